@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace pg {
+
+// The folder of data that ships with the programs; it lies beside the executable.
+const std::filesystem::path& ContentFolder();
+
+// Nothing when the file is missing, unreadable or longer than `maxBytes`.
+std::optional<std::string> ReadFile(const std::filesystem::path& path, size_t maxBytes = size_t{64} << 20);
+
+struct WriteOptions {
+  bool ownerOnly = false;  // For secrets.
+  bool durable = true;     // On the disk before the call returns.
+};
+
+// Writes beside the target and renames, so the file is always the old or the new one. Creates missing folders.
+// Returns the reason of a failure.
+[[nodiscard]] std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                                                  WriteOptions options = {});
+
+// What a write that was cut short leaves behind.
+bool IsUnfinishedWrite(const std::filesystem::path& path);
+
+// A new, empty folder that is removed with its contents when this goes.
+class TemporaryFolder {
+ public:
+  explicit TemporaryFolder(const std::filesystem::path& parent = std::filesystem::temp_directory_path());
+  ~TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  const std::filesystem::path& Path() const { return path; }
+
+ private:
+  std::filesystem::path path;
+};
+
+}  // namespace pg

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <functional>
+#include <string_view>
+
+namespace pg {
+
+enum class LogLevel { info, warning, error };
+
+// Safe to call from any thread.
+void WriteLog(LogLevel level, std::string_view message);
+
+template <class... Args>
+void LogInfo(fmt::format_string<Args...> format, Args&&... args) {
+  WriteLog(LogLevel::info, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void LogWarning(fmt::format_string<Args...> format, Args&&... args) {
+  WriteLog(LogLevel::warning, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void LogError(fmt::format_string<Args...> format, Args&&... args) {
+  WriteLog(LogLevel::error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+// For a broken promise of the program itself, never for bad input.
+[[noreturn]] void Fatal(std::string_view message);
+
+// Lines below this level stay off the standard error stream; listeners still get them. Starts at `warning`.
+void SetConsoleLogLevel(LogLevel level);
+
+// Receives every line while it lives: one line at a time, on the thread that logs. It must not log itself.
+class LogListener {
+ public:
+  using Handler = std::function<void(LogLevel, std::string_view)>;
+
+  explicit LogListener(Handler handler);
+  ~LogListener();
+  LogListener(const LogListener&) = delete;
+  LogListener& operator=(const LogListener&) = delete;
+
+ private:
+  Handler handler;
+};
+
+}  // namespace pg
