@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "base/data_node.h"
+#include "base/text.h"
+
+namespace pg {
+namespace {
+
+std::string MistakeIn(std::string_view text) {
+  try {
+    for (const DataNode& hole : DataNode::Parse(text, "forest.json")["holes"].Items()) {
+      hole.AllowOnly({"par"});
+      hole["par"].Int();
+    }
+  } catch (const DataError& error) {
+    return error.what();
+  }
+  return "";
+}
+
+TEST(DataNode, AMistakeNamesItsFileAndPlace) {
+  EXPECT_EQ(MistakeIn(R"({"holes": [{"par": 2}]})"), "");
+  EXPECT_EQ(MistakeIn(R"({"holes": [{"par": 2}, {}]})"), "forest.json: holes[1].par is missing");
+  EXPECT_EQ(MistakeIn(R"({"holes": [{"par": "2"}]})"), "forest.json: holes[0].par must be a whole number");
+  EXPECT_EQ(MistakeIn(R"({"holes": [{"pra": 2}]})"), "forest.json: holes[0].pra is not one of: par");
+  EXPECT_EQ(MistakeIn("{\n\"holes\": [\n,]}"), "forest.json: line 3: not valid JSON");
+}
+
+TEST(Text, NumbersReadAndPrintAsPlayersExpect) {
+  for (const char* text : {"", "12x", " 1", "1.0", "99999999999"}) EXPECT_FALSE(ParseInt(text)) << text;
+  EXPECT_FALSE(ParseDouble("nan"));
+  EXPECT_EQ(WithThousands(-123456), "-123,456");
+  EXPECT_EQ(WithThousands(1000000), "1,000,000");
+  std::string ordinals;
+  for (int place : {1, 2, 3, 4, 11, 13, 21, 22, 112}) ordinals += Ordinal(place) + " ";
+  EXPECT_EQ(ordinals, "1st 2nd 3rd 4th 11th 13th 21st 22nd 112th ");
+}
+
+}  // namespace
+}  // namespace pg
