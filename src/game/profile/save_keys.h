@@ -1,0 +1,49 @@
+#pragma once
+
+// The keys of the profile's save file. A key that only one feature knows stands with that feature.
+namespace pg::save_key {
+
+inline constexpr char kAppVersion[] = "Application_Version";
+inline constexpr char kConsent[] = "GDPR Compliance";
+inline constexpr char kTutorialCompleted[] = "TutorialCompleted";
+inline constexpr char kMusic[] = "Settings_Music";
+inline constexpr char kSoundEffects[] = "Settings_SoundEffects";
+inline constexpr char kMenuOcclusion[] = "MenuAO";
+
+inline constexpr char kXp[] = "currentXP";
+inline constexpr char kRewardedLevel[] = "rewardedLevel";
+inline constexpr char kCoins[] = "currentCoins";
+inline constexpr char kDiamonds[] = "currentDiamonds";
+inline constexpr char kSkin[] = "currentSkin";
+inline constexpr char kHat[] = "currentHat";
+inline constexpr char kUnlockedSkins[] = "unlockedSkins";
+inline constexpr char kNewSkins[] = "Skins_newSkins";
+inline constexpr char kUnlockedCampaignLevels[] = "unlockedCampaignLevels";
+
+inline constexpr char kChests[] = "myChests";
+inline constexpr char kOpeningChest[] = "currentlyOpeningChest";
+inline constexpr char kOpeningStart[] = "currentlyOpeningChestStartTime";
+inline constexpr char kOpeningEnd[] = "currentlyOpeningChestEndTime";
+inline constexpr char kOpeningAdsWatched[] = "currentlyOpeningChestAdsWatched";
+inline constexpr char kFreeChest[] = "freeChest";
+inline constexpr char kFurtherFreeChests[] = "furtherFreeChests";
+inline constexpr char kOwedPrize[] = "owedChestPrize";
+inline constexpr char kFreeStuffLevel[] = "freeStuffLevel";
+inline constexpr char kFreeStuffResetTime[] = "freeStuffResetTime";
+inline constexpr char kFreeGameAvailable[] = "Royale_freeGameAvailable";
+
+inline constexpr char kEnemyType[] = "currentEnemyType";
+inline constexpr char kLastEnemy[] = "quickplay_lastEnemy";
+inline constexpr char kLastMatches[] = "lastMatchesStatistic";
+inline constexpr char kRank[] = "Ranking - myRank";
+inline constexpr char kWins[] = "Ranking - myWins";
+inline constexpr char kSeasonEndNotification[] = "SeasonEndNotification";
+inline constexpr char kMessages[] = "messages";
+
+inline constexpr char kUploadQueue[] = "needsUpload";
+inline constexpr char kTurnQueue[] = "needsUploadAsync";
+inline constexpr char kTurnQueueNumbers[] = "needsUploadAsyncValue";
+inline constexpr char kTurnQueueMaps[] = "needsUploadAsyncMap";
+inline constexpr char kTurnQueueStates[] = "needsUploadAsyncState";
+
+}  // namespace pg::save_key
