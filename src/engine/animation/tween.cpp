@@ -1,5 +1,7 @@
 #include "engine/animation/tween.h"
 
+#include <utility>
+
 #include "engine/animation/animations.h"
 
 namespace pg {
