@@ -1,0 +1,157 @@
+#include "engine/render/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/camera/camera.h"
+#include "engine/core/world.h"
+#include "engine/render/effects.h"
+#include "engine/render/passes/gather.h"
+#include "engine/render/passes/occlusion_pass.h"
+#include "engine/render/passes/painter.h"
+#include "engine/render/window.h"
+
+namespace pg {
+namespace {
+
+using Kind = gl::RenderTarget::Kind;
+
+constexpr int kShadowMapSide = 2048;
+constexpr float kShadowLead = 0.5f;  // How far before the camera the shadows are centred, in ranges.
+constexpr Color kBackdrop = Rgb(0x16264d);
+constexpr double kClockPeriod = 100;  // Seconds after which the ripples repeat; keeps the shader's clock precise.
+
+View ViewOf(const Camera& camera, glm::ivec2 size) {
+  return {camera.View(), camera.Projection(static_cast<float>(size.x) / static_cast<float>(size.y))};
+}
+
+}  // namespace
+
+class Renderer::Frame final : public FrameContext {
+ public:
+  void DrawScene(World& world, glm::ivec2 size) {
+    const Camera* camera = Begin(size);
+    if (!camera) return;
+    const render::Eye eye(*view);
+    const Graphics* graphics = FindService<Graphics>();
+    const int level = graphics ? graphics->qualityLevel : Graphics().qualityLevel;
+    const render::DrawList list = render::GatherScene(world, eye, level, camera->Get<CameraEffects>());
+
+    const float range = list.lighting.atmosphere.shadowRange;
+    shadows.Update(list, eye.Position() + eye.Forward() * (range * kShadowLead), range, painter.Meshes());
+    if (level == 0) {
+      samples.reset();
+      painter.Paint(list, eye, {.target = *target}, &shadows, seconds);
+    } else {
+      painter.Paint(list, eye, {.target = gl::Sized(samples, size, Kind::kMultisampled)}, &shadows, seconds);
+      samples->ResolveInto(*target, list.ambientOcclusion);
+    }
+    if (list.ambientOcclusion) occlusion.Apply(*target, eye);
+  }
+
+  void DrawBare(World& world, glm::ivec2 size) {
+    if (!Begin(size)) return;
+    const render::Eye eye(*view);
+    render::DrawList list = render::GatherScene(world, eye, 0, nullptr);
+    list.hasSky = false;
+    list.sprites.clear();
+    std::erase_if(list.solids, [](const render::Solid& solid) { return solid.IsBlended(); });
+    painter.Paint(list, eye, {.target = *target}, nullptr, seconds);
+  }
+
+  void PrepareForInterface() const {
+    target->Bind();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+
+  glm::ivec2 Size() const override { return target->Size(); }
+  const View* SceneView() const override { return view ? &*view : nullptr; }
+
+  const gl::Texture& TextureOf(const ImagePtr& image) override {
+    const gl::Texture& texture = painter.TextureOf(image);
+    PrepareForInterface();
+    return texture;
+  }
+
+  void DrawTree(Object& root, const View& treeView, PixelRect viewport, PixelRect clip) override {
+    const render::Eye eye(treeView);
+    if (const render::DrawList list = render::GatherTree(root, eye); !list.solids.empty() || !list.sprites.empty()) {
+      painter.Paint(list, eye, {*target, viewport, clip, true}, nullptr, seconds);
+    }
+    PrepareForInterface();
+  }
+
+  render::Painter painter;
+  std::optional<gl::RenderTarget> target;
+
+ private:
+  // Returns the camera; without one the frame is a plain backdrop.
+  const Camera* Begin(glm::ivec2 size) {
+    painter.DropUnused();
+    seconds = static_cast<float>(std::fmod(GameTime(), kClockPeriod));
+    gl::Sized(target, size, Kind::kPlain).Bind();
+    const Camera* camera = Camera::Main();
+    view = camera ? std::optional(ViewOf(*camera, size)) : std::nullopt;
+    if (!camera) {
+      glDisable(GL_SCISSOR_TEST);
+      glClearBufferfv(GL_COLOR, 0, &kBackdrop.r);
+    }
+    return camera;
+  }
+
+  std::optional<gl::RenderTarget> samples;
+  render::ShadowMap shadows{kShadowMapSide};
+  render::OcclusionPass occlusion;
+  std::optional<View> view;
+  float seconds = 0;
+};
+
+Renderer::Renderer(Window& window) : window(window) {
+  window.MakeCurrent();
+  frame = std::make_unique<Frame>();
+}
+
+Renderer::~Renderer() { window.MakeCurrent(); }
+
+void Renderer::SetInterfacePass(std::unique_ptr<InterfacePass> pass) { interfacePass = std::move(pass); }
+
+void Renderer::Draw(World& world, glm::ivec2 size) {
+  window.MakeCurrent();
+  world.MakeCurrent();
+  frame->DrawScene(world, size);
+  frame->PrepareForInterface();
+  if (interfacePass) interfacePass->Draw(world, *frame);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::DrawBare(World& world, glm::ivec2 size) {
+  window.MakeCurrent();
+  world.MakeCurrent();
+  frame->DrawBare(world, size);
+}
+
+void Renderer::Present() {
+  window.MakeCurrent();
+  frame->target.value().CopyToWindow();
+  window.Swap();
+}
+
+Bitmap Renderer::Screenshot() {
+  window.MakeCurrent();
+  return frame->target.value().Read();
+}
+
+void Renderer::WaitUntilDrawn() {
+  window.MakeCurrent();
+  glFinish();
+}
+
+Bitmap Renderer::PixelsOf(const Image& image) {
+  window.MakeCurrent();
+  return image.Pixels() ? *image.Pixels() : frame->painter.Photograph(*image.ToPhotograph());
+}
+
+}  // namespace pg

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "engine/camera/camera.h"
+#include "engine/core/world.h"
+#include "engine/render/effects.h"
+#include "engine/render/image.h"
+#include "engine/render/interface_pass.h"
+#include "engine/render/lighting.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
+
+namespace pg {
+namespace {
+
+constexpr glm::ivec2 kSize{120, 120};
+constexpr Color kGrey = Rgb(0xb0b0b0), kRed = Rgb(0xff0000);
+
+// A grey floor seen from straight above, with the sun coming from -X at 45 degrees.
+class Rendering : public testing::Test {
+ protected:
+  Rendering() {
+    NewObject("Floor").Add<MeshRenderer>(MeshBuilder().Box({40, 0.1f, 40}, kGrey, {.at = {0, -0.05f, 0}}).Build());
+    NewObject("Sun").SetEuler({45, 90, 0}).Add<Light>();
+  }
+
+  // Its shadow falls at `at` + (1, -1, 0).
+  static MeshRenderer& AddRedBox(Vec3 at, Shadow shadow = Shadow::kAuto) {
+    const MeshPtr box = MeshBuilder().Box(Vec3(0.5f), kRed).Build();
+    return NewObject("Box").SetPosition(at).Add<MeshRenderer>(box, Material{}, shadow);
+  }
+
+  glm::ivec4 SeenAt(Vec3 point) {
+    renderer.Draw(world, kSize);
+    const glm::ivec2 pixel = camera.ToScreen(point, kSize).value();
+    return renderer.Screenshot().At(pixel.x, kSize.y - 1 - pixel.y);
+  }
+
+  bool InShade(Vec3 point) { return SeenAt(point).g < SeenAt({point.x, 0, 2}).g - 20; }
+  bool IsRed(Vec3 point) { return SeenAt(point).r > 150 && SeenAt(point).g < 30; }
+
+  World world;
+  Graphics& graphics = world.AddService<Graphics>();
+  Camera& camera = NewObject("Camera").SetPosition({0, 5, 0}).SetEuler({90, 0, 0}).Add<Camera>();
+  Window window{{.offscreen = true}};
+  Renderer renderer{window};
+};
+
+TEST_F(Rendering, AShadowFollowsItsCasterAndGoesWithIt) {
+  for (const int level : {0, 1}) {
+    graphics.qualityLevel = level;
+    MeshRenderer& box = AddRedBox({0, 1, 0});
+    EXPECT_TRUE(InShade({1, 0, 0}));
+    EXPECT_FALSE(InShade({-1, 0, 0}));
+
+    box.Owner().SetPosition({-2, 1, 0});
+    EXPECT_FALSE(InShade({1, 0, 0}));
+    EXPECT_TRUE(InShade({-1, 0, 0}));
+
+    box.SetEnabled(false);
+    EXPECT_FALSE(InShade({-1, 0, 0}));
+  }
+}
+
+TEST_F(Rendering, ShadowsKeepUpWithATravellingCamera) {
+  AddRedBox({17, 1, 0});
+  renderer.Draw(world, kSize);
+  camera.Owner().SetPosition({17, 5, 0});
+  EXPECT_TRUE(InShade({18, 0, 0}));
+}
+
+TEST_F(Rendering, ASeeThroughMeshKeepsItsShadow) {
+  MeshRenderer& box = AddRedBox({0, 1, 0});
+  EXPECT_TRUE(IsRed({0, 1, 0}));
+  box.material = {Shading::kSeeThrough, Color(1, 1, 1, 0.15f)};
+  EXPECT_GT(SeenAt({0, 1, 0}).g, 120);
+  EXPECT_TRUE(InShade({1, 0, 0}));
+}
+
+TEST_F(Rendering, OutlinesNeedTheHigherQualityLevel) {
+  MeshRenderer& box = AddRedBox({0, 1, 0}, Shadow::kNone);
+  box.Owner().SetLocalScale(3);
+  Outline& outline = box.Owner().Add<Outline>();
+  outline.targets = {box};
+  outline.color = Rgb(0x0000ff);
+  outline.width = 60;
+  const auto showsBlue = [&](int level) {
+    graphics.qualityLevel = level;
+    box.Owner().SetEuler({45, 0, 45});
+    renderer.Draw(world, kSize);
+    return std::ranges::count(renderer.Screenshot().pixels, Bitmap::Pixel(0, 0, 255, 255)) > 0;
+  };
+  EXPECT_TRUE(showsBlue(1));
+  EXPECT_FALSE(showsBlue(0));
+}
+
+TEST_F(Rendering, TheInterfaceLayerIsDrawnOnlyOnRequestAndWithinItsClip) {
+  struct LeftHalf : InterfacePass {
+    explicit LeftHalf(Object& root) : root(root) {}
+    void Draw(World&, FrameContext& frame) override {
+      frame.DrawTree(root, *frame.SceneView(), {{0, 0}, kSize}, {{0, 0}, {kSize.x / 2, kSize.y}});
+    }
+    Object& root;
+  };
+  Object& model = AddRedBox({0, -1, 0}).Owner();  // Under the floor, which must not hide it.
+  model.layer = kInterfaceLayer;
+  renderer.SetInterfacePass(std::make_unique<LeftHalf>(model));
+  EXPECT_TRUE(IsRed({-0.15f, -1, 0}));
+  model.SetPosition({0, 1, 0});
+  EXPECT_FALSE(IsRed({0.15f, 1, 0}));
+}
+
+TEST_F(Rendering, AnIconIsUprightAndFillsATransparentPicture) {
+  const MeshPtr cone = MeshBuilder().Cone(50, 100, kRed, {.at = {300, 0, 0}}).Build();
+  const Bitmap icon = renderer.PixelsOf(*Image::FromMesh(cone, {.size = {64, 64}, .viewAngles = Vec3(0)}));
+  EXPECT_GT(icon.At(12, 52).r, 150);
+  EXPECT_EQ(icon.At(12, 12).a, 0);
+  EXPECT_EQ(icon.At(32, 12).a, 255);
+}
+
+TEST_F(Rendering, TwoRenderersTakeTurns) {
+  AddRedBox({0, 1, 0});
+  {
+    Window otherWindow({.offscreen = true});
+    Renderer other(otherWindow);
+    other.Draw(world, kSize);
+    EXPECT_TRUE(IsRed({0, 1, 0}));
+  }
+  EXPECT_TRUE(IsRed({0, 1, 0}));
+}
+
+TEST(Bitmap, DecodesWhatItWroteAndRefusesTheRest) {
+  Bitmap picture(3, 2, {1, 2, 3, 4});
+  picture.At(2, 0) = {200, 100, 50, 255};
+  const std::string png = picture.EncodePng();
+  EXPECT_EQ(Bitmap::Decode(png).value().pixels, picture.pixels);
+
+  const std::string tooWide = Bitmap(Bitmap::kMaxDecodedSide + 1, 1).EncodePng();
+  const std::string otherFormat = "P5 1 1 255 x";
+  for (const std::string& bad : {std::string(), png.substr(0, png.size() / 2), tooWide, otherFormat}) {
+    EXPECT_FALSE(Bitmap::Decode(bad));
+  }
+}
+
+TEST(Particles, AOneShotEmitsTheSameAtAnyFrameRateAndThenRemovesItself) {
+  for (const float dt : {1 / 60.0f, 0.09f}) {
+    World world;
+    const Ref<ParticleSystem> effect = NewObject("Puff").Add<ParticleSystem>(ParticleSettings{
+        .looping = false, .duration = 0.5f, .destroyWhenDone = true, .rate = 21, .burst = 5, .lifetime = {2}});
+    for (float t = 0; t < 1; t += dt) world.Step(dt);
+    EXPECT_EQ(effect->Particles().size(), 15u);
+    for (float t = 0; t < 2; t += dt) world.Step(dt);
+    EXPECT_FALSE(effect);
+  }
+}
+
+}  // namespace
+}  // namespace pg
