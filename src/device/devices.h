@@ -11,16 +11,12 @@
 
 namespace pg::device {
 
-struct DevicesDefinition {
-  std::filesystem::path folder;  // For the files that the services keep.
-  GamePlatform::Clock now = std::chrono::system_clock::now;
-  NotificationPresenter showNotification = [](const NotificationContent&) {};
-};
-
 // What a phone offers a game beyond screen, sound and sensors.
 class Devices {
  public:
-  Devices(backend::Client& client, const DevicesDefinition& definition);
+  // `folder` takes the files that the services keep.
+  Devices(backend::Client& client, const Clock& clock, const std::filesystem::path& folder,
+          NotificationPresenter showNotification);
 
   // Once a frame. `elapsed` is real time in seconds.
   void Update(float elapsed);
@@ -33,7 +29,7 @@ class Devices {
   Social social;
 
  private:
-  GamePlatform::Clock now;
+  const Clock& clock;
 };
 
 }  // namespace pg::device

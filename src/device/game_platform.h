@@ -1,10 +1,11 @@
 #pragma once
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "base/clock.h"
 
 namespace pg::device {
 
@@ -16,9 +17,7 @@ struct GamePlatformConfig {
 // The player's identity on this device: a key pair, made on first use. It is as good as the file that holds it.
 class GamePlatform {
  public:
-  using Clock = std::function<std::chrono::system_clock::time_point()>;
-
-  GamePlatform(std::filesystem::path keyFile, Clock now) : keyFile(std::move(keyFile)), now(std::move(now)) {}
+  GamePlatform(std::filesystem::path keyFile, const Clock& clock) : keyFile(std::move(keyFile)), clock(clock) {}
 
   void Initialize(GamePlatformConfig newConfig) { config = newConfig; }
   void Activate() { active = true; }
@@ -34,7 +33,7 @@ class GamePlatform {
 
  private:
   std::filesystem::path keyFile;
-  Clock now;
+  const Clock& clock;
   GamePlatformConfig config;
   bool active = false;
   std::string seed;

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "base/clock.h"
 
 namespace pg::device {
 
@@ -22,7 +23,7 @@ struct NotificationContent {
 
 struct NotificationRequest {
   std::string id;
-  std::chrono::system_clock::time_point due;
+  DateTime due;
   NotificationContent content;
 };
 
@@ -35,12 +36,10 @@ void ShowOnDesktop(const NotificationContent& content);
 // shown; the rest count as delivered when it next starts.
 class Notifications {
  public:
-  using Time = std::chrono::system_clock::time_point;
-
-  Notifications(std::filesystem::path file, Time now, NotificationPresenter present);
+  Notifications(std::filesystem::path file, DateTime now, NotificationPresenter present);
 
   // Gives the request's id. One whose time has passed is shown at the next Update.
-  std::string Schedule(Time due, NotificationContent content);
+  std::string Schedule(DateTime due, NotificationContent content);
   // A copy, so that the caller may cancel while it walks the list.
   std::vector<NotificationRequest> Pending() const { return pending; }
   void Cancel(const std::string& id);
@@ -48,10 +47,10 @@ class Notifications {
   const std::vector<NotificationRequest>& Delivered() const { return delivered; }
   void ClearDelivered() { delivered.clear(); }
 
-  void Update(Time now);
+  void Update(DateTime now);
 
  private:
-  std::vector<NotificationRequest> TakeDue(Time now);
+  std::vector<NotificationRequest> TakeDue(DateTime now);
   void Load();
   void Save() const;
 

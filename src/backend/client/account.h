@@ -11,6 +11,7 @@ struct Account {
   std::string DisplayName;
   std::string Email;
   bool IsAnonymous = false;  // A guest.
+  bool operator==(const Account&) const = default;
 };
 
 // A client has one object per account and keeps it up to date, so accounts compare by identity.

@@ -40,6 +40,9 @@ enum class Operation {
 };
 inline constexpr Operation kLastOperation = Operation::logEvent;
 
+// Whether it works on the tree or on a file.
+bool TargetsPath(Operation operation);
+
 struct Request {
   std::int64_t id = 0;
   Operation operation = Operation::hello;

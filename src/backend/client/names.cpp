@@ -1,0 +1,104 @@
+#include "backend/client/names.h"
+
+#include <algorithm>
+#include <codecvt>
+#include <locale>
+#include <optional>
+
+namespace pg::backend {
+namespace {
+
+constexpr std::size_t kMaxUserIdBytes = 40;
+constexpr std::size_t kMaxIdentifierBytes = 64;
+constexpr std::size_t kMaxKeyBytes = 160;
+constexpr std::size_t kMaxPathBytes = 512;
+constexpr std::size_t kMaxPathDepth = 8;
+
+// Knows the letter cases of every script and is the same on every machine.
+const std::locale& Unicode() {
+  static const std::locale locale("C.UTF-8");
+  return locale;
+}
+
+std::optional<std::wstring> Decode(std::string_view text) {
+  static const std::codecvt_utf8<wchar_t> utf8;
+  std::wstring characters(text.size(), L'\0');
+  std::mbstate_t state{};
+  const char* read = nullptr;
+  wchar_t* written = nullptr;
+  const auto result = utf8.in(state, text.data(), text.data() + text.size(), read, characters.data(),
+                              characters.data() + characters.size(), written);
+  if (result != std::codecvt_base::ok) return std::nullopt;
+  characters.resize(written - characters.data());
+  const auto isSurrogate = [](wchar_t c) { return c >= 0xd800 && c <= 0xdfff; };
+  if (std::ranges::any_of(characters, isSurrogate)) return std::nullopt;
+  return characters;
+}
+
+bool IsControl(wchar_t c) { return c < 0x20 || (c >= 0x7f && c <= 0x9f); }
+
+bool IsMarkup(wchar_t c) { return std::wstring_view(L"/\\.#$[]<>").find(c) != std::wstring_view::npos; }
+
+// Also the characters that take no room or turn the text round, with which one name could pass for another.
+bool IsBlank(wchar_t c) {
+  return c == L' ' || c == 0xa0 || c == 0xad || c == 0x1680 || (c >= 0x2000 && c <= 0x200f) ||
+         (c >= 0x2028 && c <= 0x202f) || (c >= 0x205f && c <= 0x206f) || c == 0x3000 || c == 0x3164 || c == 0xfeff;
+}
+
+bool IsLowerOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
+}  // namespace
+
+bool IsValidDisplayName(std::string_view name) {
+  const auto characters = Decode(name);
+  return characters && std::ssize(*characters) >= kMinNameLength && std::ssize(*characters) <= kMaxNameLength &&
+         std::ranges::none_of(*characters, [](wchar_t c) { return IsControl(c) || IsMarkup(c) || IsBlank(c); });
+}
+
+bool IsValidUserId(std::string_view id) {
+  return !id.empty() && id.size() <= kMaxUserIdBytes && std::ranges::all_of(id, IsLowerOrDigit);
+}
+
+bool IsValidIdentifier(std::string_view name) {
+  const auto allowed = [](char c) { return IsLowerOrDigit(c) || (c >= 'A' && c <= 'Z') || c == '_' || c == '-'; };
+  return !name.empty() && name.size() <= kMaxIdentifierBytes && std::ranges::all_of(name, allowed);
+}
+
+bool IsValidKey(std::string_view key) {
+  if (key.empty() || key.size() > kMaxKeyBytes || key.front() == '.') return false;
+  const auto characters = Decode(key);
+  // A dot inside a key is harmless, and pictures need one.
+  const auto refused = [](wchar_t c) { return IsControl(c) || (IsMarkup(c) && c != L'.'); };
+  return characters && std::ranges::none_of(*characters, refused);
+}
+
+bool IsValidPath(std::string_view path) {
+  if (path.size() > kMaxPathBytes) return false;
+  const auto keys = SplitPath(path);
+  return keys.size() <= kMaxPathDepth && std::ranges::all_of(keys, IsValidKey);
+}
+
+bool IsValidText(std::string_view text) { return Decode(text).has_value(); }
+
+std::string FoldCase(std::string_view text) {
+  auto characters = Decode(text);
+  if (!characters) return std::string(text);
+  for (wchar_t& c : *characters) c = std::tolower(c, Unicode());
+  return std::wstring_convert<std::codecvt_utf8<wchar_t>>().to_bytes(*characters);
+}
+
+std::vector<std::string_view> SplitPath(std::string_view path) {
+  std::vector<std::string_view> keys;
+  for (std::size_t slash; (slash = path.find('/')) != std::string_view::npos; path.remove_prefix(slash + 1)) {
+    keys.push_back(path.substr(0, slash));
+  }
+  keys.push_back(path);
+  return keys;
+}
+
+std::string MatchName(std::string_view oneUserId, std::string_view otherUserId) {
+  const auto [first, second] = std::minmax(oneUserId, otherUserId);
+  return std::string(first).append(",").append(second);
+}
+
+}  // namespace pg::backend

@@ -1,0 +1,172 @@
+#include "backend/service/accounts.h"
+
+#include <algorithm>
+
+#include "backend/client/crypto.h"
+#include "backend/client/names.h"
+#include "backend/client/paths.h"
+#include "backend/service/database.h"
+#include "backend/service/refusal.h"
+#include "base/text.h"
+
+namespace pg::backend {
+namespace {
+
+constexpr std::size_t kUserIdBytes = 12;
+constexpr std::size_t kTokenBytes = 32;
+constexpr std::size_t kMinPasswordBytes = 6;
+constexpr std::size_t kMaxEmailBytes = 254;
+constexpr std::chrono::hours kResetLifetime{1};
+// Either way, because a device's clock may be ahead.
+constexpr std::chrono::minutes kPlatformCodeLifetime{10};
+
+constexpr char kSessions[] = "sessions";
+constexpr char kResets[] = "resets";        // -> expiry
+constexpr char kUsedCodes[] = "usedCodes";  // -> expiry
+
+std::string AccountKey(const std::string& userId) { return "accounts/" + userId; }
+std::string Field(const std::string& userId, const char* field) { return AccountKey(userId) + '/' + field; }
+std::string EmailKey(const std::string& email) { return "emails/" + Digest(FoldCase(email)); }
+std::string PlatformKey(const std::string& publicKey) { return "platformKeys/" + publicKey; }
+std::string TokensOf(std::string_view kind, const std::string& userId) { return fmt::format("{}/{}", kind, userId); }
+
+// A token is "<user id>-<secret>", so that all of an account's tokens lie together.
+std::string OwnerOf(const std::string& token) {
+  const std::string userId = token.substr(0, token.find('-'));
+  return IsValidUserId(userId) ? userId : std::string();
+}
+std::string TokenKey(std::string_view kind, const std::string& token) {
+  return TokensOf(kind, OwnerOf(token)) + '/' + Digest(token);
+}
+
+// Strict enough that an address cannot add a recipient or a header to a mail.
+bool IsValidEmail(const std::string& email) {
+  const auto refused = [](unsigned char c) {
+    return c <= ' ' || c == 0x7f || std::string_view("\"(),:;<>[\\]|/").find(c) != std::string_view::npos;
+  };
+  const auto parts = Split(email, '@');
+  if (email.size() > kMaxEmailBytes || parts.size() != 2 || std::ranges::any_of(email, refused)) return false;
+  const auto labels = Split(parts[1], '.');
+  return !parts[0].empty() && labels.size() > 1 && std::ranges::none_of(labels, &std::string::empty);
+}
+
+}  // namespace
+
+std::string Accounts::Create() {
+  // The letter keeps an id from ever sorting as a number.
+  const std::string userId = 'u' + RandomHex(kUserIdBytes);
+  database.PutRecord(Field(userId, "created"), ToUnixMilliseconds(database.Now()));
+  return userId;
+}
+
+Account Accounts::Describe(const std::string& userId) {
+  const std::string email = database.Record(Field(userId, "email"));
+  return {.UserId = userId,
+          .DisplayName = database.Record(Field(userId, "name")),
+          .Email = email,
+          .IsAnonymous = email.empty() && !HasPlatformKey(userId)};
+}
+
+void Accounts::SetDisplayName(const std::string& userId, const std::string& name) {
+  database.PutRecord(Field(userId, "name"), name);
+}
+
+void Accounts::Delete(const std::string& userId) {
+  for (const std::string& name : database.NamesOf(userId)) database.Remove(paths::Username(name));
+  for (const auto path :
+       {paths::User, paths::PushToken, paths::Skins, paths::Invites, paths::Friends, paths::Matches, paths::Messages}) {
+    database.Remove(path(userId));
+  }
+  database.EraseRecord(EmailKey(database.Record(Field(userId, "email"))));
+  database.EraseRecord(PlatformKey(database.Record(Field(userId, "platformKey"))));
+  database.EraseRecord(TokensOf(kSessions, userId));
+  database.EraseRecord(TokensOf(kResets, userId));
+  database.EraseRecord(AccountKey(userId));
+}
+
+std::string Accounts::IssueToken(std::string_view kind, const std::string& userId, std::int64_t note) {
+  const std::string token = userId + '-' + RandomHex(kTokenBytes);
+  database.PutRecord(TokenKey(kind, token), note);
+  return token;
+}
+
+std::string Accounts::StartSession(const std::string& userId) {
+  return IssueToken(kSessions, userId, ToUnixMilliseconds(database.Now()));
+}
+
+std::string Accounts::Authenticate(const std::string& token) {
+  return token.empty() || database.Record(TokenKey(kSessions, token)).empty() ? std::string() : OwnerOf(token);
+}
+
+void Accounts::EndSession(const std::string& token) { database.EraseRecord(TokenKey(kSessions, token)); }
+
+void Accounts::RequireEmail(const std::string& email) {
+  Require(!email.empty(), ErrorCode::missingEmail, "The e-mail address is missing");
+  Require(IsValidEmail(email), ErrorCode::invalidEmail, "The e-mail address is not valid");
+}
+
+void Accounts::RequireNewPassword(const std::string& password) {
+  Require(!password.empty(), ErrorCode::missingPassword, "The password is missing");
+  Require(password.size() >= kMinPasswordBytes, ErrorCode::weakPassword, "A password has at least 6 characters");
+}
+
+std::string Accounts::OwnerOfEmail(const std::string& email) { return database.Record(EmailKey(email)); }
+
+std::string Accounts::PasswordHash(const std::string& userId) { return database.Record(Field(userId, "password")); }
+
+void Accounts::AddEmail(const std::string& userId, const std::string& email, const std::string& passwordHash) {
+  database.PutRecord(EmailKey(email), userId);
+  database.PutRecord(Field(userId, "email"), email);
+  database.PutRecord(Field(userId, "password"), passwordHash);
+}
+
+std::string Accounts::RedeemPlatformCode(const std::string& text) {
+  const auto code = VerifyPlatformCode(text);
+  const DateTime now = database.Now();
+  Require(code && code->issued > now - kPlatformCodeLifetime && code->issued < now + kPlatformCodeLifetime,
+          ErrorCode::invalidCredential, "The code is not valid, or the device's clock is wrong");
+  const std::string used = fmt::format("{}/{}", kUsedCodes, code->nonce);
+  Require(database.Record(used).empty(), ErrorCode::invalidCredential, "The code has been used");
+  database.PutRecord(used, ToUnixMilliseconds(code->issued + kPlatformCodeLifetime));
+  return code->publicKey;
+}
+
+std::string Accounts::OwnerOfPlatformKey(const std::string& publicKey) {
+  return database.Record(PlatformKey(publicKey));
+}
+
+bool Accounts::HasPlatformKey(const std::string& userId) {
+  return !database.Record(Field(userId, "platformKey")).empty();
+}
+
+void Accounts::AddPlatformKey(const std::string& userId, const std::string& publicKey) {
+  database.PutRecord(PlatformKey(publicKey), userId);
+  database.PutRecord(Field(userId, "platformKey"), publicKey);
+}
+
+std::string Accounts::StartReset(const std::string& userId) {
+  return IssueToken(kResets, userId, ToUnixMilliseconds(database.Now() + kResetLifetime));
+}
+
+std::string Accounts::RequireReset(const std::string& token) {
+  const std::int64_t expiry = ParseInt64(database.Record(TokenKey(kResets, token))).value_or(0);
+  Require(database.Now() < FromUnixMilliseconds(expiry), ErrorCode::invalidCredential,
+          "This reset has been used or has expired");
+  return OwnerOf(token);
+}
+
+void Accounts::CompleteReset(const std::string& userId, const std::string& passwordHash) {
+  database.PutRecord(Field(userId, "password"), passwordHash);
+  database.EraseRecord(TokensOf(kResets, userId));
+  database.EraseRecord(TokensOf(kSessions, userId));
+}
+
+void Accounts::ForgetExpired() {
+  for (const std::string kind : {kResets, kUsedCodes}) {
+    for (const Entry& entry : database.RecordsBelow(kind)) {
+      if (ToNumber(entry.value) < ToUnixMilliseconds(database.Now())) database.EraseRecord(kind + '/' + entry.path);
+    }
+  }
+}
+
+}  // namespace pg::backend

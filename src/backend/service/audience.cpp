@@ -1,0 +1,89 @@
+#include "backend/service/audience.h"
+
+#include "backend/client/names.h"
+#include "backend/client/paths.h"
+#include "backend/service/accounts.h"
+#include "backend/service/refusal.h"
+
+namespace pg::backend {
+namespace {
+
+constexpr std::size_t kMaxListeners = 64;  // Per session.
+constexpr char kPushSender[] = "Puttergeist";
+
+}  // namespace
+
+void Audience::Leave(Session& session) {
+  const Member& member = members.at(&session);
+  while (!member.paths.empty()) StopListening(session, member.paths.begin()->first);
+  pushTokens.erase({member.pushToken, &session});
+  members.erase(&session);
+}
+
+void Audience::SetPushToken(Session& session, const std::string& pushToken) {
+  Member& member = members.at(&session);
+  pushTokens.erase({member.pushToken, &session});
+  member.pushToken = pushToken;
+  if (!pushToken.empty()) pushTokens.emplace(pushToken, &session);
+}
+
+void Audience::Listen(Session& session, std::int64_t id, const std::string& path, const std::string& token) {
+  StopListening(session, id);
+  auto& paths = members.at(&session).paths;
+  Require(paths.size() < kMaxListeners, ErrorCode::tooLarge, "There are too many listeners");
+  paths[id] = path;
+  listenersByPath[path][{&session, id}] = token;
+}
+
+void Audience::StopListening(Session& session, std::int64_t id) {
+  const auto path = members.at(&session).paths.extract(id);
+  if (!path) return;
+  const auto listeners = listenersByPath.find(path.mapped());
+  listeners->second.erase({&session, id});
+  if (listeners->second.empty()) listenersByPath.erase(listeners);
+}
+
+void Audience::Report(Database& database, const Notice& notice, const Tell& tell) const {
+  if (notice.kind == Notice::Kind::push) return ReportPush(database, notice.path, tell);
+  ReportChange(database, notice.path, tell);
+}
+
+void Audience::ReportChange(Database& database, const std::string& path, const Tell& tell) const {
+  const auto report = [&](const Listeners& listeners, const std::string& child, const std::string& node) {
+    const auto entries = database.Read(node);
+    for (const auto& [key, token] : listeners) {
+      // A sign-in that has ended hears no more.
+      if (!token.empty() && Accounts(database).Authenticate(token).empty()) continue;
+      tell(*key.first, {.kind = Packet::Kind::children, .id = key.second, .entries = entries, .text = child});
+    }
+  };
+
+  // For a listener above the path one child has changed.
+  for (auto slash = path.find('/'); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+    const auto above = listenersByPath.find(path.substr(0, slash));
+    if (above == listenersByPath.end()) continue;
+    const std::string node = path.substr(0, path.find('/', slash + 1));
+    report(above->second, node.substr(slash + 1), node);
+  }
+  // For one at or below it, any may have.
+  if (const auto at = listenersByPath.find(path); at != listenersByPath.end()) report(at->second, "", path);
+  const auto end = listenersByPath.lower_bound(UpperBound(path));
+  for (auto below = listenersByPath.lower_bound(LowerBound(path)); below != end; ++below) {
+    report(below->second, "", below->first);
+  }
+}
+
+void Audience::ReportPush(Database& database, const std::string& userAndTopic, const Tell& tell) const {
+  const auto parts = SplitPath(userAndTopic);
+  const std::string token = database.TextAt(paths::PushToken(parts.front()));
+  const Packet push{.kind = Packet::Kind::push, .entries = {{"topic", std::string(parts.back())}}, .text = kPushSender};
+  for (auto at = pushTokens.lower_bound({token, nullptr}); at != pushTokens.end() && at->first == token; ++at) {
+    tell(*at->second, push);
+  }
+}
+
+void Audience::Resync() const {
+  for (const auto& [session, member] : members) session->deliver({.kind = Packet::Kind::resync});
+}
+
+}  // namespace pg::backend

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "backend/service/database.h"
+#include "backend/service/session.h"
+
+namespace pg::backend {
+
+// Who is connected to this process, and what each of them wants to hear.
+class Audience {
+ public:
+  using Tell = std::function<void(Session&, Packet)>;
+
+  void Join(const std::shared_ptr<Session>& session) { members[session.get()].session = session; }
+  void Leave(Session& session);
+
+  void SetPushToken(Session& session, const std::string& pushToken);
+  // `token` is the sign-in by which the session may read `path`; empty if anyone may. Replaces a listener with the
+  // same id. Throws Refusal.
+  void Listen(Session& session, std::int64_t id, const std::string& path, const std::string& token);
+  void StopListening(Session& session, std::int64_t id);
+
+  // Works out who hears what about a notice.
+  void Report(Database& database, const Notice& notice, const Tell& tell) const;
+  // Asks every device to catch up, after notices have been lost.
+  void Resync() const;
+
+ private:
+  using ListenerKey = std::pair<Session*, std::int64_t>;
+  using Listeners = std::map<ListenerKey, std::string>;  // -> token
+
+  struct Member {
+    std::shared_ptr<Session> session;
+    std::string pushToken;
+    std::map<std::int64_t, std::string> paths;
+  };
+
+  void ReportChange(Database& database, const std::string& path, const Tell& tell) const;
+  void ReportPush(Database& database, const std::string& userAndTopic, const Tell& tell) const;
+
+  std::map<Session*, Member> members;
+  std::map<std::string, Listeners> listenersByPath;
+  std::set<std::pair<std::string, Session*>> pushTokens;
+};
+
+}  // namespace pg::backend

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "backend/service/audience.h"
+#include "backend/service/database.h"
+
+namespace pg::backend {
+
+// One transaction. Nothing that it has to say leaves before it has committed; if the store fails, all of it fails.
+class Batch {
+ public:
+  using Outcome = std::optional<Error>;
+
+  Batch(Store& store, Audience& audience, DateTime now, bool writes);
+  // A batch that has failed from the start.
+  Batch(Audience& audience, Error failure) : audience(audience), failure(std::move(failure)) {}
+
+  // Does nothing once the batch has failed. Listeners hear of what `work` has changed before anything that follows.
+  void Run(const std::function<void(Database&)>& work);
+  void Tell(Session& session, Packet packet);
+  void Afterwards(std::function<void(const Outcome&)> action) { actions.push_back(std::move(action)); }
+
+  // Commits and sends. Gives the mails that are to go out.
+  std::vector<Mail> Finish();
+  const Outcome& Failure() const { return failure; }
+
+  const Audience::Tell tell = [this](Session& session, Packet packet) { Tell(session, std::move(packet)); };
+
+ private:
+  Audience& audience;
+  std::optional<Database> database;
+  Outcome failure;
+  std::vector<std::string> announcements;
+  std::vector<std::function<void(const Outcome&)>> actions;
+};
+
+}  // namespace pg::backend

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "backend/client/transport.h"
+
+namespace pg::backend {
+
+class Database;
+struct LiveData;
+
+// Carries out a set or a removal that the access rules have allowed, and what the service writes because of it:
+// the season board and the times of matches.
+void ApplyWrite(Database& database, const std::string& userId, const Request& request);
+
+// Pays a code's gift into the inbox, once per player. Gives one of the answers of records.h.
+std::string_view RedeemBonusCode(Database& database, const LiveData& data, const std::string& userId,
+                                 const std::string& code);
+
+}  // namespace pg::backend

@@ -1,0 +1,264 @@
+#include "backend/service/service.h"
+
+#include <atomic>
+#include <future>
+
+#include "backend/service/batch.h"
+#include "backend/service/handler.h"
+#include "backend/service/house_seed.h"
+#include "backend/service/refusal.h"
+#include "backend/service/seasons.h"
+#include "backend/service/work_queue.h"
+#include "base/log.h"
+
+namespace pg::backend {
+namespace {
+
+constexpr std::size_t kLargestBatch = 256;
+constexpr int kHashingThreads = 2;  // Each takes 64 MB while it works.
+constexpr std::chrono::seconds kJobCheckInterval{1};
+constexpr std::chrono::hours kCleanUpInterval{1};
+
+bool Writes(Operation operation) {
+  using enum Operation;
+  return operation != hello && operation != refreshToken && operation != get && operation != listen &&
+         operation != stopListening && operation != getFile;
+}
+
+}  // namespace
+
+class Service::Core {
+ public:
+  Core(ServiceOptions options, const Clock& clock) : state{.options = std::move(options)}, clock(clock) {
+    thread = std::jthread([this, startTime = clock.Now()](std::stop_token stop) { Run(stop, startTime); });
+  }
+
+  ~Core() {
+    std::unique_lock lock(mutex);
+    settled.wait(lock, [this] { return unfinished == 0; });
+  }
+
+  void Join(std::shared_ptr<Session> session) {
+    Post(false, [this, session](Batch&) { state.audience.Join(session); });
+  }
+
+  void Leave(std::shared_ptr<Session> session) {
+    Post(false, [this, session](Batch& batch) {
+      session->closed = true;
+      WorkOff(batch, *session);
+    });
+  }
+
+  void Send(std::shared_ptr<Session> session, Request request) {
+    const bool writes = Writes(request.operation);
+    Post(writes, [this, session, request = std::move(request)](Batch& batch) mutable {
+      session->waiting.push_back(std::move(request));
+      WorkOff(batch, *session);
+    });
+  }
+
+  std::optional<Error> Administer(const std::function<void(Database&)>& work) {
+    const auto outcome = std::make_shared<std::promise<Batch::Outcome>>();
+    Post(true, [&work, outcome](Batch& batch) {
+      batch.Run(work);
+      batch.Afterwards([outcome](const Batch::Outcome& failure) { outcome->set_value(failure); });
+    });
+    return outcome->get_future().get();
+  }
+
+  void Settle(std::chrono::milliseconds limit) {
+    const auto wait = [&] {
+      std::unique_lock lock(mutex);
+      return settled.wait_for(lock, limit, [this] { return unfinished == 0; });
+    };
+    if (!wait() || !AreJobsDue()) return;
+    Post(true, [](Batch&) {});
+    wait();
+  }
+
+ private:
+  struct Step {
+    bool writes = false;
+    std::function<void(Batch&)> run;
+  };
+
+  void Post(bool writes, std::function<void(Batch&)> run) {
+    const std::lock_guard lock(mutex);
+    steps.push_back({writes, std::move(run)});
+    ++unfinished;
+    posted.notify_one();
+  }
+
+  void PostAside(WorkQueue& queue, std::function<void()> work) {
+    const std::lock_guard lock(mutex);
+    ++unfinished;
+    queue.Post([this, work = std::move(work)] {
+      work();
+      Finished(1);
+    });
+  }
+
+  void Finished(std::size_t count) {
+    const std::lock_guard lock(mutex);
+    unfinished -= count;
+    if (unfinished == 0) settled.notify_all();
+  }
+
+  void Run(const std::stop_token& stop, DateTime startTime) {
+    Start(startTime);
+    Finished(1);
+    while (!stop.stop_requested()) {
+      std::vector<Step> taken = TakeSteps(stop);
+      if (!taken.empty() || (!stop.stop_requested() && AreJobsDue())) RunBatch(taken);
+      Finished(taken.size());
+    }
+    store.reset();
+  }
+
+  std::vector<Step> TakeSteps(const std::stop_token& stop) {
+    std::unique_lock lock(mutex);
+    posted.wait_for(lock, stop, kJobCheckInterval, [this] { return !steps.empty(); });
+    const auto end = steps.begin() + std::min(steps.size(), kLargestBatch);
+    std::vector<Step> taken(std::make_move_iterator(steps.begin()), std::make_move_iterator(end));
+    steps.erase(steps.begin(), end);
+    return taken;
+  }
+
+  void Start(DateTime now) {
+    try {
+      const ServiceOptions& options = state.options;
+      state.liveData = LiveData::Load(options.liveDataFolder, options.withExampleCodes);
+      store = options.openStore();
+      store->Watch([this](std::optional<std::string> notice) { HearOtherProcess(std::move(notice)); });
+      Batch batch(*store, state.audience, now, true);
+      batch.Run([&](Database& database) {
+        PublishLiveData(database, state.liveData);
+        if (!options.houseFolder.empty()) PlantHouseSeed(database, options.houseFolder);
+      });
+      batch.Finish();
+      if (batch.Failure()) throw StoreError(batch.Failure()->message);
+      nextJobs = now;
+    } catch (const std::runtime_error& error) {
+      LogError("The backend cannot start: {}", error.what());
+      startFailure = Error{ErrorCode::unusable, error.what()};
+      store.reset();
+    }
+  }
+
+  void HearOtherProcess(std::optional<std::string> notice) {
+    Post(false, [this, notice = std::move(notice)](Batch& batch) {
+      if (notice) {
+        batch.Run([&](Database& database) { state.audience.Report(database, Notice::FromText(*notice), batch.tell); });
+      } else {
+        mayHaveMissedChanges = true;
+      }
+    });
+  }
+
+  bool AreJobsDue() const { return clock.Now() >= nextJobs.load(); }
+
+  void RunBatch(std::vector<Step>& taken) {
+    const DateTime now = clock.Now();
+    const bool jobsDue = now >= nextJobs.load();
+    Batch batch = startFailure
+                      ? Batch(state.audience, *startFailure)
+                      : Batch(*store, state.audience, now, jobsDue || std::ranges::any_of(taken, &Step::writes));
+    if (jobsDue) RunJobs(batch);
+    for (Step& step : taken) step.run(batch);
+    for (Mail& mail : batch.Finish()) {
+      PostAside(mailing, [this, mail = std::move(mail)] { state.options.sendMail(mail); });
+    }
+
+    // A failed batch has dropped the notices of other processes, and its commit may even have gone through.
+    if (batch.Failure()) {
+      mayHaveMissedChanges = true;
+    } else if (std::exchange(mayHaveMissedChanges, false)) {
+      state.audience.Resync();
+    }
+  }
+
+  // Each job looks at the database under the write lock, so of several processes only the first finds work.
+  void RunJobs(Batch& batch) {
+    batch.Run([&](Database& database) {
+      Accounts(database).ForgetExpired();
+      const DateTime next =
+          std::min<DateTime>(AdvanceSeason(database, state.liveData), database.Now() + kCleanUpInterval);
+      batch.Afterwards([this, next](const Batch::Outcome& failure) {
+        if (!failure) nextJobs = next;
+      });
+    });
+  }
+
+  // Answers a session's requests in order, until one has to wait for its password.
+  void WorkOff(Batch& batch, Session& session, std::optional<std::string> passwordHash = {}) {
+    while (!session.hashing && !session.waiting.empty()) {
+      const Request& request = session.waiting.front();
+      Packet reply;
+      batch.Run([&](Database& database) {
+        try {
+          reply = Handler(state, database, session, request, std::exchange(passwordHash, {}), batch.tell).Run();
+        } catch (const Refusal& refusal) {
+          reply.error = refusal.error;
+        } catch (const PasswordWork& work) {
+          HashAside(session, work);
+        }
+      });
+      if (session.hashing) return;
+      reply.id = request.id;
+      batch.Tell(session, std::move(reply));
+      session.waiting.pop_front();
+    }
+    if (session.closed && !session.hashing) state.audience.Leave(session);
+  }
+
+  void HashAside(Session& session, const PasswordWork& work) {
+    session.hashing = true;
+    PostAside(hashing, [this, session = session.shared_from_this(), work, password = session.waiting.front().secret] {
+      Post(true, [this, session, hash = work.Run(password, state.options.passwordCost)](Batch& batch) {
+        session->hashing = false;
+        WorkOff(batch, *session, hash);
+      });
+    });
+  }
+
+  // Only the service's thread changes these.
+  ServiceState state;
+  const Clock& clock;
+  std::unique_ptr<Store> store;
+  std::optional<Error> startFailure;
+  bool mayHaveMissedChanges = false;
+  std::atomic<DateTime> nextJobs = DateTime::max();
+
+  std::mutex mutex;
+  std::condition_variable_any posted;
+  std::condition_variable settled;
+  std::deque<Step> steps;
+  std::size_t unfinished = 1;  // Steps and work aside; at first, the start.
+
+  WorkQueue hashing{kHashingThreads};
+  WorkQueue mailing{1};
+  std::jthread thread;
+};
+
+Service::Connection::~Connection() { service.core->Leave(session); }
+
+void Service::Connection::Send(Request request) { service.core->Send(session, std::move(request)); }
+
+Service::Service(ServiceOptions options, const Clock& clock)
+    : core(std::make_unique<Core>(std::move(options), clock)) {}
+
+Service::~Service() = default;
+
+std::unique_ptr<Service::Connection> Service::Connect(std::string peer, std::function<void(Packet)> deliver) {
+  const auto session = std::make_shared<Session>();
+  session->peer = std::move(peer);
+  session->deliver = std::move(deliver);
+  core->Join(session);
+  return std::make_unique<Connection>(*this, session);
+}
+
+void Service::Settle(std::chrono::milliseconds limit) { core->Settle(limit); }
+
+std::optional<Error> Service::Administer(const std::function<void(Database&)>& work) { return core->Administer(work); }
+
+}  // namespace pg::backend

@@ -1,0 +1,16 @@
+#include "backend/service/service_options.h"
+
+#include "base/files.h"
+
+namespace pg::backend {
+
+ServiceOptions EmbeddedServiceOptions(const std::filesystem::path& dataFolder, bool secure) {
+  return {.openStore = [=] { return OpenSqliteStore(dataFolder / "backend.sqlite", secure); },
+          .liveDataFolder = ContentFolder() / "backend",
+          .houseFolder = ContentFolder() / "house",
+          .withExampleCodes = true,
+          .sendMail = OutboxMailer(dataFolder / "outbox"),
+          .passwordCost = secure ? PasswordCost::interactive : PasswordCost::minimal};
+}
+
+}  // namespace pg::backend

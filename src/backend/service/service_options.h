@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "backend/client/crypto.h"
+#include "backend/service/mail.h"
+#include "backend/service/store.h"
+
+namespace pg::backend {
+
+struct ServiceOptions {
+  // Called on the service's own thread.
+  std::function<std::unique_ptr<Store>()> openStore;
+  std::filesystem::path liveDataFolder;
+  std::filesystem::path houseFolder;  // Empty: no house players.
+  bool withExampleCodes = false;
+
+  Mailer sendMail;
+  // Where the form lies that sets a new password. Empty: the mail explains the command line instead.
+  std::string resetFormAddress;
+
+  PasswordCost passwordCost = PasswordCost::interactive;
+  // Sign-ins, resets and bonus codes per account. A network address, which many may share, gets several times that.
+  // 0 is no limit.
+  int attemptsPerMinute = 0;
+};
+
+// For a service inside the game: SQLite and the mail outbox in `dataFolder`, the data that ships with the game.
+// Without `secure`, commits skip the disk and passwords are hashed cheaply, which only a test may want.
+ServiceOptions EmbeddedServiceOptions(const std::filesystem::path& dataFolder, bool secure = true);
+
+}  // namespace pg::backend
