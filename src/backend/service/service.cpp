@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <future>
+#include <utility>
 
 #include "backend/service/batch.h"
 #include "backend/service/handler.h"
