@@ -95,6 +95,9 @@ class Object final : public Entity {
   Object& SetLocalEuler(Vec3 degrees) { return SetLocalRotation(FromEuler(degrees)); }
   Object& SetLocalScale(Vec3 scale);
   Object& SetLocalScale(float scale) { return SetLocalScale(Vec3(scale)); }
+  // Where the local position counts from. Zero, except where the interface's layout has put the object.
+  Vec3 RestPosition() const { return restPosition; }
+  void SetRestPosition(Vec3 position);
 
   // Pose in the world.
   const Mat4& Matrix() const;
@@ -107,7 +110,7 @@ class Object final : public Entity {
   Vec3 Forward() const { return Rotation() * kForward; }
   Vec3 ToWorld(Vec3 localPoint) const { return Matrix() * Vec4(localPoint, 1); }
   Vec3 ToLocal(Vec3 worldPoint) const;
-  Object& SetPosition(Vec3 position) { return SetLocalPosition(parent ? parent->ToLocal(position) : position); }
+  Object& SetPosition(Vec3 position);
   Object& SetRotation(Quat rotation);
   Object& SetEuler(Vec3 degrees) { return SetRotation(FromEuler(degrees)); }
   Object& LookAt(Vec3 target) { return SetRotation(LookRotation(target - Position())); }
@@ -147,6 +150,7 @@ class Object final : public Entity {
   std::vector<std::unique_ptr<Component>> components;
   Template source;
 
+  Vec3 restPosition{0};
   Vec3 localPosition{0};
   Quat localRotation = kNoRotation;
   Vec3 localScale{1};

@@ -21,6 +21,14 @@ Object& Object::SetLocalScale(Vec3 scale) {
   return *this;
 }
 
+void Object::SetRestPosition(Vec3 position) {
+  if (std::exchange(restPosition, position) != position) PoseChanged();
+}
+
+Object& Object::SetPosition(Vec3 position) {
+  return SetLocalPosition((parent ? parent->ToLocal(position) : position) - restPosition);
+}
+
 Object& Object::SetRotation(Quat rotation) {
   return SetLocalRotation(parent ? glm::conjugate(parent->Rotation()) * rotation : rotation);
 }
@@ -33,7 +41,7 @@ void Object::PoseChanged() {
 
 const Mat4& Object::Matrix() const {
   if (std::exchange(matrixStale, false)) {
-    matrix = ComposeMatrix(localPosition, localRotation, localScale);
+    matrix = ComposeMatrix(restPosition + localPosition, localRotation, localScale);
     if (parent) matrix = parent->Matrix() * matrix;
     ++poseVersion;
   }
@@ -64,7 +72,7 @@ bool Object::IsGliding() const { return glide.step == world.time.physicsSteps ||
 Mat4 Object::DrawMatrix() const {
   if (!IsGliding()) return Matrix();
   const float t = glide.step == world.time.physicsSteps ? world.time.stepFraction : 1;
-  const Mat4 local = ComposeMatrix(glm::mix(glide.fromPosition, localPosition, t),
+  const Mat4 local = ComposeMatrix(restPosition + glm::mix(glide.fromPosition, localPosition, t),
                                    glm::slerp(glide.fromRotation, localRotation, t), localScale);
   return parent ? parent->DrawMatrix() * local : local;
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace pg::ui {
+
+// The root of an interface. On screen it is kCanvasWidth wide and at least kCanvasHeight tall, with the origin in the
+// middle and Y up; a wider window shows it as a column in its middle. In the world it has the size of the object's Rect
+// and is scaled like any object. A canvas inside another is drawn by itself, in its own order.
+class Canvas : public Component {
+ public:
+  enum class Space { kScreen, kWorld };
+
+  static constexpr int kPopupOrder = 100;
+
+  explicit Canvas(int sortOrder = 0, Space space = Space::kScreen) : sortOrder(sortOrder), space(space) {}
+
+  int sortOrder;  // Higher is in front. Of two equals, the one enabled later is.
+  Space space;
+};
+
+// Fades or disables the object and everything under it.
+class Group : public Component {
+ public:
+  float alpha = 1;
+  bool interactable = true;   // False: controls ignore touches.
+  bool blocksTouches = true;  // False: touches pass through.
+  bool grey = false;
+};
+
+// Nothing under the object is seen or touched outside its rectangle.
+class Mask : public Component {};
+
+}  // namespace pg::ui

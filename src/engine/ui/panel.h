@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/ui/element.h"
+#include "engine/ui/style.h"
+
+namespace pg::ui {
+
+// A rounded, outlined, shaded rectangle.
+class Panel : public Graphic {
+ public:
+  explicit Panel(const PanelStyle& style = {}) : style(style) {}
+
+  PanelStyle style;
+  Color color{1, 1, 1, 1};  // Multiplies the style's colours.
+  bool blocksTouches = true;
+
+  void Draw(Painter& painter, const DrawState& state) override;
+  bool BlocksTouches() const override { return blocksTouches; }
+};
+
+}  // namespace pg::ui

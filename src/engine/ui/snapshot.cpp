@@ -1,0 +1,113 @@
+#include "engine/ui/snapshot.h"
+
+#include <algorithm>
+
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/control.h"
+
+namespace pg::ui {
+namespace {
+
+Mat4 LocalMatrix(const Object& object, float emphasis) {
+  return ComposeMatrix(object.RestPosition() + object.LocalPosition(), object.LocalRotation(),
+                       object.LocalScale() * emphasis);
+}
+
+// A canvas in the world is small, so the perspective at its origin serves for all of it.
+std::optional<DrawState> InWorld(const Object& canvas, const Mat4& worldToClip, const Area& window) {
+  const Mat4 toClip = worldToClip * canvas.DrawMatrix();
+  const Vec4 origin = toClip[3];
+  if (origin.w <= 0 || std::abs(origin.z) > origin.w) return std::nullopt;
+  const Vec2 center = Vec2(origin) / origin.w;
+  const Vec2 half = window.Center();
+  const auto axis = [&](Vec4 step) { return (Vec2(step) - center * step.w) / origin.w * half; };
+  const Projection projection{half + center * half, axis(toClip[0]), axis(toClip[1])};
+  return DrawState{.projection = projection, .clip = window, .depth = origin.z / origin.w};
+}
+
+DrawState OnScreen(const Object& canvas, const Area& window) {
+  const float scale = PixelsPerUnit(window.max);
+  const Projection centered{window.Center(), {scale, 0}, {0, scale}};
+  return {centered.Then(LocalMatrix(canvas, 1)), Area::Around(window.Center(), {kCanvasWidth * scale, window.max.y})};
+}
+
+}  // namespace
+
+float PixelsPerUnit(Vec2 window) { return std::min(window.x / kCanvasWidth, window.y / kCanvasHeight); }
+
+Snapshot::Snapshot(const Mat4* worldToClip) : window{{0, 0}, Service<Input>().ScreenSize()} {
+  std::vector<std::pair<const Canvas*, DrawState>> canvases;
+  for (const Canvas* canvas : FindAll<Canvas>()) {
+    if (canvas->space == Canvas::Space::kScreen) {
+      canvases.emplace_back(canvas, OnScreen(canvas->Owner(), window));
+    } else if (const auto state = worldToClip ? InWorld(canvas->Owner(), *worldToClip, window) : std::nullopt) {
+      canvases.emplace_back(canvas, *state);
+    }
+  }
+  const auto order = [](const auto& entry) {
+    return std::tuple(entry.first->space == Canvas::Space::kScreen, entry.first->sortOrder, -entry.second.depth);
+  };
+  std::stable_sort(canvases.begin(), canvases.end(), [&](auto& a, auto& b) { return order(a) < order(b); });
+  for (const auto& [canvas, state] : canvases) {
+    Collect(canvas->Owner(), {.state = state, .touchable = canvas->space == Canvas::Space::kScreen});
+  }
+}
+
+void Snapshot::Collect(Object& object, Item inherited) {
+  const Rect* rect = object.Get<Rect>();
+  if (rect) inherited.area = rect->LocalArea();
+  if (rect && rect->size.x == kWindow) inherited.state.clip = window;
+  if (const Group* group = object.Get<Group>(); group && group->IsEnabled()) {
+    inherited.state.tint.a *= group->alpha;
+    inherited.state.grey |= group->grey;
+    inherited.interactable &= group->interactable;
+    inherited.touchable &= group->blocksTouches;
+  }
+  if (const Control* control = object.Get<Control>()) inherited.state.grey |= control->LooksDisabled();
+
+  for (const auto& component : object.Components()) {
+    if (auto* element = dynamic_cast<Element*>(component.get()); element && element->IsEnabled()) {
+      Item& item = items.emplace_back(inherited);
+      item.element = element;
+      if (!element->HidesBehindScenery()) item.state.depth = -1;
+    }
+  }
+
+  if (object.Children().empty()) return;
+  if (object.Get<Mask>()) inherited.state.clip = inherited.state.clip.Within(inherited.ScreenArea());
+  for (Object* child : object.Children()) {
+    if (!child->IsActiveSelf() || child->Get<Canvas>()) continue;
+    const Rect* childRect = child->Get<Rect>();
+    Item placed = inherited;
+    placed.state.projection = inherited.state.projection.Then(LocalMatrix(*child, childRect ? childRect->emphasis : 1));
+    Collect(*child, placed);
+  }
+}
+
+const Item* Snapshot::Find(const Element& element) const {
+  const auto item = std::find_if(items.begin(), items.end(), [&](auto& each) { return each.element == &element; });
+  return item == items.end() ? nullptr : &*item;
+}
+
+const Item* Snapshot::BlockerAt(Vec2 pixel) const {
+  const auto item = std::find_if(items.rbegin(), items.rend(), [&](const Item& each) {
+    return each.touchable && each.element->BlocksTouches() && each.Covers(pixel);
+  });
+  return item == items.rend() ? nullptr : &*item;
+}
+
+Control* Snapshot::ControlAt(Vec2 pixel) const {
+  const Item* blocker = BlockerAt(pixel);
+  const Item* chosen = nullptr;
+  for (Object* object = blocker ? &blocker->element->Owner() : nullptr; object; object = object->Parent()) {
+    const Control* control = object->Get<Control>();
+    const Item* item = control && control->BlocksTouches() ? Find(*control) : nullptr;
+    if (item && (!chosen || control->TakesPress(item->state.projection.ToLocal(pixel)))) chosen = item;
+  }
+  auto* control = chosen && chosen->interactable ? static_cast<Control*>(chosen->element) : nullptr;
+  return control && control->interactable ? control : nullptr;
+}
+
+}  // namespace pg::ui

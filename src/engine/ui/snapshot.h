@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/painter.h"
+
+namespace pg::ui {
+
+class Control;
+class Element;
+
+// An element as it stands on the screen.
+struct Item {
+  Element* element;
+  DrawState state;
+  Area area;  // In its own plane.
+  bool interactable = true;
+  bool touchable = true;
+
+  Area ScreenArea() const { return state.projection.ToScreen(area); }
+  bool Covers(Vec2 pixel) const { return state.clip.Contains(pixel) && area.Contains(state.projection.ToLocal(pixel)); }
+};
+
+// Every active element, back to front. It holds only until objects are destroyed.
+class Snapshot {
+ public:
+  // Canvases in the world are included when the scene's view-projection is given.
+  explicit Snapshot(const Mat4* worldToClip = nullptr);
+
+  const std::vector<Item>& Items() const { return items; }
+  const Item* Find(const Element& element) const;
+  // The front-most item that stops a touch there.
+  const Item* BlockerAt(Vec2 pixel) const;
+  // The usable control that a touch there would press.
+  Control* ControlAt(Vec2 pixel) const;
+
+ private:
+  void Collect(Object& object, Item inherited);
+
+  Area window;
+  std::vector<Item> items;
+};
+
+// How many pixels a canvas unit takes in a window of that size.
+float PixelsPerUnit(Vec2 window);
+
+}  // namespace pg::ui
