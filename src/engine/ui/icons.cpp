@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "engine/ui/painter.h"
+#include "engine/ui/text_layout.h"
 #include "engine/ui/utf8.h"
 
 namespace pg::ui {
@@ -152,15 +154,24 @@ constexpr NamedIcon kIcons[] = {
     {"workspace_premium", 0xe7af},
 };
 
-constexpr char32_t kNoIcon = 0xf8ff;
+char32_t CodeOf(std::string_view name) {
+  constexpr char32_t kNoIcon = 0xf8ff;
+  const auto* icon = std::find_if(std::begin(kIcons), std::end(kIcons), [&](auto& each) { return each.name == name; });
+  if (icon != std::end(kIcons)) return icon->code;
+  LogError("Unknown icon: {}", name);
+  return kNoIcon;
+}
 
 }  // namespace
 
-std::string Icon(std::string_view name) {
-  const auto* icon = std::find_if(std::begin(kIcons), std::end(kIcons), [&](auto& each) { return each.name == name; });
-  if (icon != std::end(kIcons)) return EncodeUtf8({&icon->code, 1});
-  LogError("Unknown icon: {}", name);
-  return EncodeUtf8({&kNoIcon, 1});
+std::string Icon(std::string_view name) { return EncodeUtf8(std::u32string(1, CodeOf(name))); }
+
+void Glyph::SetIcon(std::string_view name) { code = CodeOf(name); }
+
+void Glyph::Draw(Painter& painter, const DrawState& state) {
+  const Area area = GetRect().LocalArea();
+  const TextLine line{{Letter{code, 1}}, 1};
+  painter.DrawText(state, area, {{line}, std::min(area.Size().x, area.Size().y)}, {.color = color, .outline = outline});
 }
 
 }  // namespace pg::ui

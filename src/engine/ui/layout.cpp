@@ -56,7 +56,7 @@ class LayoutNode {
   float Wanted(int axis) const {
     const float asked = rect->size[axis];
     const float wanted = asked >= 0 ? asked : asked == kWindow ? 0 : content[axis];
-    return std::min(wanted, rect->maxSize[axis]) + Margins(axis);
+    return std::min(std::max(wanted, rect->minSize[axis]), rect->maxSize[axis]) + Margins(axis);
   }
 
   static float MostWanted(Nodes nodes, int axis) {
@@ -157,7 +157,7 @@ class LayoutNode {
     float extent = Wanted(axis) - Margins(axis);
     if (asked == kWindow) extent = windowSize[axis];
     if (asked == kFill) extent = std::min(inside, rect->maxSize[axis]);
-    if (asked == kFit && axis == kX && !rect->floating) extent = std::min(extent, inside);
+    if (asked == kFit && axis == kX && !rect->floating && !rect->overflows) extent = std::min(extent, inside);
     rest[axis] =
         start + rect->margin.Low()[axis] + (room - Margins(axis) - extent) * alignment + Pivot()[axis] * extent;
     Arrange(axis, extent);

@@ -12,13 +12,15 @@ namespace pg::ui {
 class Rect : public Component {
  public:
   Vec2 size{kFill, kFill};  // Canvas units, or kFit, kFill or kWindow.
+  Vec2 minSize{0};
   Vec2 maxSize{std::numeric_limits<float>::max()};
   Vec2 anchor = Anchor::kCenter;  // This point of the rectangle rests on the same point of the parent's.
   Vec2 pivot = Anchor::kCenter;   // Where the object's origin lies, about which it turns and scales.
   Insets margin;
-  float share = 1;        // Its weight among the kFill children of a row or column.
-  bool floating = false;  // Placed by its anchor even in a row, column or grid, and no part of the parent's content.
-  float emphasis = 1;     // A scale for controls to animate, which leaves the local scale to the game.
+  float share = 1;         // Its weight among the kFill children of a row or column.
+  bool floating = false;   // Placed by its anchor even in a row, column or grid, and no part of the parent's content.
+  bool overflows = false;  // kFit may be wider than the parent, as the content of a scroll view is.
+  float emphasis = 1;      // A scale for controls to animate, which leaves the local scale to the game.
 
   // As of the last layout; see Interface::Refresh.
   Vec2 Size() const { return laidOut; }

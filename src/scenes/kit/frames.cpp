@@ -1,0 +1,60 @@
+#include "scenes/kit/kit.h"
+#include "scenes/kit/parts.h"
+
+namespace pg {
+
+Widget NewCanvas(std::string name, int sortOrder) { return MakeCanvas(NewObject(std::move(name)), sortOrder); }
+
+Widget MakeCanvas(Object& root, int sortOrder) {
+  root.Add<ui::Canvas>(sortOrder);
+  return root;
+}
+
+Widget MakeWorldCanvas(Object& root, Vec2 size, float worldWidth) {
+  root.SetLocalScale(worldWidth / size.x).Add<ui::Canvas>(0, ui::Canvas::Space::kWorld);
+  return Widget(root).Size(size.x, size.y);
+}
+
+ScreenFrame::ScreenFrame(Object& root, std::string heading, std::function<void()> onBack)
+    : Widget(root), backdrop(Backdrop()), title(root), footer(root), back(root) {
+  const Widget page = Column().Named("Page").Height(kFill);
+  page.Padding({style::kEdge, style::kTopBarHeight, style::kEdge, style::kEdge});
+  title = page.Label(std::move(heading), style::kTitle).Named("Title").Height(100);
+  const Widget body = page.Column().Named("Body").Grow().AlignChildren(Anchor::kTop);
+  footer = page.Row().Named("Footer");
+  back = footer.IconButton("arrow_back").Named("Back").Width(156).Hidden(!onBack);
+  if (onBack) back.OnTap(std::move(onBack));
+  footer.Space().Grow(0.001f);  // Pushes fixed widths to the right, and leaves the room to buttons that fill.
+  Widget::operator=({root, body});
+}
+
+CardFrame::CardFrame(Object& root, std::string heading, const ui::PanelStyle& ribbon)
+    : Widget(root), card(root), title(root), close(root), below(root) {
+  constexpr float kRibbonRise = 72;
+  Backdrop(style::kDim);
+  const Widget stack = Column(48).Named("Stack").Width(940).Padding({0, kRibbonRise, 0, 0});
+  card = stack.Card().Padding({48, 104, 48, 48}).MaxHeight(1560);
+  below = stack.Column().Named("Below").Width(620);
+  // The ribbon and the cross stand apart from the card's children, so those are only what the caller adds.
+  const Widget top = stack.Row().Named("Top").Height(136).At(Anchor::kTop).Padding({100, 0});
+  title = top.Ribbon(std::move(heading), ribbon);
+  title.Get<ui::Rect>().minSize.x = 560;
+  close = top.RoundButton("close", style::kAlert, 108).Named("Close").At(Anchor::kRight, {20, -16}).Hidden();
+  Widget::operator=({root, card});
+}
+
+CardFrame PopupCard(Object& root, std::string title, Closing closing, const ui::PanelStyle& ribbon) {
+  CardFrame frame(root, std::move(title), ribbon);
+  root.GetOrAdd<ui::Popup>().card = frame.card.Owner().Parent()->Get<ui::Rect>();
+  frame.close.ClosesPopup().Hidden(closing == Closing::kByGame);
+  return frame;
+}
+
+CardFrame OverlayCard(Object& root, std::string title, std::function<void()> onClose, const ui::PanelStyle& ribbon) {
+  CardFrame frame(root, std::move(title), ribbon);
+  root.FindChild("Backdrop")->Add<kit::OverlayDim>();
+  if (onClose) frame.close.OnTap(std::move(onClose)).Hidden(false);
+  return frame;
+}
+
+}  // namespace pg
