@@ -28,7 +28,7 @@ constexpr Color Rgb(uint32_t hex, float alpha = 1) {
           static_cast<float>(hex & 255) / 255, alpha};
 }
 
-constexpr Color WithAlpha(Color color, float alpha) { return {color.r, color.g, color.b, alpha}; }
+constexpr Color WithAlpha(Color color, float alpha) { return {color.x, color.y, color.z, alpha}; }
 
 // Applied Z, then X, then Y.
 Quat FromEuler(Vec3 degrees);
