@@ -1,0 +1,159 @@
+#include "game/play/ghosts/ghost_file.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/log.h"
+#include "engine/core/save_store.h"
+#include "game/play/match_rules.h"
+
+namespace pg {
+
+namespace ghost_path {
+
+std::string Own(std::string_view map) { return fmt::format("Own/Map/{}-ghost", map); }
+std::string Match(std::string_view enemyId) { return fmt::format("Own/Matches/{}-ghost", enemyId); }
+std::string Extern(std::string_view map) { return fmt::format("Extern/Map/{}-ghost", map); }
+std::string Extern(std::string_view map, int index) { return Extern(map) + std::to_string(index); }
+
+std::string UploadCopy(std::string_view map, int number) {
+  return fmt::format("{}/{}-ghost {}", kUploadFolder, map, number);
+}
+
+std::string LastMatchCopy(std::string_view map, int number) {
+  return fmt::format("{}/{}-ghost {}", kLastMatchFolder, map, number);
+}
+
+std::string MatchUploadCopy(std::string_view enemyId, int number) {
+  return fmt::format("{}/{}-ghost{}", kMatchUploadFolder, enemyId, number);
+}
+
+int CopiesIn(std::string_view folder) { return static_cast<int>(Service<SaveStore>().FileNames(folder).size()); }
+
+}  // namespace ghost_path
+
+namespace ghost_key {
+
+std::string Hits(typeOfRecord record) { return MemberName(record) + " - MapRecord - Hits"; }
+std::string HoleShots(int hole) { return fmt::format("HoleRecord - {} - HoleRecord - Shots", hole); }
+std::string HoleTime(int hole) { return fmt::format("HoleRecord - {} - HoleRecord - Time", hole); }
+std::string EventsType(int hole) { return fmt::format("{} - EventsType", hole); }
+std::string EventsTime(int hole) { return fmt::format("{} - EventsTime", hole); }
+std::string Track(int hole) { return std::to_string(hole); }
+std::string Track(typeOfRecord record, int hole) { return fmt::format("{} - {}", MemberName(record), hole); }
+
+}  // namespace ghost_key
+
+namespace {
+
+constexpr int kMissingTotalHits = 300;
+constexpr float kMissingHoleTime = 300000;
+
+// Generous, because the player's own records must never fall foul of them.
+constexpr size_t kMaxHoles = 64;
+constexpr size_t kMaxEvents = 4096;
+constexpr float kMaxSeconds = 1e7f;
+constexpr float kMaxDistance = 1e5f;
+
+std::string AxisKey(std::string_view trackKey, int axis) {
+  return fmt::format("{} - CurvePosition{}", trackKey, "XYZ"[axis]);
+}
+
+template <class T>
+bool AllWithin(const std::vector<T>& values, size_t maxCount, T highest) {
+  return values.size() <= maxCount &&
+         std::ranges::all_of(values, [&](T value) { return value >= 0 && value <= highest; });
+}
+
+bool IsPlausible(const Keyframe& key) {
+  return key.time >= 0 && key.time <= kMaxSeconds &&
+         std::max({std::abs(key.value), std::abs(key.inTangent), std::abs(key.outTangent)}) <= kMaxDistance;
+}
+
+bool ArePlausibleEvents(const SaveDocument& ghost, const std::string& typesKey, const std::vector<int>& types) {
+  const auto times = ghost.Load<std::vector<float>>(typesKey.substr(0, typesKey.rfind("Type")) + "Time");
+  return AllWithin(types, kMaxEvents, static_cast<int>(PlayerRecorderEvents::contact)) &&
+         times.size() == types.size() && AllWithin(times, kMaxEvents, kMaxSeconds) && std::ranges::is_sorted(times);
+}
+
+bool IsPlausible(const SaveDocument& ghost, const std::string& key, const SaveValue& value) {
+  if (const auto* curve = std::get_if<Curve>(&value)) {
+    return std::ranges::all_of(curve->keys, [](const Keyframe& frame) { return IsPlausible(frame); });
+  }
+  if (const auto* numbers = std::get_if<std::vector<int>>(&value)) {
+    return key.ends_with("EventsType") ? ArePlausibleEvents(ghost, key, *numbers)
+                                       : AllWithin(*numbers, kMaxHoles, kStrokeCap);
+  }
+  const auto* names = std::get_if<std::vector<std::string>>(&value);
+  return !names || names->size() <= kMaxEvents;
+}
+
+}  // namespace
+
+std::optional<GhostTrack> FindTrack(const SaveDocument& ghost, std::string_view trackKey) {
+  GhostTrack track;
+  for (int axis = 0; axis < 3; ++axis) {
+    track[axis] = ghost.Load<Curve>(AxisKey(trackKey, axis));
+    if (track[axis].keys.empty()) return std::nullopt;
+  }
+  return track;
+}
+
+void SaveTrack(SaveDocument& ghost, std::string_view trackKey, const GhostTrack& track) {
+  for (int axis = 0; axis < 3; ++axis) ghost.Save(AxisKey(trackKey, axis), track[axis]);
+}
+
+int BestHoleShots(const SaveDocument& ghost, int hole) {
+  const int shots = ghost.Load<int>(ghost_key::HoleShots(hole));
+  return shots > 0 ? shots : kStrokeCap;
+}
+
+float BestHoleTime(const SaveDocument& ghost, int hole) {
+  return ghost.Load(ghost_key::HoleTime(hole), kMissingHoleTime);
+}
+
+int BestTotalHits(const SaveDocument& ghost) {
+  const int total = ghost.Load<int>(ghost_key::kTotalHits);
+  return total > 0 ? total : kMissingTotalHits;
+}
+
+bool IsPlausibleGhost(const SaveDocument& ghost) {
+  return std::ranges::all_of(ghost.values,
+                             [&](const auto& entry) { return IsPlausible(ghost, entry.first, entry.second); });
+}
+
+GhostFile::GhostFile(std::string path) : store(&Service<SaveStore>()), path(std::move(path)) {}
+
+bool GhostFile::Exists() const { return store->FileExists(path); }
+
+SaveDocument GhostFile::Read() const {
+  SaveDocument ghost = store->File(path, Compression::gzip).Read();
+  if (IsPlausibleGhost(ghost)) return ghost;
+  LogWarning("Ignoring the implausible ghost file {}", path);
+  return {};
+}
+
+bool GhostFile::Edit(const std::function<void(SaveDocument&)>& edit) const {
+  return store->File(path, Compression::gzip).Edit([&](SaveDocument& ghost) {
+    if (!IsPlausibleGhost(ghost)) ghost = {};
+    edit(ghost);
+  });
+}
+
+bool GhostFile::Delete() const { return store->DeleteFile(path); }
+bool GhostFile::CopyTo(std::string_view target) const { return store->CopyFile(path, target); }
+bool GhostFile::MoveTo(std::string_view target) const { return store->RenameFile(path, target); }
+
+bool GhostFile::CopyForUpload(std::string_view map) const {
+  return CopyTo(ghost_path::UploadCopy(map, ghost_path::CopiesIn(ghost_path::kUploadFolder)));
+}
+
+bool GhostFile::CopyAsLastMatch(std::string_view map) const {
+  return CopyTo(ghost_path::LastMatchCopy(map, ghost_path::CopiesIn(ghost_path::kLastMatchFolder)));
+}
+
+bool GhostFile::CopyForMatchUpload(std::string_view enemyId) const {
+  return CopyTo(ghost_path::MatchUploadCopy(enemyId, ghost_path::CopiesIn(ghost_path::kMatchUploadFolder)));
+}
+
+}  // namespace pg

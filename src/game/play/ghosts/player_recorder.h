@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "game/play/ghosts/ghost_file.h"
+
+namespace pg {
+
+// Keeps only the first and the last of every run of keys whose values agree to three decimals.
+std::vector<Keyframe> ReduceKeyframes(const std::vector<Keyframe>& keys);
+
+// On the ball: samples its path through one hole.
+class playerRecorder : public Component {
+ public:
+  float recFreq = 0.1f;
+  float time = 0;  // The recording's own clock, which stands still while it is paused.
+  bool recordingPaused = false;
+  bool notMoving = false;
+
+  // Writes the track to the temporary file or, in an asynchronous match, to the match file.
+  virtual void SaveTemp();
+  // Writes the track to the map's file, as that record's.
+  void SafeReplay(typeOfRecord record);
+  // The track so far, thinned. The first call settles it.
+  const GhostTrack& CreateCurves();
+
+ protected:
+  void StartSampling();
+
+ private:
+  void OnStart() override { StartSampling(); }
+  void OnLateUpdate() override;
+
+  void RecordTransform();
+  void RecordValue(std::vector<Keyframe>& keys, float value) const { keys.push_back({time, value}); }
+  void ReduceAll();
+  void SaveCurves(typeOfRecord record);
+
+  GhostTrack samples;
+  std::optional<GhostTrack> curves;
+  float stoppingTime = 0;
+};
+
+// Records a race: from its start signal on, without stops, and with what befalls the ball.
+class PlayerRecorderRoyale : public playerRecorder {
+ public:
+  std::vector<PlayerRecorderEvents> eventTypes;
+  std::vector<float> eventTime;
+
+  void StartRecording();
+  void SaveEvent(PlayerRecorderEvents type);
+  void SaveTemp() override;
+
+ private:
+  void OnCreate() override { recordingPaused = true; }
+  void OnStart() override { time = 0; }
+  void OnLateUpdate() override {}
+};
+
+}  // namespace pg

@@ -1,0 +1,51 @@
+#include "game/play/view_components.h"
+
+#include "engine/camera/camera.h"
+#include "engine/core/random.h"
+#include "engine/render/lighting.h"
+
+namespace pg {
+
+void DistanceToObject::OnStart() {
+  distance = zeroDistance ? 0 : Owner().LocalPosition().y;
+  Follow();
+}
+
+void DistanceToObject::OnPhysicsStep() {
+  if (directConnect || marketingHatConnect || !parent) return;
+  Owner().SetSteppedPose(parent->Position() + kUp * distance, Owner().Rotation());
+}
+
+void DistanceToObject::OnUpdate() {
+  if (marketingHatConnect) Follow();
+}
+
+void DistanceToObject::OnLateUpdate() {
+  if (directConnect && !marketingHatConnect) Follow();
+}
+
+void DistanceToObject::Follow() {
+  if (parent) Owner().SetPosition(parent->DrawPosition() + kUp * distance);
+}
+
+Routine MakeChild::Join() {
+  co_await EndOfFrame();
+  const Camera* main = Camera::Main();
+  Owner().SetParent(childOfMainCam && main ? &main->Owner() : cam.Get());
+}
+
+void CamToPlayer::OnUpdate() {
+  if (player) Owner().SetPosition(player->Position() + kUp * height);
+}
+
+void Rotate::OnUpdate() {
+  constexpr float kDegreesPerSecond = 100;
+  angle.y = std::fmod(angle.y + kDegreesPerSecond * DeltaTime(), 360.f);
+  Owner().SetEuler(angle);
+}
+
+void LightFlicker::OnUpdate() {
+  if (light) light->intensity = Service<Random>().Float(minIntensity, maxIntensity);
+}
+
+}  // namespace pg
