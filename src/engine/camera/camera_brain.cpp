@@ -1,5 +1,7 @@
 #include "engine/camera/camera_brain.h"
 
+#include <utility>
+
 #include "engine/camera/camera.h"
 #include "engine/core/world.h"
 

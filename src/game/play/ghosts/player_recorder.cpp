@@ -1,5 +1,7 @@
 #include "game/play/ghosts/player_recorder.h"
 
+#include <utility>
+
 #include "base/log.h"
 #include "game/play/game_manager.h"
 #include "game/play/player.h"
