@@ -57,6 +57,22 @@ class PlayerHat : public Component {
   Quat previousRot = kNoRotation;
 };
 
+// The point that trails a hat: it hangs on a spring at its place in the mount.
+class HatWiggle : public Component {
+ public:
+  float stiffness = 400;
+  float damping = 12;
+  float reach = 0.02f;  // The furthest that it gets from its place.
+
+ private:
+  void OnStart() override;
+  void OnLateUpdate() override;
+
+  Vec3 rest{0};
+  Vec3 position{0};
+  Vec3 velocity{0};
+};
+
 // On a skin that does not roll, but points along its flight.
 class PlayerSkinHover : public Component {
  public:

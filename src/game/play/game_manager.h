@@ -141,10 +141,13 @@ class GameManager : public Component {
   void OnUpdate() final;
 
   void InstantiatePlayer(const Object& start);
-  Routine BlendToTee(Ref<Object> holeCameraToSwitchOff);
-  Routine CopyTracksInto(GhostFile target, std::vector<int> strokes);
+  VirtualCamera* HoleCamera() const;
+  Routine ShowNextHole();
+  Routine BlendToTee();
+  Routine CopyInBackground(std::function<void()> copy);
   gameMode BoardMode() const;
 
+  bool countingStrokes = false;
   Vec3 savedVelocity{0};
   Vec3 savedAngularVelocity{0};
 };

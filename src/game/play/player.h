@@ -59,6 +59,7 @@ class Player : public Component {
   void OnUpdate() override;
   void OnCollisionEnter(const Collision& collision) override;
   void OnCollisionStay(const Collision& collision) override;
+  void OnCollisionExit(const Collision&) override { supported = false; }
   void OnDestroy() override;
 
   void Shoot();
@@ -66,8 +67,8 @@ class Player : public Component {
   void DestroyClub();
   void SetStartPosition();
 
+  void HoldStill();
   void ApplyStopRule();
-  void StartDamping();
   void ResetDamping();
   void AddDrag();
   void BallStopped();
@@ -87,6 +88,7 @@ class Player : public Component {
   Ref<EventSounds> sound;
   bool saveEvents = false;
   bool paused = false;
+  bool supported = false;  // It lies on something.
   bool slowingDown = false;
   bool startingStop = false;
   bool blockLedgeSound = false;

@@ -6,29 +6,30 @@
 #include "base/log.h"
 #include "engine/core/save_store.h"
 #include "game/play/match_rules.h"
+#include "game/profile/local_folders.h"
 
 namespace pg {
 
 namespace ghost_path {
 
-std::string Own(std::string_view map) { return fmt::format("Own/Map/{}-ghost", map); }
-std::string Match(std::string_view enemyId) { return fmt::format("Own/Matches/{}-ghost", enemyId); }
-std::string Extern(std::string_view map) { return fmt::format("Extern/Map/{}-ghost", map); }
+std::string Own(std::string_view map) { return fmt::format("{}/{}-ghost", folder::kOwnMaps, map); }
+std::string Match(std::string_view enemyId) { return fmt::format("{}/{}-ghost", folder::kOwnMatches, enemyId); }
+std::string Extern(std::string_view map) { return fmt::format("{}/{}-ghost", folder::kOpponentMaps, map); }
 std::string Extern(std::string_view map, int index) { return Extern(map) + std::to_string(index); }
 
 std::string UploadCopy(std::string_view map, int number) {
-  return fmt::format("{}/{}-ghost {}", kUploadFolder, map, number);
+  return fmt::format("{}/{}-ghost {}", folder::kCourseBestUploads, map, number);
 }
 
 std::string LastMatchCopy(std::string_view map, int number) {
-  return fmt::format("{}/{}-ghost {}", kLastMatchFolder, map, number);
+  return fmt::format("{}/{}-ghost {}", folder::kLastMatchUploads, map, number);
 }
 
 std::string MatchUploadCopy(std::string_view enemyId, int number) {
-  return fmt::format("{}/{}-ghost{}", kMatchUploadFolder, enemyId, number);
+  return fmt::format("{}/{}-ghost{}", folder::kTurnUploads, enemyId, number);
 }
 
-int CopiesIn(std::string_view folder) { return static_cast<int>(Service<SaveStore>().FileNames(folder).size()); }
+int CopiesIn(std::string_view uploads) { return static_cast<int>(Service<SaveStore>().FileNames(uploads).size()); }
 
 }  // namespace ghost_path
 
@@ -145,15 +146,15 @@ bool GhostFile::CopyTo(std::string_view target) const { return store->CopyFile(p
 bool GhostFile::MoveTo(std::string_view target) const { return store->RenameFile(path, target); }
 
 bool GhostFile::CopyForUpload(std::string_view map) const {
-  return CopyTo(ghost_path::UploadCopy(map, ghost_path::CopiesIn(ghost_path::kUploadFolder)));
+  return CopyTo(ghost_path::UploadCopy(map, ghost_path::CopiesIn(folder::kCourseBestUploads)));
 }
 
 bool GhostFile::CopyAsLastMatch(std::string_view map) const {
-  return CopyTo(ghost_path::LastMatchCopy(map, ghost_path::CopiesIn(ghost_path::kLastMatchFolder)));
+  return CopyTo(ghost_path::LastMatchCopy(map, ghost_path::CopiesIn(folder::kLastMatchUploads)));
 }
 
 bool GhostFile::CopyForMatchUpload(std::string_view enemyId) const {
-  return CopyTo(ghost_path::MatchUploadCopy(enemyId, ghost_path::CopiesIn(ghost_path::kMatchUploadFolder)));
+  return CopyTo(ghost_path::MatchUploadCopy(enemyId, ghost_path::CopiesIn(folder::kTurnUploads)));
 }
 
 }  // namespace pg

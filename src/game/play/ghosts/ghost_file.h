@@ -23,9 +23,6 @@ using GhostTrack = std::array<Curve, 3>;
 namespace ghost_path {
 
 inline constexpr char kTemp[] = "Own/Map/Temp";
-inline constexpr char kUploadFolder[] = "Own/Map/Upload";
-inline constexpr char kLastMatchFolder[] = "Own/Map/UploadLastMatch";
-inline constexpr char kMatchUploadFolder[] = "Own/Matches/Upload";
 
 std::string Own(std::string_view map);
 std::string Match(std::string_view enemyId);
@@ -37,7 +34,7 @@ std::string Extern(std::string_view map, int index);
 std::string UploadCopy(std::string_view map, int number);
 std::string LastMatchCopy(std::string_view map, int number);
 std::string MatchUploadCopy(std::string_view enemyId, int number);
-int CopiesIn(std::string_view folder);
+int CopiesIn(std::string_view uploads);
 
 }  // namespace ghost_path
 
