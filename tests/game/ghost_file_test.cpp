@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/play/ghosts/player_recorder.h"
-
 namespace pg {
 namespace {
 

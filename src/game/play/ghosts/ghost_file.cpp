@@ -91,6 +91,16 @@ bool IsPlausible(const SaveDocument& ghost, const std::string& key, const SaveVa
 
 }  // namespace
 
+std::vector<Keyframe> ReduceKeyframes(const std::vector<Keyframe>& keys) {
+  const auto same = [&](size_t a, size_t b) { return RoundTo(keys[a].value, 3) == RoundTo(keys[b].value, 3); };
+  std::vector<Keyframe> kept;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const bool inner = i > 0 && i + 1 < keys.size();
+    if (!inner || !same(i, i - 1) || !same(i, i + 1)) kept.push_back(keys[i]);
+  }
+  return kept;
+}
+
 std::optional<GhostTrack> FindTrack(const SaveDocument& ghost, std::string_view trackKey) {
   GhostTrack track;
   for (int axis = 0; axis < 3; ++axis) {

@@ -55,6 +55,9 @@ std::string Track(typeOfRecord record, int hole);
 
 }  // namespace ghost_key
 
+// Keeps only the first and the last of every run of keys whose values agree to three decimals.
+std::vector<Keyframe> ReduceKeyframes(const std::vector<Keyframe>& keys);
+
 // Nothing unless all three axes are there.
 std::optional<GhostTrack> FindTrack(const SaveDocument& ghost, std::string_view trackKey);
 void SaveTrack(SaveDocument& ghost, std::string_view trackKey, const GhostTrack& track);

@@ -17,16 +17,6 @@ bool EndsStill(const Curve& axis) {
 
 }  // namespace
 
-std::vector<Keyframe> ReduceKeyframes(const std::vector<Keyframe>& keys) {
-  const auto same = [&](size_t a, size_t b) { return RoundTo(keys[a].value, 3) == RoundTo(keys[b].value, 3); };
-  std::vector<Keyframe> kept;
-  for (size_t i = 0; i < keys.size(); ++i) {
-    const bool inner = i > 0 && i + 1 < keys.size();
-    if (!inner || !same(i, i - 1) || !same(i, i + 1)) kept.push_back(keys[i]);
-  }
-  return kept;
-}
-
 void playerRecorder::StartSampling() {
   time = 0;
   RecordTransform();

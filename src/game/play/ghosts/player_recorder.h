@@ -5,9 +5,6 @@
 
 namespace pg {
 
-// Keeps only the first and the last of every run of keys whose values agree to three decimals.
-std::vector<Keyframe> ReduceKeyframes(const std::vector<Keyframe>& keys);
-
 // On the ball: samples its path through one hole.
 class playerRecorder : public Component {
  public:
