@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/log.h"
+#include "engine/core/math.h"
 #include "engine/core/save_store.h"
 #include "game/play/match_rules.h"
 #include "game/profile/local_folders.h"
