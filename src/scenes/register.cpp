@@ -1,0 +1,7 @@
+#include "scenes/register.h"
+
+namespace pg {
+
+void RegisterGame() {}
+
+}  // namespace pg
