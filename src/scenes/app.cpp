@@ -5,6 +5,7 @@
 #include "engine/core/save_store.h"
 #include "engine/core/scenes.h"
 #include "engine/input/input_system.h"
+#include "engine/physics/physics.h"
 #include "scenes/register.h"
 
 namespace pg {
@@ -14,6 +15,7 @@ namespace {
 void AddEngine(World& world) {
   world.AddService<Input>();
   world.AddService<InputSystem>();
+  world.AddService<Physics>();
   world.AddService<CameraSystem>();
 }
 
