@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 
+#include "backend/client/transport.h"
+#include "device/notifications.h"
 #include "engine/core/platform.h"
 #include "engine/core/world.h"
 #include "game/shell/deployment_settings.h"
@@ -16,6 +19,9 @@ struct AppDefinition {
   Clock& clock;
   uint64_t seed = 0;
   Platform platform;
+  std::unique_ptr<backend::Transport> transport;
+  bool lockstepBackend = false;  // Every request is answered in the next frame, however long that takes.
+  device::NotificationPresenter showNotification = [](const device::NotificationContent&) {};
 };
 
 // Makes a new world the game: adds its services and content, and asks for the first scene. Drawing and sound output

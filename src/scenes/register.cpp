@@ -1,7 +1,13 @@
 #include "scenes/register.h"
 
+#include "engine/core/assets.h"
+#include "scenes/catalogue/models.h"
+
 namespace pg {
 
-void RegisterGame() {}
+void RegisterGame() {
+  // Assets first: scenes may look them up.
+  RegisterCatalogueModels(Service<Assets>());
+}
 
 }  // namespace pg

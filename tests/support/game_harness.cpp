@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "backend/service/service.h"
 #include "engine/core/scenes.h"
 #include "scenes/app.h"
+#include "support/faulty_transport.h"
 
 namespace pg {
 namespace {
@@ -18,7 +20,9 @@ std::filesystem::path ScratchFolder() {
 
 }  // namespace
 
-Surroundings::Surroundings() : folder(ScratchFolder()) {}
+Surroundings::Surroundings()
+    : folder(ScratchFolder()),
+      service(std::make_shared<backend::Service>(backend::EmbeddedServiceOptions(folder.Path(), false), clock)) {}
 
 GameHarness::GameHarness(std::shared_ptr<Surroundings> shared)
     : surroundings(std::move(shared)),
@@ -28,6 +32,7 @@ GameHarness::GameHarness(std::shared_ptr<Surroundings> shared)
         log.emplace_back(level, line);
       }) {
   seed = static_cast<uint64_t>(surroundings->devices);
+  connect = [this] { return backend::MakeEmbeddedTransport(surroundings->service); };
 }
 
 GameHarness::~GameHarness() = default;
@@ -38,15 +43,26 @@ World& GameHarness::Game() {
   return *world;
 }
 
+backend::FaultyTransport& GameHarness::Network() {
+  Game();
+  return *network;
+}
+
 void GameHarness::Start() {
   const Platform platform{.isNetworkReachable = [this] { return online; },
                           .openAddress = [this](const std::string& address) { openedAddresses.push_back(address); }};
+  auto transport = std::make_unique<backend::FaultyTransport>(connect());
+  network = transport.get();
+  const auto show = [this](const device::NotificationContent& content) { shownNotifications.push_back(content.title); };
   world = std::make_unique<World>();
   AssembleGame(*world, {.dataFolder = dataFolder,
                         .settings = settings,
                         .clock = surroundings->clock,
                         .seed = seed,
-                        .platform = platform});
+                        .platform = platform,
+                        .transport = std::move(transport),
+                        .lockstepBackend = true,
+                        .showNotification = show});
   Service<Input>().SetScreenSize(screenSize);
 }
 

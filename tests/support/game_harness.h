@@ -15,6 +15,12 @@
 #include "game/shell/deployment_settings.h"
 
 namespace pg {
+namespace backend {
+class FaultyTransport;
+class Service;
+class Transport;
+}  // namespace backend
+class Renderer;
 
 // What the player was to do or see did not happen. It fails the test, and says what was on the screen instead.
 class HarnessError : public std::runtime_error {
@@ -28,6 +34,7 @@ struct Surroundings {
 
   TemporaryFolder folder;
   ManualClock clock;
+  std::shared_ptr<backend::Service> service;  // `backend::BackendAdmin(service)` looks into it.
   int devices = 0;
 };
 
@@ -50,11 +57,15 @@ class GameHarness {
   DeploymentSettings settings = DeploymentSettings::Load();
   uint64_t seed = 1;
   bool online = true;
+  std::function<std::unique_ptr<backend::Transport>()> connect;  // To the shared service unless replaced.
+
   std::vector<std::string> openedAddresses;
+  std::vector<std::string> shownNotifications;  // Their titles.
 
   const std::shared_ptr<Surroundings>& Shared() const { return surroundings; }
   const std::filesystem::path& DataFolder() const { return dataFolder; }
   World& Game();
+  backend::FaultyTransport& Network();  // A new one after each restart.
 
   // The app.
   void Quit();
@@ -94,6 +105,7 @@ class GameHarness {
   bool CanTap(std::string_view control);
   // Writes build/screenshots/<name>.png.
   void Picture(const std::string& name);
+  Renderer& Screen();
 
   // The log of the process since the harness was made.
   int TimesLogged(std::string_view part) const;
@@ -113,7 +125,10 @@ class GameHarness {
   std::vector<std::pair<LogLevel, std::string>> log;
   LogListener logListener;
 
+  struct Display;
   std::unique_ptr<World> world;
+  backend::FaultyTransport* network = nullptr;  // The world owns it.
+  std::shared_ptr<Display> display;             // Made by the first picture.
 };
 
 }  // namespace pg

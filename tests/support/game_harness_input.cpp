@@ -67,7 +67,7 @@ Vec2 GameHarness::Locate(std::string_view control, float seconds) {
   const double deadline = Service<Time>().unscaledNow + seconds;
   std::optional<Vec2> before;
   while (Service<Time>().unscaledNow <= deadline) {
-    const auto target = ui::FindTarget(Game(), control);
+    const auto target = ui::FindTarget(control);
     const bool still = target && before && glm::distance(*before, target->point) < kStill;
     if (still && target->hittable) return target->point;
     before = target ? std::optional(target->point) : std::nullopt;
@@ -100,7 +100,10 @@ void GameHarness::Press(Key key, float seconds) {
   Step();
 }
 
-std::vector<std::string> GameHarness::Texts() { return ui::VisibleTexts(Game()); }
+std::vector<std::string> GameHarness::Texts() {
+  Game();
+  return ui::VisibleTexts();
+}
 
 bool GameHarness::Shows(std::string_view part) {
   return std::ranges::any_of(Texts(), [&](const std::string& text) { return text.find(part) != std::string::npos; });
@@ -111,11 +114,15 @@ void GameHarness::WaitForText(std::string_view part, float seconds) {
   WaitFor(fmt::format("the text \"{}\"", part), shown, seconds);
 }
 
-bool GameHarness::CanTap(std::string_view control) { return ui::FindTarget(Game(), control).has_value(); }
+bool GameHarness::CanTap(std::string_view control) {
+  Game();
+  return ui::FindTarget(control).has_value();
+}
 
 void GameHarness::Fail(std::string_view problem) {
   std::vector<std::string> controls;
-  for (const ui::Target& target : ui::Targets(Game())) {
+  Game();
+  for (const ui::Target& target : ui::Targets()) {
     controls.push_back(fmt::format("{} [{}]", target.name, Join(target.labels, ", ")));
   }
   std::string report = fmt::format("{}\n  scene: {}\n  texts: {}\n  controls: {}\n  log:", problem, Scene(),

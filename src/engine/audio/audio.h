@@ -51,6 +51,7 @@ class Audio : public System {
   bool BusMuted(std::string_view bus) const { return mutedBuses.contains(bus); }
   bool PlaylistsMuted() const { return playlistsMuted; }
 
+  const std::shared_ptr<const SoundLibrary>& Library() const { return library; }
   const std::vector<Voice>& Voices() const { return voices; }
   // Its volume after fades and muting.
   float Gain(const Voice& voice) const;

@@ -1,0 +1,55 @@
+#include <malloc.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include "apps/game/desktop.h"
+#include "apps/game/main_loop.h"
+#include "backend/service/service.h"
+#include "engine/render/window.h"
+#include "scenes/app.h"
+
+namespace pg {
+namespace {
+
+// The software rasteriser allocates and frees megabytes in every frame. Handing those back to the system each time
+// doubles the frame time.
+void KeepFreedMemory() {
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+}
+
+std::unique_ptr<backend::Transport> ConnectBackend(const Clock& clock) {
+  return backend::MakeEmbeddedTransport(
+      std::make_shared<backend::Service>(backend::EmbeddedServiceOptions(DataFolder(), true), clock));
+}
+
+void Play() {
+  const DeploymentSettings settings = DeploymentSettings::Load(SettingsFile());
+  Window window({.title = "Puttergeist"});
+  SystemClock clock;
+  World world;
+  AssembleGame(world, {.dataFolder = DataFolder(),
+                       .settings = settings,
+                       .clock = clock,
+                       .seed = std::random_device()(),
+                       .platform = DesktopPlatform(),
+                       .transport = ConnectBackend(clock),
+                       .showNotification = device::ShowOnDesktop});
+  RunMainLoop(world, window);
+}
+
+}  // namespace
+}  // namespace pg
+
+int main() {
+  pg::KeepFreedMemory();
+  try {
+    pg::Play();
+    return EXIT_SUCCESS;
+  } catch (const std::runtime_error& error) {
+    std::fprintf(stderr, "puttergeist: %s\n", error.what());
+    return EXIT_FAILURE;
+  }
+}
