@@ -48,7 +48,7 @@ std::function<Vec3(float)> Hoop(Vec3 axis, float offset = 0) {
 
 MeshBuilder Golf() {
   BallPainter ball(kWhite, 0.18f);
-  for (const Vec3 point : SpreadOverBall(72)) ball.Dimple(point, 0.125f, Rgb(0xe3e9f6));
+  for (const Vec3 point : SpreadOverBall(84)) ball.Dimple(point, 0.13f, Rgb(0xd6deef));
   return ball.Finish();
 }
 
@@ -215,7 +215,8 @@ MeshBuilder Lava() {
     const auto crust = [](const Face& face) {
       return face.ring == 0 ? Rgb(0xe8380f) : face.ring == 1 ? Rgb(0x5a2c2c) : Rgb(0x3c2630);
     };
-    ball.Sides(dice.Int(5, 7)).Lathe({{0.42f, 0.8f}, {0.39f, 0.9f}, {0.29f, 0.98f}, {0, 1.02f}}, crust, {.turn = turn});
+    ball.Sides(dice.Int(5, 7))
+        .Lathe({{0.39f, 0.82f}, {0.35f, 0.92f}, {0.26f, 0.99f}, {0, 1.02f}}, crust, {.turn = turn});
   }
   return ball;
 }

@@ -178,7 +178,7 @@ MeshBuilder Crown() {
       .Smooth()
       .Torus(0.68f, 0.12f, kWhite)
       .Smooth(false);
-  hat.Glow(0.3f).Taper(0.66f, 0.74f, 0.36f, kGold, {.at = {0, 0.04f, 0}}).Sides(8);
+  hat.Glow(0.6f).Taper(0.66f, 0.74f, 0.36f, kGold, {.at = {0, 0.04f, 0}}).Sides(8);
   for (int point = 0; point < 6; ++point) {
     hat.Push({.turn = {0, 60.0f * point, 0}}).Push({.at = {0, 0.36f, 0.66f}, .turn = {14, 0, 0}});
     hat.Extrude({{-0.37f, 0}, {0, 0.52f}, {0.37f, 0}}, 0.09f, kGold).Sphere(0.1f, kPaleGold, {.at = {0, 0.54f, 0}});

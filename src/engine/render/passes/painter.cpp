@@ -69,7 +69,7 @@ Bitmap Painter::Photograph(const Image::Subject& subject) {
   const gl::RenderTarget resolved(subject.photo.size, gl::RenderTarget::Kind::kPlain);
   Paint(set.list, Eye(set.view), {.target = samples}, shadows ? &*shadows : nullptr, 0);
   samples.ResolveInto(resolved, false);
-  return resolved.Read();
+  return subject.photo.atmosphere ? resolved.Read() : WithInkBorder(resolved.Read());
 }
 
 void Painter::DropUnused() {

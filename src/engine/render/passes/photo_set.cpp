@@ -8,8 +8,10 @@
 namespace pg::render {
 namespace {
 
-constexpr float kFill = 0.93f;  // Leaves room for the ink line.
-const Solid::Line kInkLine{.color = Rgb(0x17264c), .width = 0.016f};
+constexpr float kFill = 0.93f;  // Leaves room for the ink.
+constexpr Color kInk = Rgb(0x16264d);
+constexpr Solid::Line kInkLine{kInk, 0.006f};
+constexpr float kInkBorder = 0.016f;  // Like the line, a share of the picture's width.
 
 // The nearest place, in the turned space, from which every vertex is within the given slopes of the view axis.
 Vec3 FittingEye(const Model& model, const glm::mat3& worldToTurned, Vec2 slope) {
@@ -55,6 +57,31 @@ PhotoSet Arrange(const Model& model, const Photo& photo) {
     for (Solid& solid : set.list.solids) solid.outline = kInkLine;
   }
   return set;
+}
+
+Bitmap WithInkBorder(const Bitmap& icon) {
+  const float radius = kInkBorder * static_cast<float>(icon.width);
+  const int reach = static_cast<int>(radius) + 1;
+  const auto inkAt = [&](int x, int y) {
+    float ink = 0;
+    for (int v = std::max(y - reach, 0); v <= std::min(y + reach, icon.height - 1) && ink < 1; ++v) {
+      for (int u = std::max(x - reach, 0); u <= std::min(x + reach, icon.width - 1); ++u) {
+        const std::uint8_t cover = icon.At(u, v).a;
+        if (cover > 0) ink = std::max(ink, radius + cover / 255.0f - glm::length(Vec2(u - x, v - y)));
+      }
+    }
+    return std::min(ink, 1.0f);
+  };
+
+  Bitmap inked = icon;
+  for (int y = 0; y < icon.height; ++y) {
+    for (int x = 0; x < icon.width; ++x) {
+      if (icon.At(x, y).a == 255) continue;
+      const Color color = Color(icon.At(x, y)) / 255.0f;
+      inked.At(x, y) = Color(glm::mix(Vec3(kInk), Vec3(color), color.a), inkAt(x, y)) * 255.0f;
+    }
+  }
+  return inked;
 }
 
 }  // namespace pg::render

@@ -14,4 +14,7 @@ struct PhotoSet {
 
 PhotoSet Arrange(const Model& model, const Photo& photo);
 
+// Lays an even line round whatever is not transparent, so that an icon reads on any background.
+Bitmap WithInkBorder(const Bitmap& icon);
+
 }  // namespace pg::render
