@@ -97,6 +97,7 @@ void Painter::Begin(const Canvas& canvas) {
 }
 
 void Painter::DrawOpaque(const Solid& solid, const Eye& eye) {
+  pacer.BeforeDrawing(solid.mesh->TriangleCount());
   surfaces.Draw(solid, meshes.Get(solid.mesh));
   if (solid.outline) outlines.Draw(solid, eye);
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/render/gl/pacer.h"
 #include "engine/render/gl/render_target.h"
 #include "engine/render/passes/draw_list.h"
 #include "engine/render/passes/gpu_mesh.h"
@@ -40,6 +41,7 @@ class Painter {
   void DrawOpaque(const Solid& solid, const Eye& eye);
   void DrawBlended(const Solid& solid);
 
+  gl::Pacer pacer;
   GpuMeshes meshes;
   SharedCache<Image, gl::Texture> textures;
   SurfacePass surfaces;
