@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "engine/ui/gl/pass.h"
 #include "support/game_harness.h"
 
 namespace pg {
@@ -7,6 +8,8 @@ namespace pg {
 struct GameHarness::Display {
   Window window{{.title = "Puttergeist", .offscreen = true}};
   Renderer renderer{window};
+
+  Display() { renderer.SetInterfacePass(ui::MakeInterfacePass()); }
 };
 
 Renderer& GameHarness::Screen() {

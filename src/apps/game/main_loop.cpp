@@ -12,6 +12,7 @@
 #include "engine/input/sdl_input.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "engine/ui/gl/pass.h"
 
 namespace pg {
 namespace {
@@ -50,6 +51,7 @@ void RunMainLoop(World& world, Window& window) {
   auto& platform = Service<Platform>();
   SdlInput events(input);
   Renderer renderer(window);
+  renderer.SetInterfacePass(ui::MakeInterfacePass());
   Mixer mixer(audio.Library());
 
   FrameTimer timer;

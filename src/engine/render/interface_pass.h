@@ -35,6 +35,8 @@ class FrameContext {
   virtual glm::ivec2 Size() const = 0;
   // The scene's camera, for canvases that stand in the world. Null without one.
   virtual const View* SceneView() const = 0;
+  // Makes the target's depth that of the scene. Call it before anything is drawn.
+  virtual void NeedSceneDepth() = 0;
   // Premultiplied, with the top row at v = 0. Lives as long as the image.
   virtual const gl::Texture& TextureOf(const std::shared_ptr<const Image>& image) = 0;
   // Draws the meshes and particles of an object and its descendants, whatever their layer, over what is there, lit

@@ -44,6 +44,7 @@ class Renderer::Frame final : public FrameContext {
     } else {
       painter.Paint(list, eye, {.target = gl::Sized(samples, size, Kind::kMultisampled)}, &shadows, seconds);
       samples->ResolveInto(*target, list.ambientOcclusion);
+      depthUnresolved = !list.ambientOcclusion;
     }
     if (list.ambientOcclusion) occlusion.Apply(*target, eye);
   }
@@ -70,6 +71,10 @@ class Renderer::Frame final : public FrameContext {
   glm::ivec2 Size() const override { return target->Size(); }
   const View* SceneView() const override { return view ? &*view : nullptr; }
 
+  void NeedSceneDepth() override {
+    if (std::exchange(depthUnresolved, false)) samples->ResolveInto(*target, true);
+  }
+
   const gl::Texture& TextureOf(const ImagePtr& image) override {
     const gl::Texture& texture = painter.TextureOf(image);
     PrepareForInterface();
@@ -91,6 +96,7 @@ class Renderer::Frame final : public FrameContext {
   // Returns the camera; without one the frame is a plain backdrop.
   const Camera* Begin(glm::ivec2 size) {
     painter.DropUnused();
+    depthUnresolved = false;
     seconds = static_cast<float>(std::fmod(GameTime(), kClockPeriod));
     gl::Sized(target, size, Kind::kPlain).Bind();
     const Camera* camera = Camera::Main();
@@ -107,6 +113,7 @@ class Renderer::Frame final : public FrameContext {
   render::OcclusionPass occlusion;
   std::optional<View> view;
   float seconds = 0;
+  bool depthUnresolved = false;
 };
 
 Renderer::Renderer(Window& window) : window(window) {

@@ -59,7 +59,7 @@ void QuadPainter::DrawPanel(const DrawState& state, Area area, const PanelStyle&
     vertex.relief = {style.lip * scale, style.shadow * scale, style.shadow > 0 ? kShadowOpacity * state.tint.a : 0};
   };
   const auto add = [&](Kind kind, const Area& part) {
-    batches.Add(KeyOf(kind, state), std::array{MakeQuad(state, part, describe)});
+    batches.Add(KeyOf(kind, state), std::array<Quad, 1>{MakeQuad(state, part, describe)});
   };
   const Kind plain = top.a == 1 && bottom.a == 1 ? Kind::kOpaque : Kind::kFlat;
   if (radius + style.outlineWidth + style.lip + style.shadow == 0) return add(plain, area);
@@ -92,7 +92,7 @@ void QuadPainter::DrawImage(const DrawState& state, Area area, const std::shared
   });
   BatchKey key = KeyOf(Kind::kImage, state);
   key.image = image;
-  batches.Add(std::move(key), std::array{quad});
+  batches.Add(std::move(key), std::span(&quad, 1));
 }
 
 void QuadPainter::DrawText(const DrawState& state, Area area, const TextBlock& block, const TextStyle& style) {
