@@ -1,5 +1,3 @@
-#include <malloc.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -12,13 +10,6 @@
 
 namespace pg {
 namespace {
-
-// The software rasteriser allocates and frees megabytes in every frame. Handing those back to the system each time
-// doubles the frame time.
-void KeepFreedMemory() {
-  mallopt(M_TRIM_THRESHOLD, 64 << 20);
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
-}
 
 std::unique_ptr<backend::Transport> ConnectBackend(const Clock& clock) {
   return backend::MakeEmbeddedTransport(
@@ -44,7 +35,6 @@ void Play() {
 }  // namespace pg
 
 int main() {
-  pg::KeepFreedMemory();
   try {
     pg::Play();
     return EXIT_SUCCESS;

@@ -5,8 +5,11 @@
 
 #include <glm/glm.hpp>
 #include <string_view>
+#include <vector>
 
 #ifdef __GLIBC__
+#include <dlfcn.h>
+#include <link.h>
 #include <malloc.h>
 #endif
 
@@ -20,8 +23,31 @@ constexpr float kShareOfDesktop = 0.94f;  // Leaves room for the title bar.
 void KeepFreedMemory() {
 #ifdef __GLIBC__
   mallopt(M_TRIM_THRESHOLD, 64 << 20);
-  mallopt(M_MMAP_THRESHOLD, 16 << 20);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
 #endif
+}
+
+// The graphics driver does not free its global state when it is unloaded, so each new window would leak some.
+void KeepDriverLoaded() {
+#ifdef __GLIBC__
+  std::vector<std::string> libraries;
+  const auto note = [](dl_phdr_info* library, size_t, void* list) {
+    static_cast<std::vector<std::string>*>(list)->push_back(library->dlpi_name);
+    return 0;
+  };
+  dl_iterate_phdr(note, &libraries);
+  for (const std::string& path : libraries) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+}
+
+void ChooseVideoDriver(bool offscreen) {
+#ifdef SDL_VIDEO_DRIVER_WAYLAND
+  // Wayland cannot work without this folder, and trying it prints an error.
+  if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
+#endif
+  if (!offscreen) return;
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Nobody would read the quit event that they send.
 }
 
 // Without a display SDL quietly settles for a driver that shows nothing.
@@ -40,10 +66,7 @@ glm::ivec2 FittedToDesktop(glm::ivec2 size) {
 
 Window::Window(const Options& options) {
   KeepFreedMemory();
-  if (options.offscreen) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Nobody would read the quit event that they send.
-  }
+  ChooseVideoDriver(options.offscreen);
   videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   if (!videoStarted || (!options.offscreen && FellBackToNothing())) Fail("No display was found");
 
@@ -59,6 +82,7 @@ Window::Window(const Options& options) {
                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window) context = SDL_GL_CreateContext(window);
   if (!context) Fail("OpenGL ES 3 is not available");
+  KeepDriverLoaded();
   SDL_SetWindowMinimumSize(window, kMinimumSize.x, kMinimumSize.y);
   SDL_GL_SetSwapInterval(1);
 }
