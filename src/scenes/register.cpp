@@ -2,12 +2,14 @@
 
 #include "engine/core/assets.h"
 #include "scenes/catalogue/models.h"
+#include "scenes/course/course_pictures.h"
 
 namespace pg {
 
 void RegisterGame() {
   // Assets first: scenes may look them up.
   RegisterCatalogueModels(Service<Assets>());
+  RegisterCoursePictures(Service<Assets>());
 }
 
 }  // namespace pg

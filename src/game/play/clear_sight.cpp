@@ -3,12 +3,13 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/play/layers.h"
 
 namespace pg {
 namespace {
 
 constexpr int kSkipSteps = 5;
-constexpr uint32_t kAlwaysSolidLayers = 1u << 7 | 1u << 8;
+constexpr uint32_t kAlwaysSolidLayers = 1u << kLaneLayer | 1u << kObstacleLayer;
 constexpr float kSecondsToOpaque = 0.1f;
 
 }  // namespace

@@ -13,13 +13,13 @@
 #include "game/play/control_cam.h"
 #include "game/play/game_manager.h"
 #include "game/play/ghosts/player_recorder.h"
+#include "game/play/layers.h"
 
 namespace pg {
 namespace {
 
 constexpr int kContactSound = 1;
 constexpr int kStrokeSound = 2;
-constexpr int kOutOfBoundsLayer = 10;
 
 // Units per second.
 constexpr float kDampAbove = 0.003f;

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace pg {
+
+// The camera never fades what lies on these two.
+constexpr int kLaneLayer = 7;
+constexpr int kObstacleLayer = 8;
+// Touching this puts the ball back.
+constexpr int kOutOfBoundsLayer = 10;
+
+}  // namespace pg

@@ -1,0 +1,153 @@
+#include "scenes/course/course_scene.h"
+
+#include <fmt/format.h>
+
+#include "engine/camera/virtual_camera.h"
+#include "engine/physics/collider.h"
+#include "engine/render/image.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/play/layers.h"
+#include "scenes/course/cup.h"
+#include "scenes/course/floor_models.h"
+#include "scenes/course/scenery/landscape.h"
+
+namespace pg {
+namespace {
+
+constexpr float kBallRadius = 0.04f;
+constexpr float kKillLevel = -2.2f;
+constexpr float kHazardMargin = 12;  // Farther than a ball flies from the floor.
+
+Object& AddAt(Object& parent, std::string name, const Spot& spot) {
+  return parent.AddChild(std::move(name)).SetLocalPosition(spot.at).SetLocalEuler({0, spot.heading, 0});
+}
+
+void RequireFloorAt(const FloorPlan& floor, Vec3 point, const Hole& hole, std::string_view field) {
+  const std::optional<float> height = floor.HeightNear(point);
+  if (height && std::abs(*height - point.y) < 0.01f) return;
+  throw DataError(
+      fmt::format("{}.{}: {}", hole.where, field,
+                  height ? fmt::format("the floor there is at height {:.3f}", *height) : "is not on the floor"));
+}
+
+void CheckPlaces(const Hole& hole, const FloorPlan& floor) {
+  RequireFloorAt(floor, hole.tee.at, hole, "tee");
+  for (const Spot& slot : hole.slots) RequireFloorAt(floor, slot.at, hole, "slots");
+  for (Vec2 beside : CircleOutline(kCupRadius + 0.01f, 4))
+    RequireFloorAt(floor, hole.cup + Raised(beside, 0), hole, "cup");
+}
+
+void AddTee(Object& holeObject, const Hole& hole) {
+  const Vec3 lift{0, kBallRadius, 0};
+  Object& tee = AddAt(holeObject, "Tee", {hole.tee.at + lift, hole.tee.heading});
+  for (const Spot& slot : hole.slots) {
+    tee.AddChild("Slot").SetPosition(holeObject.ToWorld(slot.at + lift)).SetEuler({0, slot.heading, 0});
+  }
+  MeshBuilder rings;
+  for (const Spot& spot : hole.slots.empty() ? std::vector{hole.tee} : hole.slots) {
+    rings.Sides(24).Disc(0.095f, Rgb(0xf6f9ff), {.at = spot.at + Vec3{0, 0.002f, 0}}, 0.08f);
+  }
+  holeObject.AddChild("Tee Mark").Add<MeshRenderer>(rings.Build(), Material{}, Shadow::kNone);
+}
+
+void AddFloor(Object& holeObject, const FloorPlan& plan, const Theme& theme) {
+  const MeshPtr surface = FloorModel(plan, theme);
+  Object& floor = holeObject.AddChild("Floor");
+  floor.Add<MeshRenderer>(surface);
+  floor.Add<MeshCollider>(*surface);
+  // One level down, so that a ball that stops on a rail does not count as lying on the hole.
+  Object& frame = floor.AddChild("Frame");
+  frame.Add<MeshRenderer>(FrameModel(plan, theme));
+  frame.Add<MeshCollider>(*FrameCollider(plan));
+}
+
+void AddObstacle(Object& holeObject, const ObstacleEntry& entry, Setting setting) {
+  Object& object = AddAt(holeObject, entry.type, entry.spot);
+  object.layer = kObstacleLayer;
+  entry.build({object, entry.settings, holeObject, setting});
+}
+
+// What ends the flight of a ball that misses the land: the sea, or a kill zone in the sky below.
+ObstacleEntry Hazard(const FloorPlan& floor, const Theme& theme) {
+  const std::string type = theme.sea ? "water" : "kill";
+  const Vec2 size = floor.extent.Grown(kHazardMargin).Size();
+  return {.type = type,
+          .spot = {Raised(floor.extent.Center(), theme.sea ? kSeaLevel : kKillLevel)},
+          .build = FindObstacle(type),
+          .settings = DataNode::Parse(fmt::format(R"({{"size": [{}, {}], "invisible": true}})", size.x, size.y), type)};
+}
+
+// From high behind the tee, far enough back for the whole hole to fit a tall screen.
+Viewpoint Overview(const Hole& hole, const FloorPlan& floor) {
+  const Quat heading = FromEuler(0, hole.tee.heading, 0);
+  const Vec3 size = glm::abs(glm::inverse(heading) * Raised(floor.extent.Size(), 0));
+  const Vec3 target = Raised(floor.extent.Center(), (hole.tee.at.y + hole.cup.y) / 2);
+  const float distance = std::max(1.9f * size.x + 0.3f * size.z, 0.95f * size.z) + 1;
+  return {target - heading * FromEuler(38, 0, 0) * kForward * distance, target};
+}
+
+void AddHoleCamera(Object& holeObject, const Viewpoint& view) {
+  Object& camera = holeObject.AddChild("Hole Camera");
+  camera.SetActive(false);
+  camera.SetLocalPosition(view.from).SetLocalRotation(LookRotation(view.target - view.from)).Add<VirtualCamera>();
+}
+
+void BuildHole(Object& holeObject, const Hole& hole, const FloorPlan& floor, Setting setting) {
+  const Theme& theme = ThemeOf(setting);
+  CheckPlaces(hole, floor);
+  holeObject.layer = kLaneLayer;
+  AddTee(holeObject, hole);
+  AddFloor(holeObject, floor, theme);
+  BuildCup(holeObject, hole.cup, theme);
+  for (const ObstacleEntry& entry : hole.obstacles) AddObstacle(holeObject, entry, setting);
+  AddObstacle(holeObject, Hazard(floor, theme), setting);
+  for (const Mark& mark : hole.marks) AddAt(holeObject, mark.name, mark.spot);
+  AddHoleCamera(holeObject, hole.camera.value_or(Overview(hole, floor)));
+  BuildLandscape(holeObject, hole, floor, theme);
+}
+
+}  // namespace
+
+Object& BuildHoles(const Course& course) {
+  Object& bahnen = NewObject("bahnen");
+  for (const Hole& hole : course.holes) {
+    Object& holeObject = bahnen.AddChild(std::to_string(bahnen.ChildCount() + 1)).SetLocalPosition(hole.origin);
+    BuildHole(holeObject, hole, PlanFloor(hole), course.setting);
+  }
+  return bahnen;
+}
+
+CourseScene BuildCourse(const Course& course) {
+  Object& surroundings = NewObject("Surroundings");
+  BuildSurroundings(surroundings, course);
+  return {BuildHoles(course), surroundings, *surroundings.FindChild("Sun")};
+}
+
+std::shared_ptr<const Image> CoursePicture(const Course& course) {
+  const Hole& hole = course.holes[course.showpiece];
+  const Theme& theme = ThemeOf(course.setting);
+  const FloorPlan floor = PlanFloor(hole);
+  const Photo photo{.size = {512, 512},
+                    .viewAngles = {32, hole.tee.heading - 32, 0},
+                    .fieldOfView = 42,
+                    .target = Raised(floor.extent.Center(), 0.2f),
+                    .distance = 1.15f * glm::length(floor.extent.Size()),
+                    .atmosphere = theme.atmosphere,
+                    .sunAngles = theme.sunAngles,
+                    .sunColor = theme.sunColor};
+  const auto model = [hole, floor, setting = course.setting] {
+    // Built under an inactive object, none of it ever comes to life.
+    Object& studio = NewObject("Studio");
+    studio.SetActive(false);
+    Object& subject = studio.AddChild("1");
+    BuildHole(subject, hole, floor, setting);
+    if (ThemeOf(setting).sea) AddSea(subject);
+    Model parts = ModelOf(subject);
+    studio.Destroy();
+    return parts;
+  };
+  return Image::FromModel(model, photo);
+}
+
+}  // namespace pg

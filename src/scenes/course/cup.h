@@ -1,0 +1,12 @@
+#pragma once
+
+#include "scenes/course/theme.h"
+
+namespace pg {
+
+class Object;
+
+// Adds the cup's lining, its flag, its trigger and its confetti where the floor has been cut for it.
+void BuildCup(Object& holeObject, Vec3 at, const Theme& theme);
+
+}  // namespace pg

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "scenes/course/floor_plan.h"
+#include "scenes/course/theme.h"
+
+namespace pg {
+
+class Object;
+
+// Adds a hole's islands, props and weather to its object. The same hole always gets the same landscape.
+void BuildLandscape(Object& holeObject, const Hole& hole, const FloorPlan& floor, const Theme& theme);
+
+}  // namespace pg
