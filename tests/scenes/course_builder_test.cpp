@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "scenes/course/course_scene.h"
@@ -19,7 +20,7 @@ Course CourseWithHole(std::string_view fields) {
 
 float RailLength(const FloorPlan& plan) {
   float length = 0;
-  for (const Border& border : plan.borders) {
+  for (const FloorBorder& border : plan.borders) {
     for (size_t i = 1; border.rail && i < border.points.size(); ++i)
       length += glm::distance(border.points[i - 1], border.points[i]);
   }
@@ -56,7 +57,7 @@ TEST(CourseBuilder, NoFloorInTheContentHasACrack) {
       for (const auto& [key, edge] : unmatched) {
         const Vec2 middle = Flat(edge.first + edge.second) / 2.0f;
         float nearest = glm::distance(middle, Flat(hole.cup)) - kCupRadius;
-        for (const Border& border : plan.borders) {
+        for (const FloorBorder& border : plan.borders) {
           for (size_t i = 1; i < border.points.size(); ++i) {
             nearest = std::min(nearest, DistanceToSegment(middle, Flat(border.points[i - 1]), Flat(border.points[i])));
           }

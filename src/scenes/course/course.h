@@ -24,14 +24,14 @@ struct Spot {
   float heading = 0;
 };
 
-enum class Surface { kTurf, kDeck, kAccent };
+enum class Paving { kTurf, kDeck, kAccent };
 
 // What a piece of floor is made of, and whether it stands on legs or on a wall down to the ground.
-struct Finish {
-  Surface surface = Surface::kTurf;
+struct FloorFinish {
+  Paving paving = Paving::kTurf;
   bool legs = false;
 
-  bool operator==(const Finish&) const = default;
+  bool operator==(const FloorFinish&) const = default;
 };
 
 struct LanePoint {
@@ -49,14 +49,15 @@ struct LanePoint {
 
 struct Lane {
   std::vector<LanePoint> points;
-  Finish finish;
+  FloorFinish finish;
   bool openStart = false;
   bool openEnd = false;
+  bool bridge = false;  // Pits pass under it.
 };
 
 struct Plaza {
   Area area;
-  Finish finish;
+  FloorFinish finish;
   bool rails = true;
 };
 

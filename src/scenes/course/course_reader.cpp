@@ -104,9 +104,9 @@ Area ReadArea(const DataNode& node, std::vector<std::string_view> otherFields) {
 
 Area ReadPlainArea(const DataNode& node) { return ReadArea(node, {}); }
 
-Finish ReadFinish(const DataNode& node) {
-  const auto surface = static_cast<Surface>(node["surface"] ? node["surface"].OneOf({"turf", "deck", "accent"}) : 0);
-  return {surface, node["legs"].Bool(surface == Surface::kDeck)};
+FloorFinish ReadFinish(const DataNode& node) {
+  const auto surface = static_cast<Paving>(node["surface"] ? node["surface"].OneOf({"turf", "deck", "accent"}) : 0);
+  return {surface, node["legs"].Bool(surface == Paving::kDeck)};
 }
 
 // Reads the fields that a lane gives to all its points and that a point may change for itself.
@@ -146,11 +146,12 @@ std::vector<LanePoint> ReadPath(const DataNode& node, const LanePoint& usual) {
 }
 
 Lane ReadLane(const DataNode& node) {
-  node.AllowOnly({"path", "width", "radius", "rails", "dish", "open", "surface", "legs"});
+  node.AllowOnly({"path", "width", "radius", "rails", "dish", "open", "bridge", "surface", "legs"});
   LanePoint usual;
   ReadLaneShape(node, usual);
   const size_t open = node["open"] ? node["open"].OneOf({"none", "start", "end", "both"}) : 0;
-  return {ReadPath(node["path"], usual), ReadFinish(node), (open & 1) != 0, (open & 2) != 0};
+  return {ReadPath(node["path"], usual), ReadFinish(node), (open & 1) != 0, (open & 2) != 0,
+          node["bridge"].Bool(false)};
 }
 
 Plaza ReadPlaza(const DataNode& node) {

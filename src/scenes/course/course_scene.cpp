@@ -51,7 +51,7 @@ void AddTee(Object& holeObject, const Hole& hole) {
   holeObject.AddChild("Tee Mark").Add<MeshRenderer>(rings.Build(), Material{}, Shadow::kNone);
 }
 
-void AddFloor(Object& holeObject, const FloorPlan& plan, const Theme& theme) {
+void AddFloor(Object& holeObject, const FloorPlan& plan, const CourseTheme& theme) {
   const MeshPtr surface = FloorModel(plan, theme);
   Object& floor = holeObject.AddChild("Floor");
   floor.Add<MeshRenderer>(surface);
@@ -69,7 +69,7 @@ void AddObstacle(Object& holeObject, const ObstacleEntry& entry, Setting setting
 }
 
 // What ends the flight of a ball that misses the land: the sea, or a kill zone in the sky below.
-ObstacleEntry Hazard(const FloorPlan& floor, const Theme& theme) {
+ObstacleEntry Hazard(const FloorPlan& floor, const CourseTheme& theme) {
   const std::string type = theme.sea ? "water" : "kill";
   const Vec2 size = floor.extent.Grown(kHazardMargin).Size();
   return {.type = type,
@@ -94,7 +94,7 @@ void AddHoleCamera(Object& holeObject, const Viewpoint& view) {
 }
 
 void BuildHole(Object& holeObject, const Hole& hole, const FloorPlan& floor, Setting setting) {
-  const Theme& theme = ThemeOf(setting);
+  const CourseTheme& theme = ThemeOf(setting);
   CheckPlaces(hole, floor);
   holeObject.layer = kLaneLayer;
   AddTee(holeObject, hole);
@@ -126,7 +126,7 @@ CourseScene BuildCourse(const Course& course) {
 
 std::shared_ptr<const Image> CoursePicture(const Course& course) {
   const Hole& hole = course.holes[course.showpiece];
-  const Theme& theme = ThemeOf(course.setting);
+  const CourseTheme& theme = ThemeOf(course.setting);
   const FloorPlan floor = PlanFloor(hole);
   const Photo photo{.size = {512, 512},
                     .viewAngles = {32, hole.tee.heading - 32, 0},

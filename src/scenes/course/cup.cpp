@@ -64,7 +64,7 @@ ParticleSettings Confetti() {
 
 }  // namespace
 
-void BuildCup(Object& holeObject, Vec3 at, const Theme& theme) {
+void BuildCup(Object& holeObject, Vec3 at, const CourseTheme& theme) {
   Object& cup = holeObject.AddChild("Cup").SetLocalPosition(at);
   const MeshPtr lining = Lining();
   cup.Add<MeshRenderer>(lining);

@@ -7,6 +7,6 @@ namespace pg {
 class Object;
 
 // Adds the cup's lining, its flag, its trigger and its confetti where the floor has been cut for it.
-void BuildCup(Object& holeObject, Vec3 at, const Theme& theme);
+void BuildCup(Object& holeObject, Vec3 at, const CourseTheme& theme);
 
 }  // namespace pg

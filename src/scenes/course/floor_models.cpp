@@ -82,9 +82,9 @@ void Skirt(MeshBuilder& builder, Vec3 from, Vec3 to, float top, float bottom, Co
   builder.Quad(lowered(from, bottom), lowered(to, bottom), lowered(to, top), lowered(from, top), color);
 }
 
-float ApronDepth(const Border& border) { return border.finish.legs ? kDeckThickness : 100; }
+float ApronDepth(const FloorBorder& border) { return border.finish.legs ? kDeckThickness : 100; }
 
-void AddRail(MeshBuilder& builder, const Border& border, const Theme& theme) {
+void AddRail(MeshBuilder& builder, const FloorBorder& border, const CourseTheme& theme) {
   static const Profile profile{{-kHalfRail, kRailFoot},
                                {-kHalfRail, kRailHeight - kRailBevel},
                                {kRailBevel - kHalfRail, kRailHeight},
@@ -102,7 +102,7 @@ void AddRail(MeshBuilder& builder, const Border& border, const Theme& theme) {
 // Where rails end or meet at a corner.
 std::vector<Vec3> PostPlaces(const FloorPlan& plan) {
   std::vector<Vec3> places;
-  for (const Border& border : plan.borders) {
+  for (const FloorBorder& border : plan.borders) {
     if (!border.rail) continue;
     for (Vec3 end : {border.points.front(), border.points.back()}) {
       const auto taken = [&](Vec3 place) { return glm::distance(place, end) < 0.02f; };
@@ -113,7 +113,7 @@ std::vector<Vec3> PostPlaces(const FloorPlan& plan) {
 }
 
 // Courses of masonry, staggered like bricks.
-void AddFoundation(MeshBuilder& builder, const Border& border, const Theme& theme) {
+void AddFoundation(MeshBuilder& builder, const FloorBorder& border, const CourseTheme& theme) {
   constexpr float kCourseHeight = 0.2f;
   const StripedLine line = Striped(Simplified(border.points), 2 * kCandyLength);
   for (size_t i = 0; i < line.stripes.size(); ++i) {
@@ -125,7 +125,7 @@ void AddFoundation(MeshBuilder& builder, const Border& border, const Theme& them
   }
 }
 
-void AddTrestle(MeshBuilder& builder, const Border& border, const FloorPlan& plan, const Theme& theme) {
+void AddTrestle(MeshBuilder& builder, const FloorBorder& border, const FloorPlan& plan, const CourseTheme& theme) {
   const std::vector<Vec3> edge = Simplified(border.points);
   for (size_t i = 1; i < edge.size(); ++i) Skirt(builder, edge[i - 1], edge[i], 0, kDeckThickness, theme.legs);
   const StripedLine line = Striped(edge, kLegSpacing);
@@ -138,10 +138,10 @@ void AddTrestle(MeshBuilder& builder, const Border& border, const FloorPlan& pla
 
 }  // namespace
 
-MeshPtr FloorModel(const FloorPlan& plan, const Theme& theme) {
+MeshPtr FloorModel(const FloorPlan& plan, const CourseTheme& theme) {
   MeshBuilder builder;
-  for (const Tile& tile : plan.tiles) {
-    const TwoTone& tones = theme.Floor(tile.finish.surface);
+  for (const FloorTile& tile : plan.tiles) {
+    const TwoTone& tones = theme.Floor(tile.finish.paving);
     const Color color = tile.dark ? tones.dark : tones.light;
     const std::vector<Vec3>& corners = tile.corners;
     const size_t count = corners.size();
@@ -163,9 +163,9 @@ MeshPtr FloorModel(const FloorPlan& plan, const Theme& theme) {
   return builder.Build();
 }
 
-MeshPtr FrameModel(const FloorPlan& plan, const Theme& theme) {
+MeshPtr FrameModel(const FloorPlan& plan, const CourseTheme& theme) {
   MeshBuilder builder;
-  for (const Border& border : plan.borders) {
+  for (const FloorBorder& border : plan.borders) {
     if (border.rail) AddRail(builder, border, theme);
     if (border.apron && border.finish.legs) AddTrestle(builder, border, plan, theme);
     if (border.apron && !border.finish.legs) AddFoundation(builder, border, theme);
@@ -175,7 +175,7 @@ MeshPtr FrameModel(const FloorPlan& plan, const Theme& theme) {
     builder.Lathe({{0.047f, kRailFoot}, {0.047f, 0.118f}, {0.03f, 0.138f}, {0, 0.142f}}, theme.post, {.at = place});
   }
   builder.Glow(0).Push({.at = {0, -kDeckThickness, 0}});
-  for (const Tile& tile : plan.tiles) {
+  for (const FloorTile& tile : plan.tiles) {
     const std::vector<Vec3>& corners = tile.corners;
     if (!tile.finish.legs || corners[0].y < 0.2f) continue;  // Nobody sees under a lower deck.
     for (size_t i = 2; i < corners.size(); ++i) builder.Triangle(corners[0], corners[i], corners[i - 1], theme.legs);
@@ -188,7 +188,7 @@ MeshPtr FrameCollider(const FloorPlan& plan) {
   static const Profile profile{
       {-kHalfRail, kRailFoot}, {-kHalfRail, kShoulder}, {0, kRidge}, {kHalfRail, kShoulder}, {kHalfRail, kRailFoot}};
   MeshBuilder builder;
-  for (const Border& border : plan.borders) {
+  for (const FloorBorder& border : plan.borders) {
     const std::vector<Vec3> line = Simplified(border.points);
     for (size_t i = 0; i + 1 < line.size(); ++i) {
       if (border.rail) Sweep(builder, line, i, profile, {});

@@ -55,6 +55,12 @@ class CornerGrid {
   std::vector<std::vector<Vec3>> cells;
 };
 
+// Too thin to keep: its neighbours close over it.
+bool IsSliver(const FloorTile& tile) {
+  const std::vector<Vec2> outline = Flat(tile.corners);
+  return outline.size() < 3 || -2 * SignedArea(outline) < kWeldDistance * glm::length(ExtentOf(outline).Size());
+}
+
 // Appends the known corners that lie on the edge between its two ends, in order.
 void AppendCornersOnEdge(const CornerGrid& grid, Vec3 from, Vec3 to, const std::vector<Vec3>& own,
                          std::vector<Vec3>& corners) {
@@ -111,7 +117,7 @@ FloorPiece PlazaPiece(const Plaza& plaza) {
   return piece;
 }
 
-std::vector<FloorEdge> EdgesAround(const std::vector<Vec3>& outline, Finish finish, bool rail) {
+std::vector<FloorEdge> EdgesAround(const std::vector<Vec3>& outline, FloorFinish finish, bool rail) {
   std::vector<FloorEdge> edges;
   for (size_t i = 0; i < outline.size(); ++i) {
     const Vec3 from = outline[i], along = outline[(i + 1) % outline.size()] - from;
@@ -140,21 +146,22 @@ std::vector<std::vector<Vec3>> CutAlongGrid(const std::vector<Vec3>& polygon, fl
   return pieces;
 }
 
-void Stitch(std::vector<Tile>& tiles) {
+void Stitch(std::vector<FloorTile>& tiles) {
+  std::erase_if(tiles, IsSliver);
   if (tiles.empty()) return;
   Extent extent;
-  for (const Tile& tile : tiles) {
+  for (const FloorTile& tile : tiles) {
     for (Vec3 corner : tile.corners) extent.Include(Flat(corner));
   }
   CornerGrid grid(extent);
-  for (Tile& tile : tiles) {
+  for (FloorTile& tile : tiles) {
     std::vector<Vec3>& corners = tile.corners;
     for (Vec3& corner : corners) corner = grid.Weld(corner);
     corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
     if (corners.front() == corners.back()) corners.pop_back();
   }
-  std::erase_if(tiles, [](const Tile& tile) { return SignedArea(Flat(tile.corners)) > -1e-8f; });
-  for (Tile& tile : tiles) {
+  std::erase_if(tiles, IsSliver);
+  for (FloorTile& tile : tiles) {
     std::vector<Vec3> corners;
     for (size_t i = 0; i < tile.corners.size(); ++i) {
       corners.push_back(tile.corners[i]);

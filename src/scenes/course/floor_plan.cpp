@@ -29,9 +29,9 @@ struct Cover {
 };
 using Covers = std::vector<Cover>;
 
-void Remove(std::vector<Tile>& tiles, const Covers& covers) {
-  std::vector<Tile> kept;
-  for (Tile& tile : tiles) {
+void Remove(std::vector<FloorTile>& tiles, const Covers& covers) {
+  std::vector<FloorTile> kept;
+  for (FloorTile& tile : tiles) {
     const Extent extent = ExtentOf(Flat(tile.corners));
     std::vector<std::vector<Vec3>> parts{std::move(tile.corners)};
     for (const Cover& cover : covers) {
@@ -90,7 +90,7 @@ SortedEdges Sort(const std::vector<FloorEdge>& edges, const Covers& covers, floa
 Covers CoversOf(const std::vector<FloorPiece>& pieces, size_t from, size_t to) {
   Covers covers;
   for (size_t i = from; i < to; ++i) {
-    for (const Tile& tile : pieces[i].tiles) covers.emplace_back(tile.corners);
+    for (const FloorTile& tile : pieces[i].tiles) covers.emplace_back(tile.corners);
   }
   return covers;
 }
@@ -131,9 +131,9 @@ void Open(std::vector<FloorEdge>& edges, const Area& opening) {
   Append(edges, sorted.covered);
 }
 
-void RefineUnder(std::vector<Tile>& tiles, const Mound& mound) {
-  std::vector<Tile> refined;
-  for (Tile& tile : tiles) {
+void RefineUnder(std::vector<FloorTile>& tiles, const Mound& mound) {
+  std::vector<FloorTile> refined;
+  for (FloorTile& tile : tiles) {
     if (DistanceToOutline(Flat(mound.at), Flat(tile.corners)) > mound.radius) {
       refined.push_back(std::move(tile));
       continue;
@@ -160,7 +160,7 @@ bool Continues(const FloorEdge& edge, const FloorEdge& next) {
          glm::dot(glm::normalize(Flat(edge.to - edge.from)), glm::normalize(Flat(next.to - next.from))) > kSharpCorner;
 }
 
-std::vector<Border> JoinIntoBorders(std::vector<FloorEdge> edges) {
+std::vector<FloorBorder> JoinIntoBorders(std::vector<FloorEdge> edges) {
   // Takes out the edge that follows or precedes `end` most closely.
   const auto take = [&](const FloorEdge& end, bool forwards) -> std::optional<FloorEdge> {
     const auto gap = [&](const FloorEdge& edge) {
@@ -177,11 +177,11 @@ std::vector<Border> JoinIntoBorders(std::vector<FloorEdge> edges) {
     return taken;
   };
 
-  std::vector<Border> borders;
+  std::vector<FloorBorder> borders;
   while (!edges.empty()) {
     const FloorEdge seed = edges.back();
     edges.pop_back();
-    Border border{{seed.from, seed.to}, seed.finish, seed.rail};
+    FloorBorder border{{seed.from, seed.to}, seed.finish, seed.rail};
     for (auto edge = take(seed, true); edge; edge = take(*edge, true)) border.points.push_back(edge->to);
     for (auto edge = take(seed, false); edge; edge = take(*edge, false)) {
       border.points.insert(border.points.begin(), edge->from);
@@ -197,9 +197,11 @@ std::vector<Border> JoinIntoBorders(std::vector<FloorEdge> edges) {
 FloorPlan PlanFloor(const Hole& hole) {
   std::vector<FloorPiece> pieces;
   for (const Plaza& plaza : hole.plazas) pieces.push_back(PlazaPiece(plaza));
-  for (const Lane& lane : hole.lanes) pieces.push_back(LanePiece(lane));
+  std::vector<FloorPiece> bridges;
+  for (const Lane& lane : hole.lanes) (lane.bridge ? bridges : pieces).push_back(LanePiece(lane));
   FloorPiece floor = Merge(pieces);
   for (const Pit& pit : hole.pits) Dig(floor, pit);
+  for (const FloorPiece& bridge : bridges) floor = Merge({floor, bridge});
   for (const Area& opening : hole.openings) Open(floor.edges, opening);
   for (const Mound& mound : hole.mounds) RefineUnder(floor.tiles, mound);
 
@@ -215,11 +217,11 @@ FloorPlan PlanFloor(const Hole& hole) {
 
   FloorPlan plan{std::move(floor.tiles), JoinIntoBorders(std::move(floor.edges))};
   for (const std::vector<LanePoint>& wall : hole.walls) {
-    Border& border = plan.borders.emplace_back(Border{.rail = true, .apron = false});
+    FloorBorder& border = plan.borders.emplace_back(FloorBorder{.rail = true, .apron = false});
     for (const LaneSection& section : SampleLane(wall)) border.points.push_back(section.center);
   }
-  for (Tile& tile : plan.tiles) Raise(tile.corners, hole.mounds);
-  for (Border& border : plan.borders) {
+  for (FloorTile& tile : plan.tiles) Raise(tile.corners, hole.mounds);
+  for (FloorBorder& border : plan.borders) {
     Raise(border.points, hole.mounds);
     for (Vec3 point : border.points) plan.extent.Include(Flat(point));
   }
@@ -241,7 +243,7 @@ bool FloorPlan::Overhangs(Vec3 point) const {
 
 float FloorPlan::DistanceTo(Vec2 point) const {
   float nearest = 1e9f;
-  for (const Border& border : borders) {
+  for (const FloorBorder& border : borders) {
     for (Vec3 corner : border.points) {
       const Vec2 away = Flat(corner) - point;
       nearest = std::min(nearest, glm::dot(away, away));
@@ -252,7 +254,7 @@ float FloorPlan::DistanceTo(Vec2 point) const {
 
 std::vector<float> FloorPlan::HeightsAt(Vec2 point) const {
   std::vector<float> heights;
-  for (const Tile& tile : tiles) {
+  for (const FloorTile& tile : tiles) {
     const std::vector<Vec3>& corners = tile.corners;
     bool inside = true;
     for (size_t i = 0; inside && i < corners.size(); ++i) {

@@ -13,16 +13,16 @@ constexpr float kCupRadius = 0.07f;
 constexpr int kCupCorners = 20;
 
 // A convex piece of floor, clockwise as seen from above.
-struct Tile {
+struct FloorTile {
   std::vector<Vec3> corners;
-  Finish finish;
+  FloorFinish finish;
   bool dark = false;  // The darker of the two stripe colours.
 };
 
 // A line where the floor ends, with the floor to its right. It has no sharp corner: a new border begins at each.
-struct Border {
+struct FloorBorder {
   std::vector<Vec3> points;
-  Finish finish;
+  FloorFinish finish;
   bool rail = false;
   bool apron = true;  // False for a wall that stands free on the floor.
 };
@@ -30,8 +30,8 @@ struct Border {
 // The lanes and plazas of a hole merged into one surface. Where pieces overlap at the same height they become a
 // junction: the earlier piece keeps the floor, and the rails between them go.
 struct FloorPlan {
-  std::vector<Tile> tiles;  // Neighbours share their corners exactly.
-  std::vector<Border> borders;
+  std::vector<FloorTile> tiles;  // Neighbours share their corners exactly.
+  std::vector<FloorBorder> borders;
   Extent extent;
 
   // The heights of all floors over and under a place.

@@ -3,7 +3,7 @@
 namespace pg {
 namespace {
 
-Theme Woods() {
+CourseTheme Woods() {
   return {.floors = {{{Rgb(0x48cb68), Rgb(0x39b95a)}, {Rgb(0xdca766), Rgb(0xcb9354)}, {Rgb(0x9be05a), Rgb(0x88d24b)}}},
           .rail = {Rgb(0xfff3dc), Rgb(0xf2683c)},
           .post = Rgb(0xffc23a),
@@ -14,7 +14,7 @@ Theme Woods() {
           .groundPatch = Rgb(0x79c751),
           .groundEdge = Rgb(0x62ae43),
           .cliff = {Rgb(0xa8744a), Rgb(0x7f5a41)},
-          .sunColor = {1, 0.96f, 0.86f},
+          .sunColor = {1, 0.96f, 0.86f, 1},
           .sunAngles = {50, -48, 0},
           .cloud = Rgb(0xffffff),
           .weather = ParticleSettings{.rate = 5,
@@ -32,7 +32,7 @@ Theme Woods() {
           .farTreeScale = 0.8f};
 }
 
-Theme Cove() {
+CourseTheme Cove() {
   return {.floors = {{{Rgb(0x3fcf86), Rgb(0x31bd77)}, {Rgb(0xd9a05e), Rgb(0xc48a4c)}, {Rgb(0xf3b880), Rgb(0xe8a76d)}}},
           .rail = {Rgb(0xfffaf0), Rgb(0x2b7fe8)},
           .post = Rgb(0xee4553),
@@ -49,7 +49,7 @@ Theme Cove() {
                          .skyBottom = Rgb(0xc4f0fb),
                          .fogStart = 12,
                          .fogEnd = 85},
-          .sunColor = {1, 0.96f, 0.84f},
+          .sunColor = {1, 0.96f, 0.84f, 1},
           .sunAngles = {54, 42, 0},
           .cloud = Rgb(0xffffff),
           .tall = {"palm"},
@@ -59,7 +59,7 @@ Theme Cove() {
           .horizon = "volcano"};
 }
 
-Theme Snow() {
+CourseTheme Snow() {
   return {.floors = {{{Rgb(0x62bdf2), Rgb(0x50aeea)}, {Rgb(0xbd8b60), Rgb(0xab7950)}, {Rgb(0xb5effa), Rgb(0x9ce2f4)}}},
           .rail = {Rgb(0xffffff), Rgb(0xe83a52)},
           .post = Rgb(0x2fae6b),
@@ -73,9 +73,9 @@ Theme Snow() {
           .atmosphere = {.skyTop = Rgb(0x4a7fe6),
                          .skyHorizon = Rgb(0xe2e4ff),
                          .skyBottom = Rgb(0xaac6f7),
-                         .ambientSky = {0.62f, 0.69f, 0.86f},
-                         .ambientGround = {0.66f, 0.69f, 0.80f}},
-          .sunColor = {1, 0.92f, 0.76f},
+                         .ambientSky = {0.62f, 0.69f, 0.86f, 1},
+                         .ambientGround = {0.66f, 0.69f, 0.80f, 1}},
+          .sunColor = {1, 0.92f, 0.76f, 1},
           .sunAngles = {42, -55, 0},
           .cloud = Rgb(0xffffff),
           .weather = ParticleSettings{.rate = 40,
@@ -91,14 +91,14 @@ Theme Snow() {
           .horizon = "peak"};
 }
 
-Theme Foundry() {
+CourseTheme Foundry() {
   return {.floors = {{{Rgb(0x3fb3b0), Rgb(0x34a09f)}, {Rgb(0x939db8), Rgb(0x808aa6)}, {Rgb(0xe3a24d), Rgb(0xd18f3e)}}},
           .rail = {Rgb(0x3b3a52), Rgb(0xffc02e)},
           .railGlow = 0.45f,
           .post = Rgb(0xff7a2e),
           .foundation = {Rgb(0xb0584a), Rgb(0x93463f)},
           .legs = Rgb(0x4a4861),
-          .flag = Rgb(0xff4a6b),
+          .flag = Rgb(0x6dffb0),
           .ground = Rgb(0x6d5a7c),
           .groundPatch = Rgb(0x5f4e70),
           .groundEdge = Rgb(0x524263),
@@ -106,12 +106,12 @@ Theme Foundry() {
           .atmosphere = {.skyTop = Rgb(0x3a2c7d),
                          .skyHorizon = Rgb(0xff9a68),
                          .skyBottom = Rgb(0xb5486b),
-                         .ambientSky = {0.64f, 0.60f, 0.80f},
-                         .ambientGround = {0.80f, 0.54f, 0.50f},
+                         .ambientSky = {0.64f, 0.60f, 0.80f, 1},
+                         .ambientGround = {0.80f, 0.54f, 0.50f, 1},
                          .fogStart = 10,
                          .fogEnd = 75},
-          .sunColor = {1.15f, 0.86f, 0.60f},
-          .sunAngles = {36, 58, 0},
+          .sunColor = {1.3f, 1, 0.7f, 1},
+          .sunAngles = {44, 58, 0},
           .cloud = Rgb(0xf7a9a4),
           .weather = ParticleSettings{.rate = 20,
                                       .spread = 40,
@@ -129,8 +129,8 @@ Theme Foundry() {
 
 }  // namespace
 
-const Theme& ThemeOf(Setting setting) {
-  static const Theme themes[] = {Woods(), Cove(), Snow(), Foundry()};
+const CourseTheme& ThemeOf(Setting setting) {
+  static const CourseTheme themes[] = {Woods(), Cove(), Snow(), Foundry()};
   return themes[static_cast<size_t>(setting)];
 }
 

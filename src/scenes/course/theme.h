@@ -20,8 +20,8 @@ struct TwoTone {
 };
 
 // The colours, the light and the plants of a setting.
-struct Theme {
-  std::array<TwoTone, 3> floors;  // By Surface.
+struct CourseTheme {
+  std::array<TwoTone, 3> floors;  // By Paving.
   TwoTone rail;
   float railGlow = 0;  // Of the dark stripes.
   Color post;
@@ -49,9 +49,9 @@ struct Theme {
   std::string_view horizon;  // Stands in the middle of a far island, among tall props of `farTreeScale`.
   float farTreeScale = 0.4f;
 
-  const TwoTone& Floor(Surface surface) const { return floors[static_cast<size_t>(surface)]; }
+  const TwoTone& Floor(Paving paving) const { return floors[static_cast<size_t>(paving)]; }
 };
 
-const Theme& ThemeOf(Setting setting);
+const CourseTheme& ThemeOf(Setting setting);
 
 }  // namespace pg

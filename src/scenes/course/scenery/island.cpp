@@ -53,7 +53,7 @@ std::vector<Vec2> Shoreline(const std::vector<Vec2>& outline, float cornerSpacin
   return shore.size() < 3 ? outline : shore;
 }
 
-void AddIslandTop(MeshBuilder& builder, const std::vector<Vec2>& shore, const Theme& theme) {
+void AddIslandTop(MeshBuilder& builder, const std::vector<Vec2>& shore, const CourseTheme& theme) {
   const auto meadow = [&](const Face& face) {
     const float patch = std::sin(face.center.x * 1.9f + 2 * std::sin(face.center.z * 1.3f));
     return Paint::Mottled(glm::mix(theme.ground, theme.groundPatch, 0.5f + 0.5f * patch), 0.015f)(face);
@@ -69,7 +69,7 @@ void AddIslandTop(MeshBuilder& builder, const std::vector<Vec2>& shore, const Th
   }
 }
 
-void AddIslandBase(MeshBuilder& builder, const std::vector<Vec2>& shore, const Theme& theme, Random& random) {
+void AddIslandBase(MeshBuilder& builder, const std::vector<Vec2>& shore, const CourseTheme& theme, Random& random) {
   if (theme.sea) {
     const auto water = [&](float outwards) { return RingOf(shore, 1, kBeachWidth + outwards, kSeaLevel + 0.012f); };
     Band(builder.Glow(0.8f), water(-0.1f), water(0.07f), theme.cliff.light);

@@ -7,7 +7,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "game/play/layers.h"
-#include "game/play/obstacles/movers.h"
 #include "scenes/course/scenery/island.h"
 #include "scenes/course/scenery/props.h"
 #include "scenes/course/scenery/scatter.h"
@@ -21,6 +20,15 @@ constexpr float kShoreCornerSpacing = 0.65f;
 constexpr float kHidingHeight = 0.5f;
 constexpr float kHidingDistance = 1.2f;
 
+class Turning : public Component {
+  static constexpr float kDegreesPerSecond = 25;
+
+  void OnUpdate() override {
+    Owner().SetLocalRotation(
+        glm::normalize(Owner().LocalRotation() * AngleAxis(kDegreesPerSecond * DeltaTime(), kForward)));
+  }
+};
+
 uint64_t SeedOf(std::string_view name) {
   uint64_t seed = 0;
   for (unsigned char letter : name) seed = seed * 131 + letter;
@@ -33,7 +41,7 @@ std::vector<std::vector<Vec2>> Shores(const Hole& hole, const FloorPlan& floor, 
   if (!shores.empty()) return shores;
 
   std::vector<Vec2> points;
-  for (const Border& border : floor.borders) {
+  for (const FloorBorder& border : floor.borders) {
     for (Vec3 point : border.points) points.push_back(Flat(point));
   }
   for (const Prop& prop : hole.scenery) {
@@ -44,7 +52,8 @@ std::vector<std::vector<Vec2>> Shores(const Hole& hole, const FloorPlan& floor, 
   return {Shoreline(Inflated(ConvexHull(points), kIslandMargin), kShoreCornerSpacing, random)};
 }
 
-void AddIslands(Object& landscape, const std::vector<std::vector<Vec2>>& shores, const Theme& theme, Random& random) {
+void AddIslands(Object& landscape, const std::vector<std::vector<Vec2>>& shores, const CourseTheme& theme,
+                Random& random) {
   MeshBuilder land;
   for (const std::vector<Vec2>& shore : shores) AddIslandTop(land, shore, theme);
   // The collider has an object without a renderer, so that the camera never fades the ground.
@@ -59,9 +68,7 @@ void AddMovingParts(Object& prop, const PropKind& kind) {
     kind.wheel(builder);
     Object& wheel = prop.AddChild("Wheel").SetLocalPosition(kind.hub);
     wheel.Add<MeshRenderer>(builder.Build(), Material{}, Shadow::kNone);
-    auto& rotate = wheel.Add<ObstacleRotate>();
-    rotate.rotationDir = kForward;
-    rotate.speed = 25;
+    wheel.Add<Turning>();
   }
   if (kind.smoke) {
     prop.AddChild("Smoke")
@@ -103,7 +110,7 @@ void AddProps(Object& landscape, const std::vector<Prop>& props, const FloorPlan
   landscape.AddChild("Props").Add<MeshRenderer>(merged.Build());
 }
 
-void AddWeather(Object& landscape, const FloorPlan& floor, const Theme& theme) {
+void AddWeather(Object& landscape, const FloorPlan& floor, const CourseTheme& theme) {
   if (!theme.weather) return;
   ParticleSettings settings = *theme.weather;
   settings.box = Raised(floor.extent.Grown(1).Size(), 2);
@@ -112,7 +119,7 @@ void AddWeather(Object& landscape, const FloorPlan& floor, const Theme& theme) {
 
 }  // namespace
 
-void BuildLandscape(Object& holeObject, const Hole& hole, const FloorPlan& floor, const Theme& theme) {
+void BuildLandscape(Object& holeObject, const Hole& hole, const FloorPlan& floor, const CourseTheme& theme) {
   Random random(SeedOf(hole.name));
   Object& landscape = holeObject.AddChild("Landscape");
   landscape.layer = kOutOfBoundsLayer;

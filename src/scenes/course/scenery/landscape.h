@@ -8,6 +8,6 @@ namespace pg {
 class Object;
 
 // Adds a hole's islands, props and weather to its object. The same hole always gets the same landscape.
-void BuildLandscape(Object& holeObject, const Hole& hole, const FloorPlan& floor, const Theme& theme);
+void BuildLandscape(Object& holeObject, const Hole& hole, const FloorPlan& floor, const CourseTheme& theme);
 
 }  // namespace pg

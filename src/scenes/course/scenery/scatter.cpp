@@ -23,10 +23,12 @@ struct Tier {
 
 class Planter {
  public:
-  Planter(const Hole& hole, const FloorPlan& floor, const std::vector<std::vector<Vec2>>& shores, Random& random)
+  Planter(const Hole& hole, const FloorPlan& floor, const std::vector<std::vector<Vec2>>& shores,
+          const CourseTheme& theme, Random& random)
       : props(hole.scenery), hole(hole), floor(floor), shores(shores), random(random) {
     const Vec2 tee = Flat(hole.tee.at), ahead = Flat(FromEuler(0, hole.tee.heading, 0) * kForward);
-    sightLines = {{tee, Flat(hole.cup)}, {tee, tee - ahead * 4.0f}};
+    const Vec2 towardsSun = -Flat(FromEuler(0, theme.sunAngles.y, 0) * kForward);
+    sightLines = {{tee, Flat(hole.cup)}, {tee, tee - ahead * 4.0f}, {tee, tee + towardsSun * 2.5f}};
     for (const ObstacleEntry& obstacle : hole.obstacles) {
       if (obstacle.target) sightLines.push_back({Flat(obstacle.spot.at), Flat(*obstacle.target)});
     }
@@ -62,11 +64,13 @@ class Planter {
       return glm::distance(at, Flat(other.spot.at)) < 0.85f * (radius + other.kind->radius * other.scale);
     };
     const auto clears = [&](const Area& clearing) { return DistanceToOutline(at, clearing.outline) < radius; };
+    const auto sinks = [&](const Pit& pit) { return clears(pit.area); };
     const auto blocks = [&](const auto& line) {
       return DistanceToSegment(at, line.first, line.second) < radius + 0.45f;
     };
     if (std::any_of(props.begin(), props.end(), crowds) || DistanceToOutline(at, shore) > -0.6f * radius - 0.05f ||
         std::any_of(hole.clearings.begin(), hole.clearings.end(), clears) ||
+        std::any_of(hole.pits.begin(), hole.pits.end(), sinks) ||
         (tier.tall && std::any_of(sightLines.begin(), sightLines.end(), blocks))) {
       return false;
     }
@@ -84,8 +88,8 @@ class Planter {
 }  // namespace
 
 std::vector<Prop> ScatterProps(const Hole& hole, const FloorPlan& floor, const std::vector<std::vector<Vec2>>& shores,
-                               const Theme& theme, Random& random) {
-  Planter planter(hole, floor, shores, random);
+                               const CourseTheme& theme, Random& random) {
+  Planter planter(hole, floor, shores, theme, random);
   planter.Strew({theme.tall, theme.tallPerSquareUnit, 26, {0.8f, 1.3f}, {0.3f, 9}, true});
   planter.Strew({theme.medium, 0.55f, 24, {0.85f, 1.3f}, {0.12f, 1.5f}, false});
   planter.Strew({theme.small, 1.5f, 56, {1, 1.5f}, {0.1f, 1}, false});

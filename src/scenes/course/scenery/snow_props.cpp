@@ -116,7 +116,7 @@ void FestiveTree(MeshBuilder& b, int) {
 }
 
 void Peak(MeshBuilder& b, int variant) {
-  const auto paint = [](const Face& face) { return face.center.y + 0.25f * face.normal.x > 0.38f ? kSnow : kSlate; };
+  const auto paint = [](const Face& face) { return face.center.y + 0.25f * face.normal.x > 0.55f ? kSnow : kSlate; };
   for (int i = 0; i < 3; ++i) {
     b.Sides(5 + (variant + i) % 3)
         .Lathe({{0.7f, 0}, {0.42f, 0.42f}, {0.25f, 0.8f}, {0, 1.25f}}, paint,

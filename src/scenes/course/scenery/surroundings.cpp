@@ -13,7 +13,7 @@ constexpr int kShapes = 4;         // Different clouds, and different far island
 constexpr Vec2 kHoleMiddle{0, 4};  // Roughly, from its origin.
 constexpr float kSeaRadius = 160;
 
-MeshPtr CloudModel(const Theme& theme, Random& random) {
+MeshPtr CloudModel(const CourseTheme& theme, Random& random) {
   MeshBuilder builder;
   builder.Sides(9).Glow(0.72f);
   for (float x : {0.0f, -0.95f, 1.0f, -1.65f, 1.7f}) {
@@ -24,7 +24,7 @@ MeshPtr CloudModel(const Theme& theme, Random& random) {
   return builder.Build();
 }
 
-MeshPtr FarIslandModel(const Theme& theme, int variant, Random& random) {
+MeshPtr FarIslandModel(const CourseTheme& theme, int variant, Random& random) {
   MeshBuilder builder;
   const std::vector<Vec2> shore = Shoreline(CircleOutline(1.7f, 24), 1, random);
   AddIslandTop(builder, shore, theme);
@@ -67,7 +67,7 @@ void AddSea(Object& parent) {
 }
 
 void BuildSurroundings(Object& root, const Course& course) {
-  const Theme& theme = ThemeOf(course.setting);
+  const CourseTheme& theme = ThemeOf(course.setting);
   root.Add<Environment>(theme.atmosphere);
   Object& sun = root.AddChild("Sun").SetLocalEuler(theme.sunAngles);
   sun.tag = "MainLight";
