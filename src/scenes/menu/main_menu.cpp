@@ -1,0 +1,97 @@
+#include "scenes/menu/main_menu.h"
+
+#include "engine/audio/audio.h"
+#include "engine/core/scenes.h"
+#include "engine/render/effects.h"
+#include "game/shell/screen_manager.h"
+#include "scenes/kit/kit.h"
+#include "scenes/menu/menu_island.h"
+#include "scenes/shell/shell.h"
+
+namespace pg {
+namespace {
+
+constexpr int kSceneIndex = 1;
+constexpr int kOverlayOrder = 50;
+
+// One line for each feature. Side buttons line up in this order.
+void BuildFeatures([[maybe_unused]] MainMenu& menu) {}
+
+void BuildScene() {
+  ScreenManager& registry = AddScreenManager();
+  AddPersistentObjects();
+  MainMenu menu(registry);
+  BuildFeatures(menu);
+  Service<Audio>().StartPlaylist("Menu");
+}
+
+Widget AddScreens(const Widget& canvas) {
+  const Widget screens = canvas.Box("Screens");
+  screens.Add<MenuNavigation>().BuildTabBar(canvas);
+  return screens;
+}
+
+Widget AddSideColumn(const Widget& home, std::string name, Vec2 corner, float width) {
+  return home.Column(28)
+      .Named(std::move(name))
+      .Width(width)
+      .At(corner)
+      .Margin({32, style::kTopBarHeight + 14})
+      .AlignChildren(corner);
+}
+
+}  // namespace
+
+MainMenu::MainMenu(ScreenManager& registry)
+    : registry(registry),
+      background(NewObject("Menu Background")),
+      ballPlace(BuildMenuIsland(background)),
+      cameraRig(AddMenuCamera()),
+      canvas(NewCanvas("Menu Canvas")),
+      screens(AddScreens(canvas)),
+      topBar(canvas.Box("Top Bar").Height(style::kTopBarHeight).At(Anchor::kTop)),
+      overlays(NewCanvas("Overlays", kOverlayOrder)),
+      home(AddBareScreen("Main Menu", MenuTab::kHome).Hidden(false)),
+      leftButtons(AddSideColumn(home, "Left Buttons", Anchor::kTopLeft, 136)),
+      rightButtons(AddSideColumn(home, "Right Buttons", Anchor::kTopRight, 204)),
+      quickPlay(home),
+      classic(home),
+      campaign(home),
+      royale(home),
+      friendMatches(home),
+      chests(home) {
+  const Widget play = home.Column(30).Named("Play").At(Anchor::kBottom).Padding({32, 32});
+  quickPlay = play.Button("QUICK PLAY", style::kMain).Size(800, 196);
+  const Widget modes = play.Row(18).Named("Modes");
+  classic = modes.TileButton("Classic", "golf_course", style::kGo).Height(186);
+  campaign = modes.TileButton("Campaign", "star", style::kInfo).Height(186);
+  royale = modes.TileButton("Royale", "sports_score", style::kSpecial).Height(186);
+  friendMatches = modes.TileButton("Friends", "swap_horiz", style::kAlert).Height(186).Named("Friend Matches");
+  chests = play.Row(18).Named("Chests").Height(236);
+
+  registry.mainMenu = home;
+  registry.bgStuff = background;
+  registry.buttonQuickPlay = quickPlay;
+  registry.currentMatchesYourTurn = friendMatches.Badge().Hidden();
+  registry.bonusSpawnpoint = canvas.Box("Bonus Spawnpoint").Size(0);
+  registry.globalVolume = NewObject("Global Volume").Add<EffectsVolume>();
+}
+
+Widget MainMenu::AddBareScreen(std::string name, MenuTab tab) const {
+  const Widget screen = screens.Box(std::move(name)).Hidden();
+  screen.Add<MenuScreen>(tab);
+  return screen.Margin({0, 0, 0, tab == MenuTab::kNone ? 0 : kTabBarHeight});
+}
+
+ScreenFrame MainMenu::AddScreen(std::string name, std::string title) const {
+  return ScreenFrame(AddBareScreen(std::move(name)), std::move(title), GoBack);
+}
+
+CardFrame MainMenu::AddOverlay(std::string name, std::string title) const {
+  const Widget overlay = overlays.Box(std::move(name)).At(Anchor::kCenter, {0, registry.exitOverlayPosY}).Hidden();
+  return OverlayCard(overlay, std::move(title), [overlay] { ScreenManager::singleton->ExitOverlay(overlay); });
+}
+
+void RegisterMainMenu() { Service<Scenes>().Register("MainMenu", BuildScene, kSceneIndex); }
+
+}  // namespace pg

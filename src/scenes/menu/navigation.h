@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/singleton.h"
+#include "scenes/kit/widget.h"
+
+namespace pg {
+
+enum class MenuTab { kShop, kHome, kSkins, kNone };
+
+// A button action that shows a screen of the menu in place of the others.
+std::function<void()> GoTo(Object& screen);
+// Leaves the screen in front for the one that was there before it, however either was shown.
+void GoBack();
+void GoHome();
+
+// Tells the navigation when its screen appears.
+class MenuScreen : public Component {
+ public:
+  explicit MenuScreen(MenuTab tab) : tab(tab) {}
+
+  const MenuTab tab;
+
+ private:
+  void OnEnable() override;
+};
+
+// Remembers the way from the home screen to the one in front, and keeps the tab bar in step. Screens are shown by
+// activating them, with or without hiding the others, so it only watches.
+class MenuNavigation : public Component {
+ public:
+  static inline Singleton<MenuNavigation> singleton;
+
+  // Adds the tab bar to the canvas and gives it.
+  Widget BuildTabBar(const Widget& canvas);
+  void Appeared(MenuScreen& screen);
+  void Back();
+
+ private:
+  void OnCreate() override { singleton = this; }
+  void OnLateUpdate() override;
+
+  void OpenTab(MenuTab tab) const;
+  std::vector<Ref<MenuScreen>>::iterator Front();
+
+  std::vector<Ref<MenuScreen>> trail;
+  Ref<Object> tabBar;
+};
+
+inline constexpr float kTabBarHeight = 170;
+
+}  // namespace pg
