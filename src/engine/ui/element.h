@@ -39,6 +39,7 @@ class Graphic : public Element {
 
   std::shared_ptr<const GraphicMaterial> material;  // All graphics start with the same one.
 
+  virtual const char* TypeName() const = 0;
   bool HidesBehindScenery() const override { return material && material->depthTest != DepthTest::kAlways; }
 };
 

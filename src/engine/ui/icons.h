@@ -21,6 +21,7 @@ class Glyph : public Graphic {
   Color outline = kClear;
 
   void SetIcon(std::string_view name);
+  const char* TypeName() const override { return "Glyph"; }
   void Draw(Painter& painter, const DrawState& state) override;
 
  private:

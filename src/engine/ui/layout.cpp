@@ -38,7 +38,7 @@ class LayoutNode {
       Measure(axis);
       Arrange(axis, rootSize[axis] >= 0 ? rootSize[axis] : content[axis]);
     }
-    Apply();
+    Apply({0, 0});
   }
 
  private:
@@ -165,12 +165,14 @@ class LayoutNode {
 
   Vec2 Pivot() const { return rect ? rect->pivot : Anchor::kCenter; }
 
-  void Apply() {
+  // `parentRest` is where the parent rests on the canvas.
+  void Apply(Vec2 parentRest) {
     if (rect) {
+      rest = glm::mix(rest, -parentRest, glm::equal(rect->size, Vec2(kWindow)));
       rect->laidOut = size;
       object.SetRestPosition({rest, 0});
     }
-    for (LayoutNode& child : children) child.Apply();
+    for (LayoutNode& child : children) child.Apply(parentRest + rest);
     for (Element* element : elements) element->OnLaidOut();
   }
 

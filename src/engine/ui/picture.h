@@ -29,6 +29,7 @@ class Picture : public Graphic {
   float radius = 0;
 
   float ContentHeight(float width) override;
+  const char* TypeName() const override { return "Picture"; }
   void Draw(Painter& painter, const DrawState& state) override;
 };
 

@@ -37,7 +37,7 @@ Vec2 ScrollView::NormalizedPosition() const {
 
 void ScrollView::SetNormalizedPosition(Vec2 position) {
   velocity = {0, 0};
-  SetOffset(Range().At(1.f - position));
+  SetOffset(glm::mix(Offset(), Range().At(1.f - position), glm::greaterThan(Range().Size(), Vec2(0))));
 }
 
 bool ScrollView::IsBusy() const { return !grip && (velocity != Vec2(0) || Limited(Offset()) != Offset()); }

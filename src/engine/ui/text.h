@@ -29,6 +29,7 @@ class Text : public Graphic {
 
   float ContentWidth() override;
   float ContentHeight(float width) override;
+  const char* TypeName() const override { return "Text"; }
   void Draw(Painter& painter, const DrawState& state) override;
 
  private:

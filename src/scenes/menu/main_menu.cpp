@@ -6,7 +6,6 @@
 #include "game/shell/screen_manager.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu/menu_island.h"
-#include "scenes/shell/shell.h"
 
 namespace pg {
 namespace {
@@ -18,8 +17,7 @@ constexpr int kOverlayOrder = 50;
 void BuildFeatures([[maybe_unused]] MainMenu& menu) {}
 
 void BuildScene() {
-  ScreenManager& registry = AddScreenManager();
-  AddPersistentObjects();
+  ScreenManager& registry = NewObject("ScreenManager").Add<ScreenManager>();
   MainMenu menu(registry);
   BuildFeatures(menu);
   Service<Audio>().StartPlaylist("Menu");
