@@ -1,0 +1,69 @@
+#include "engine/animation/clip_player.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/play/ball_mounts.h"
+#include "game/play/ghosts/highscore_ball.h"
+#include "game/play/ghosts/player_name.h"
+#include "game/play/view_components.h"
+#include "scenes/kit/kit.h"
+#include "scenes/play/ball.h"
+
+namespace pg {
+namespace {
+
+// Turns whatever a ghost is given to wear see-through, and rolls and steers it by the way that it moves.
+class GhostLook : public Component {
+ public:
+  Ref<Object> skin;
+  Ref<Object> hat;
+
+ private:
+  void OnStart() override { before = Owner().Position(); }
+
+  void OnLateUpdate() override {
+    for (MeshRenderer* renderer : Owner().GetAllInChildren<MeshRenderer>()) {
+      renderer->material.shading = Shading::kGhost;
+      renderer->shadow = Shadow::kNone;
+    }
+    const Vec3 moved = (Owner().Position() - before) * Vec3(1, 0, 1);
+    before = Owner().Position();
+    if (glm::length(moved) < 1e-4f) return;
+    const Quat roll = AngleAxis(glm::degrees(glm::length(moved) / kBallRadius), glm::cross(kUp, moved));
+    skin->SetRotation(glm::normalize(roll * skin->Rotation()));
+    hat->SetRotation(glm::slerp(hat->Rotation(), LookRotation(moved), 0.15f));
+  }
+
+  Vec3 before{0};
+};
+
+}  // namespace
+
+void BuildGhostBall(Object& root, bool opponent) {
+  root.Add<ClipPlayer>();
+  PlayerSkin& skin = AddSkinMount(root, root);
+  PlayerHat& hat = AddHatMount(root, root);
+  skin.externPlayer = hat.externPlayer = opponent;
+  auto& look = root.Add<GhostLook>();
+  look.skin = skin.skinParent;
+  look.hat = hat.Owner();
+}
+
+Template GhostTemplate() {
+  return {"Ghost", [](Object& root) {
+            BuildGhostBall(root);
+            root.Add<highscoreBall>();
+          }};
+}
+
+Template NameTagTemplate(bool neverHidden) {
+  return {"Name Tag", [neverHidden](Object& root) {
+            root.SetLocalPosition({0, 0.19f, 0});
+            root.Add<DistanceToObject>().directConnect = true;
+            root.Add<PlayerName>().dontHideName = neverHidden;
+
+            const Widget label = MakeWorldCanvas(root.AddChild("Label"), {520, 76}, 0.75f).Untouchable();
+            label.Icon("emoji_events", 60).Tint(style::color::kGold).At(Anchor::kTop, {0, 62}).Hidden();
+            label.Pill("");
+          }};
+}
+
+}  // namespace pg

@@ -1,0 +1,118 @@
+#include "scenes/play/hud.h"
+
+#include "game/play/game_manager.h"
+#include "game/play/match_rules.h"
+#include "game/play/match_screens.h"
+#include "game/play/swing_aids.h"
+#include "scenes/kit/kit.h"
+
+namespace pg {
+namespace {
+
+constexpr float kTurnAngle = 30;
+constexpr float kTop = -style::kEdge;
+constexpr int kMenuScene = 1;
+
+// A dark plate whose child 0 is a value and whose child 1 is that value's title.
+Widget AddPlate(const Widget& parent, const std::string& title, Vec2 size, float valueSize) {
+  const Widget plate = parent.Panel(style::kNavy).Named(title).Size(size.x, size.y).Untouchable();
+  plate.Label("-", style::kTitle).FontSize(valueSize).Margin({16, 0}).At(Anchor::kBottom, {0, 18});
+  plate.Label(title).FontSize(34).OneLine().At(Anchor::kTop, {0, -12});
+  return plate;
+}
+
+Widget AddTurnButtons(const Widget& controls, CanvasGameplay& buttons) {
+  const Widget holder = controls.Box("Turn Buttons");
+  holder.RoundButton("rotate_left").At(Anchor::kBottomLeft, {style::kEdge, 72}).OnTap(buttons, [&buttons] {
+    buttons.RotateCam(-kTurnAngle);
+  });
+  holder.RoundButton("rotate_right").At(Anchor::kBottomRight, {-style::kEdge, 72}).OnTap(buttons, [&buttons] {
+    buttons.RotateCam(kTurnAngle);
+  });
+  return holder;
+}
+
+SwingDisplay& AddSwingDisplay(const Widget& controls, const Widget& shootButton) {
+  auto& display = controls.Add<SwingDisplay>();
+  display.shootIcon = shootButton;
+
+  // As long as a full drag, and it fills downwards with it.
+  display.gaugeLength = 500;
+  const Widget gauge = controls.Panel({Rgb(0x16264d, 0.6f), Rgb(0x16264d, 0.6f), 32, 5, style::color::kWhite});
+  gauge.Named("Gauge").Size(72, display.gaugeLength + 24).At(Anchor::kBottomRight, {-76, 400}).Untouchable();
+  display.gauge = gauge;
+  display.gaugeFill = gauge.Panel(style::Flat(style::color::kWhite, 22)).Size(48, 0).At(Anchor::kTop, {0, -12});
+  display.gaugeText = gauge.Label("", style::kTitle).FontSize(50).Size(190, 70).At(Anchor::kTop, {0, 78});
+
+  display.hint = controls.Pill("").Named("Hint").At(Anchor::kTop, {0, -330}).Untouchable();
+  display.aimHint = "Drag sideways to aim, then tap " + ui::Icon("sports_golf");
+  display.mouseHint = "Drag down and let go, or hold Space";
+  display.phoneHint = "Swing your phone like a putter";
+  return display;
+}
+
+Widget AddRecordBanner(const Widget& holder, const std::string& text, const ui::PanelStyle& look) {
+  const Widget banner = holder.Row(20).Named(text).Size(kFit, 140).Background(look).Padding({56, 0, 64, look.lip});
+  banner.Icon("emoji_events", 84);
+  banner.Label(text, style::kTitle).FontSize(60);
+  return banner.Hidden();
+}
+
+}  // namespace
+
+Hud BuildHud() {
+  const Widget canvas = NewCanvas("Match Canvas");
+  auto& buttons = canvas.Add<CanvasGameplay>();
+  const Widget controls = canvas.Box("Gameplay");
+
+  const Widget menu = controls.IconButton("menu").At(Anchor::kTopLeft, {style::kEdge, kTop});
+  menu.Opens({"PopupGameMenu", BuildGameMenu}).OnTap(buttons, [&buttons] { buttons.PauseGame(true); });
+  const Widget strokes = AddPlate(controls, "Strokes", {280, 170}, 84).At(Anchor::kTop, {0, kTop});
+  const Widget best = AddPlate(controls, "Best", {160, 140}, 58).At(Anchor::kTopRight, {-style::kEdge, kTop});
+
+  const Widget shoot = controls.RoundButton("sports_golf", style::kMain, 270).Named(kShootButtonName);
+  shoot.At(Anchor::kBottom, {0, 40}).OnTap(buttons, &CanvasGameplay::Shoot);
+  const Widget scout = controls.RoundButton("visibility", style::kInfo).Named(kScoutButtonName);
+  scout.At(Anchor::kBottomRight, {-style::kEdge, 270}).OnTap(buttons, &CanvasGameplay::Scout);
+
+  auto& keys = controls.Add<MatchKeys>();
+  keys.shootButton = shoot;
+  keys.menuButton = menu;
+
+  return {.canvas = canvas,
+          .buttons = buttons,
+          .controls = controls,
+          .menuButton = menu,
+          .counterTitle = strokes.Owner().Child(1),
+          .counter = strokes.Owner().Child(0),
+          .best = best,
+          .shootButton = shoot,
+          .turnButtons = AddTurnButtons(controls, buttons),
+          .swingDisplay = AddSwingDisplay(controls, shoot)};
+}
+
+IngamePopup& BuildRecordPopups() {
+  // The banners slide about the top edge of the screen, in front of the score.
+  const Widget edge = NewCanvas("Record Popups", 60).Box("Edge").Size(kFill, 0).At(Anchor::kTop).Untouchable();
+  auto& popups = edge.Add<IngamePopup>();
+  popups.newHoleHighscore = AddRecordBanner(edge, "New hole record!", style::kMain);
+  popups.newMapHighscore = AddRecordBanner(edge, "New map record!", style::kSpecial);
+  return popups;
+}
+
+void BuildGameMenu(Object& root) {
+  const CardFrame card = PopupCard(root, "Pause");
+  auto& menu = root.Add<PopupGameMenu>();
+  root.Get<ui::Popup>()->onClosed.Listen([] {
+    if (GameManager::singleton) GameManager::singleton->PauseGame(false);
+  });
+  card.Button("Resume", style::kGo, "play_arrow").ClosesPopup();
+  menu.restartButton = card.Button("Restart", style::kInfo, "replay").OnTap(menu, &PopupGameMenu::RestartGame);
+  menu.leaveButton = LeadsToMenu(card.Button("Leave", style::kAlert, "logout"));
+}
+
+Widget LeadsToMenu(const Widget& button) {
+  return button.OnTap(button.Add<ui::SceneTransition>(kMenuScene), &ui::SceneTransition::PerformTransition);
+}
+
+}  // namespace pg

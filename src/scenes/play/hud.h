@@ -1,0 +1,35 @@
+#pragma once
+
+#include "scenes/kit/widget.h"
+
+namespace pg {
+
+class CanvasGameplay;
+class IngamePopup;
+class SwingDisplay;
+
+// The interface during a hole. A mode adds its own things to `controls`, or to `canvas` if they are to stay while the
+// controls are hidden.
+struct Hud {
+  Widget canvas;
+  CanvasGameplay& buttons;
+  Widget controls;  // The manager's `gameplayCanvas`.
+  Widget menuButton;
+  Widget counterTitle;  // "Strokes"
+  Widget counter;
+  Widget best;
+  Widget shootButton;
+  Widget turnButtons;
+  SwingDisplay& swingDisplay;
+};
+
+Hud BuildHud();
+IngamePopup& BuildRecordPopups();
+
+// The popup behind the menu button. It pauses the match for as long as it is open.
+void BuildGameMenu(Object& root);
+
+// Makes a button leave the course for the main menu.
+Widget LeadsToMenu(const Widget& button);
+
+}  // namespace pg
