@@ -61,9 +61,19 @@ bool IsSliver(const FloorTile& tile) {
   return outline.size() < 3 || -2 * SignedArea(outline) < kWeldDistance * glm::length(ExtentOf(outline).Size());
 }
 
+// Near a very sharp corner both edges pick up the same corner, and the outline goes out and straight back.
+void RemoveSpikes(std::vector<Vec3>& corners) {
+  for (size_t tried = 0; tried < corners.size() && corners.size() >= 3; ++tried) {
+    if (corners[0] == corners[2]) {
+      corners.erase(corners.begin(), corners.begin() + 2);
+      tried = 0;
+    }
+    std::rotate(corners.begin(), corners.begin() + 1, corners.end());
+  }
+}
+
 // Appends the known corners that lie on the edge between its two ends, in order.
-void AppendCornersOnEdge(const CornerGrid& grid, Vec3 from, Vec3 to, const std::vector<Vec3>& own,
-                         std::vector<Vec3>& corners) {
+void AppendCornersOnEdge(const CornerGrid& grid, Vec3 from, Vec3 to, std::vector<Vec3>& corners) {
   const Vec2 along = Flat(to - from);
   const auto share = [&](Vec3 corner) { return glm::dot(Flat(corner - from), along) / glm::dot(along, along); };
   const auto first = std::ssize(corners);
@@ -72,7 +82,7 @@ void AppendCornersOnEdge(const CornerGrid& grid, Vec3 from, Vec3 to, const std::
     if (at <= 0 || at >= 1) return;
     const Vec3 away = corner - glm::mix(from, to, at);
     if (glm::length(Flat(away)) > kWeldDistance || std::abs(away.y) > kWeldHeight) return;
-    if (std::find(own.begin(), own.end(), corner) == own.end()) corners.push_back(corner);
+    if (corner != to) corners.push_back(corner);
   });
   std::sort(corners.begin() + first, corners.end(), [&](Vec3 a, Vec3 b) { return share(a) < share(b); });
 }
@@ -165,10 +175,12 @@ void Stitch(std::vector<FloorTile>& tiles) {
     std::vector<Vec3> corners;
     for (size_t i = 0; i < tile.corners.size(); ++i) {
       corners.push_back(tile.corners[i]);
-      AppendCornersOnEdge(grid, tile.corners[i], tile.corners[(i + 1) % tile.corners.size()], tile.corners, corners);
+      AppendCornersOnEdge(grid, tile.corners[i], tile.corners[(i + 1) % tile.corners.size()], corners);
     }
+    RemoveSpikes(corners);
     tile.corners = std::move(corners);
   }
+  std::erase_if(tiles, [](const FloorTile& tile) { return tile.corners.size() < 3; });
 }
 
 }  // namespace pg
