@@ -16,6 +16,7 @@ namespace pg {
 namespace {
 
 constexpr float kBallRadius = 0.04f;
+constexpr float kSnapToFloor = 0.1f;  // Nobody can work out the height of a slope by hand.
 constexpr float kKillLevel = -2.2f;
 constexpr float kHazardMargin = 12;  // Farther than a ball flies from the floor.
 
@@ -62,8 +63,11 @@ void AddFloor(Object& holeObject, const FloorPlan& plan, const CourseTheme& them
   frame.Add<MeshCollider>(*FrameCollider(plan));
 }
 
-void AddObstacle(Object& holeObject, const ObstacleEntry& entry, Setting setting) {
-  Object& object = AddAt(holeObject, entry.type, entry.spot);
+void AddObstacle(Object& holeObject, const ObstacleEntry& entry, const FloorPlan& floor, Setting setting) {
+  Spot spot = entry.spot;
+  const std::optional<float> height = floor.HeightNear(spot.at);
+  if (height && std::abs(*height - spot.at.y) < kSnapToFloor) spot.at.y = *height;
+  Object& object = AddAt(holeObject, entry.type, spot);
   object.layer = kObstacleLayer;
   entry.build({object, entry.settings, holeObject, setting});
 }
@@ -100,8 +104,8 @@ void BuildHole(Object& holeObject, const Hole& hole, const FloorPlan& floor, Set
   AddTee(holeObject, hole);
   AddFloor(holeObject, floor, theme);
   BuildCup(holeObject, hole.cup, theme);
-  for (const ObstacleEntry& entry : hole.obstacles) AddObstacle(holeObject, entry, setting);
-  AddObstacle(holeObject, Hazard(floor, theme), setting);
+  for (const ObstacleEntry& entry : hole.obstacles) AddObstacle(holeObject, entry, floor, setting);
+  AddObstacle(holeObject, Hazard(floor, theme), floor, setting);
   for (const Mark& mark : hole.marks) AddAt(holeObject, mark.name, mark.spot);
   AddHoleCamera(holeObject, hole.camera.value_or(Overview(hole, floor)));
   BuildLandscape(holeObject, hole, floor, theme);
