@@ -20,6 +20,7 @@ inline constexpr char kLevel[] = "level";
 inline constexpr char kLevelName[] = "level_name";
 inline constexpr char kContentType[] = "content_type";
 inline constexpr char kItemId[] = "item_id";
+inline constexpr char kItemName[] = "item_name";
 inline constexpr char kSuccess[] = "success";
 
 }  // namespace pg::backend::analytics

@@ -224,7 +224,7 @@ class BigManager : public Component {
   void RestoreChests();
   void RestoreGrants();
   void SaveFreeChests();
-  void ShowFreeChests();
+  void ShowFreeChest();
   Routine ShowFreeChestsInTurn();
 
   void ClearNotifications();

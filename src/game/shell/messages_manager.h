@@ -58,6 +58,7 @@ class MessagesManager : public Component {
   void OnCreate() override;
   void OnStart() override;
 
+  void LoadMessages();
   void SaveMessages() const;
   Routine RunBanner();
   Routine ShowFirstText(float delay);

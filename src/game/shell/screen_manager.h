@@ -45,7 +45,10 @@ class ScreenManager : public Component {
 
   // Deactivates the screen's siblings, then activates it.
   static void ShowScreen(Object& screen);
+  // The main screen with its 3D background.
+  void ShowMainMenu();
   void OpenShop();
+  // Loads the loader scene, which leads to the menu.
   void OpenMainMenu();
 
   Ref<Object> bonusSpawnpoint;

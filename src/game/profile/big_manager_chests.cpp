@@ -1,0 +1,214 @@
+// Chest slots, granted chests, free rewards and free entries.
+
+#include "backend/client/client.h"
+#include "base/log.h"
+#include "base/text.h"
+#include "engine/core/assets.h"
+#include "engine/core/save_store.h"
+#include "engine/core/world.h"
+#include "game/economy_ui/screen_chest_opening.h"
+#include "game/profile/big_manager.h"
+#include "game/profile/save_keys.h"
+#include "game/shell/screen_manager.h"
+
+namespace pg {
+namespace {
+
+using Names = std::vector<std::string>;
+
+constexpr std::chrono::minutes kAdvertShortening{30};
+
+Names NamesOf(std::span<const ChestPtr> chests) {
+  Names names;
+  for (const ChestPtr& chest : chests) {
+    if (chest) names.push_back(chest->name);
+  }
+  return names;
+}
+
+// The chest screen, if a granted chest may take it now.
+ScreenChestOpening* FreeChestScreen() {
+  const ScreenManager* screens = ScreenManager::singleton;
+  if (!screens || !screens->mainMenu || !screens->openChestScreen) return nullptr;
+  if (!Service<backend::Client>().CurrentUser() || screens->openChestScreen->IsActive()) return nullptr;
+  return screens->openChestScreen->Get<ScreenChestOpening>();
+}
+
+}  // namespace
+
+void BigManager::RestoreChests() {
+  const SaveDocument saved = ProfileSaveFile().Read();
+  myChests.clear();
+  currentlyOpeningChest = nullptr;
+  if (const auto opening = saved.Find<std::string>(save_key::kOpeningChest)) {
+    LoadAsset<const Chest>(*opening).Then(*this, [this](ChestPtr chest) { currentlyOpeningChest = std::move(chest); });
+    currentlyOpeningChestStartTime = saved.Load<DateTime>(save_key::kOpeningStart);
+    currentlyOpeningChestEndTime = saved.Load<DateTime>(save_key::kOpeningEnd);
+    currentlyOpeningChestAdsWatched = saved.Load(save_key::kOpeningAdsWatched, 0);
+  }
+  for (const std::string& name : saved.Load<Names>(save_key::kChests)) {
+    LoadAsset<const Chest>(name).Then(*this, [this](ChestPtr chest) { myChests.push_back(std::move(chest)); });
+  }
+  freeStuffLevel = saved.Load(save_key::kFreeStuffLevel, 0);
+  freeStuffResetTime = saved.Load(save_key::kFreeStuffResetTime, Now());
+}
+
+bool BigManager::StartOpeningChest(ChestPtr chest) {
+  if (currentlyOpeningChest || !chest || std::ranges::find(myChests, chest) == myChests.end()) return false;
+  const std::chrono::duration<double, std::chrono::hours::period> opening(chest->unlockTimeHours);
+  currentlyOpeningChest = chest;
+  currentlyOpeningChestStartTime = Now();
+  currentlyOpeningChestEndTime = currentlyOpeningChestStartTime + std::chrono::round<std::chrono::seconds>(opening);
+  ScheduleLocalNotificationChest(*chest, currentlyOpeningChestEndTime);
+  GetPendingLocalNotifications();
+  SaveCurrentChest();
+  return true;
+}
+
+void BigManager::SaveCurrentChest() {
+  if (!currentlyOpeningChest) return;
+  ProfileSaveFile().Edit([this](SaveDocument& profile) {
+    profile.Save(save_key::kOpeningStart, currentlyOpeningChestStartTime);
+    profile.Save(save_key::kOpeningEnd, currentlyOpeningChestEndTime);
+    profile.Save(save_key::kOpeningChest, currentlyOpeningChest->name);
+  });
+}
+
+void BigManager::WatchedAdChestTimeReduction(ChestPtr currentChest) {
+  currentlyOpeningChestEndTime -= kAdvertShortening;
+  SaveCurrentChest();
+  RemoveNotificationChest();
+  ScheduleLocalNotificationChest(*currentChest, currentlyOpeningChestEndTime);
+  ProfileSaveFile().Save(save_key::kOpeningAdsWatched, ++currentlyOpeningChestAdsWatched);
+}
+
+void BigManager::RemoveCurrentChest() {
+  currentlyOpeningChest = nullptr;
+  currentlyOpeningChestAdsWatched = 0;
+  ProfileSaveFile().Edit([](SaveDocument& profile) {
+    for (const char* key : {save_key::kOpeningStart, save_key::kOpeningChest, save_key::kOpeningAdsWatched}) {
+      profile.Delete(key);
+    }
+  });
+  RemoveNotificationChest();
+}
+
+bool BigManager::AddChest(ChestPtr c) {
+  std::erase(myChests, nullptr);
+  if (std::ssize(myChests) >= maxChests) return false;
+  myChests.push_back(std::move(c));
+  SaveChests();
+  return true;
+}
+
+void BigManager::SaveChests() { ProfileSaveFile().Save(save_key::kChests, NamesOf(myChests)); }
+
+void BigManager::RestoreGrants() {
+  PayOwedPrize(Vec3(0));
+  const SaveFile profile = ProfileSaveFile();
+  Names names = profile.Load<Names>(save_key::kFurtherFreeChests);
+  if (const auto first = profile.Find<std::string>(save_key::kFreeChest)) names.insert(names.begin(), *first);
+  for (const std::string& name : names) {
+    LoadAsset<const Chest>(name).Then(*this, [this](ChestPtr chest) { OpenFreeChest(std::move(chest)); });
+  }
+}
+
+void BigManager::OpenFreeChest(ChestPtr chest) {
+  if (!chest) return;
+  SaveFreeChest(chest);
+  freeChestRoutine.Stop();
+  freeChestRoutine = StartRoutine(ShowFreeChestsInTurn());
+}
+
+void BigManager::SaveFreeChest(ChestPtr chest) {
+  freeChests.push_back(std::move(chest));
+  SaveFreeChests();
+}
+
+void BigManager::DeleteFreeChest() {
+  if (!freeChests.empty()) freeChests.erase(freeChests.begin());
+  SaveFreeChests();
+}
+
+void BigManager::SaveFreeChests() {
+  ProfileSaveFile().Edit([this](SaveDocument& profile) {
+    profile.Delete(save_key::kFreeChest);
+    profile.Delete(save_key::kFurtherFreeChests);
+    if (!freeChests.empty()) profile.Save(save_key::kFreeChest, freeChests.front()->name);
+    if (freeChests.size() > 1) profile.Save(save_key::kFurtherFreeChests, NamesOf(std::span(freeChests).subspan(1)));
+  });
+}
+
+Routine BigManager::ShowFreeChestsInTurn() {
+  while (!freeChests.empty()) {
+    ShowFreeChest();
+    co_await Wait(1);
+  }
+  freeChestSaved = false;
+}
+
+void BigManager::ShowFreeChest() {
+  const ChestPtr chest = freeChests.front();
+  const ScreenManager* screens = ScreenManager::singleton;
+  if (ScreenChestOpening* screen = FreeChestScreen()) {
+    LogInfo("Free Chest added: {}", chest->chestName);
+    freeChestSaved = freeChests.size() > 1;
+    screen->freeChest = true;
+    screen->currentChest = chest;
+    ScreenManager::ShowScreen(screen->Owner());
+    if (screens->bgStuff) screens->bgStuff->SetActive(true);
+    return;
+  }
+  const ScreenChestOpening* shown = FindFirst<ScreenChestOpening>();
+  const bool waits = freeChests.size() > 1 || !shown || !shown->freeChest;
+  if (waits && !std::exchange(freeChestSaved, true)) LogInfo("Free Chest saved: {}", freeChests.back()->chestName);
+}
+
+void BigManager::OwePrize(const Win& prize) {
+  const Names words{MemberName(prize.type), std::to_string(prize.amount), prize.skin};
+  ProfileSaveFile().Save(save_key::kOwedPrize, words);
+}
+
+void BigManager::PayOwedPrize(Vec3 spawnpoint) {
+  const Names words = ProfileSaveFile().Load<Names>(save_key::kOwedPrize);
+  if (words.size() != 3) return;
+  ProfileSaveFile().Delete(save_key::kOwedPrize);
+  const std::optional<winType> type = ParseMember<winType>(words[0]);
+  const int amount = ParseInt(words[1]).value_or(0);
+  if (type == winType::coins) AddCoins(amount, spawnpoint);
+  if (type == winType::diamonds) AddDiamonds(amount, spawnpoint);
+  if (type == winType::skin) UnlockSkin(words[2]);
+}
+
+void BigManager::FreeStuffLevelUp() {
+  if (freeStuffLevel++ == 0) {
+    freeStuffResetTime = Now() + kFreeStuffCycle;
+    ProfileSaveFile().Save(save_key::kFreeStuffResetTime, freeStuffResetTime);
+    ScheduleLocalNotificationFreestuff();
+  }
+  ProfileSaveFile().Save(save_key::kFreeStuffLevel, freeStuffLevel);
+}
+
+void BigManager::ResetFreeStuffTime() {
+  freeStuffLevel = 0;
+  ProfileSaveFile().Delete(save_key::kFreeStuffResetTime);
+  ProfileSaveFile().Delete(save_key::kFreeStuffLevel);
+}
+
+void BigManager::FreeRoundStarted() {
+  freeGameAvailable = Now() + std::chrono::hours(freeMatchesWaitTime);
+  ProfileSaveFile().Save(save_key::kFreeGameAvailable, freeGameAvailable);
+  ScheduleLocalNotificationRaceRoyale();
+}
+
+void BigManager::PurchasePackComplete() {
+  const EventPackPtr pack = currentPackInPurchase;
+  if (!pack) return;
+  const Vec3 spawnpoint = ScreenManager::singleton->BonusSpawnPosition();
+  if (pack->coins > 0) AddCoins(pack->coins, spawnpoint);
+  if (pack->diamonds > 0) AddDiamonds(pack->diamonds, spawnpoint);
+  if (pack->skin) UnlockSkin(*pack->skin);
+  if (pack->chest) OpenFreeChest(pack->chest);
+}
+
+}  // namespace pg
