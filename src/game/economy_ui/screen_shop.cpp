@@ -5,7 +5,6 @@
 #include "engine/core/random.h"
 #include "engine/core/save_store.h"
 #include "engine/render/image.h"
-#include "engine/ui/interface.h"
 #include "engine/ui/picture.h"
 #include "game/economy_ui/economy_parts.h"
 #include "game/economy_ui/screen_shop_skin.h"
@@ -81,10 +80,7 @@ void ScreenShop::SpawnSelection(bool open) {
   header.hideListing = !open;
 }
 
-void ScreenShop::SnapTo(ui::Rect& target) {
-  Service<ui::Interface>().Refresh();
-  scrollObject->Get<ScrollToCenter>()->CenterOnItem(target);
-}
+void ScreenShop::SnapTo(ui::Rect& target) { scrollObject->Get<ScrollToCenter>()->CenterOnItem(target); }
 
 void ScreenShopButton::OnUpdate() { ShowNewSkins(numberText); }
 

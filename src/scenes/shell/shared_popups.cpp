@@ -1,0 +1,81 @@
+#include "scenes/shell/shared_popups.h"
+
+#include "game/profile/apk_start_load_menu.h"
+#include "game/profile/popup_gdpr_compliance.h"
+#include "game/shell/deployment_settings.h"
+#include "scenes/kit/kit.h"
+
+namespace pg {
+namespace {
+
+Template Notice(const char* name, const char* title, const char* icon, const char* explanation) {
+  return {name,
+          [=](Object& root) { ErrorCard(root, title, icon, explanation).Button("OK", style::kInfo).ClosesPopup(); }};
+}
+
+// The match cannot start without its ghost, so the popup cannot simply be closed.
+void BuildGhostDownloadFailed(Object& root) {
+  const CardFrame card =
+      ErrorCard(root, "No opponent", "cloud_off", "Your opponent's round could not be downloaded.", Closing::kByGame);
+  card.Button("Main menu", style::kNavy)
+      .OnTap(root.Add<ui::SceneTransition>(kMenuScene), &ui::SceneTransition::PerformTransition);
+}
+
+void BuildLoading(Object& root) {
+  const Widget popup(root);
+  popup.Backdrop(style::kDim);
+  const Widget card = popup.Card().Width(420).Padding(56);
+  card.Spinner(140);
+  card.Label("Loading...");
+  root.Add<ui::Popup>().card = card;
+}
+
+void BuildConsent(Object& root) {
+  auto& popup = root.Add<PopupGdprCompliance>();
+  popup.privacyPolicyUrl = Service<DeploymentSettings>().privacyPolicyAddress;
+  const CardFrame card = PopupCard(root, "Your privacy", Closing::kByGame);
+  card.Icon("shield", 170).Tint(style::color::kInfo);
+  card.Label("May adverts be chosen to suit you?", style::kHeading);
+  card.Label("The game plays the same either way, and you can change your answer in the settings at any time.");
+  card.Link("Privacy policy").OnTap(popup, &PopupGdprCompliance::OpenPrivacyPolicy);
+  const Widget answers = card.Row();
+  answers.Button("Decline", style::kNavy).OnTap(popup, &PopupGdprCompliance::Decline);
+  answers.Button("Accept", style::kGo).OnTap(popup, &PopupGdprCompliance::Accept);
+}
+
+}  // namespace
+
+CardFrame ErrorCard(Object& root, std::string title, std::string_view icon, std::string explanation, Closing closing) {
+  const CardFrame card = PopupCard(root, std::move(title), closing, style::kAlert);
+  card.Icon(icon, 170).Tint(style::color::kAlert);
+  card.Label(std::move(explanation)).Margin({0, 0, 0, 16});
+  return card;
+}
+
+Template GhostDownloadFailedPopup() { return {"DownloadGhostFailedPopup", BuildGhostDownloadFailed}; }
+
+Template TurnDownloadFailedPopup() {
+  return Notice("DownloadAsyncGhostFailedPopup", "Download failed", "cloud_off",
+                "The match could not be loaded. Check your connection and try again.");
+}
+
+Template AdvertFailedPopup() {
+  return Notice("ShowingAddFailedPopup", "No advert", "ondemand_video",
+                "There is no advert to watch right now. Please try again in a moment.");
+}
+
+Template UploadFailedPopup() {
+  return Notice("UploadFailedPopup", "Upload failed", "upload",
+                "Your round is saved on this device and will be sent as soon as the connection is back.");
+}
+
+Template ConnectionFailedPopup() {
+  return Notice("ConnectionFailedPopup", "No connection", "wifi_off",
+                "The server cannot be reached. Check your connection and try again.");
+}
+
+Template LoadingPopup() { return {"LoadingPopup", BuildLoading}; }
+
+Template ConsentPopup() { return {"GdprPopup", BuildConsent}; }
+
+}  // namespace pg
