@@ -1,8 +1,11 @@
 #include "scenes/register.h"
 
 #include "engine/core/assets.h"
+#include "scenes/catalogue/catalogue.h"
 #include "scenes/catalogue/models.h"
 #include "scenes/course/course_pictures.h"
+#include "scenes/menu/main_menu.h"
+#include "scenes/shell/shell.h"
 
 namespace pg {
 
@@ -10,6 +13,10 @@ void RegisterGame() {
   // Assets first: scenes may look them up.
   RegisterCatalogueModels(Service<Assets>());
   RegisterCoursePictures(Service<Assets>());
+  RegisterCatalogue();
+
+  RegisterLoader();
+  RegisterMainMenu();
 }
 
 }  // namespace pg

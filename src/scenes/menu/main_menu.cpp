@@ -3,21 +3,23 @@
 #include "engine/audio/audio.h"
 #include "engine/core/scenes.h"
 #include "engine/render/effects.h"
+#include "game/profile/apk_start_load_menu.h"
 #include "game/shell/screen_manager.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu/menu_island.h"
+#include "scenes/shell/shell.h"
 
 namespace pg {
 namespace {
 
-constexpr int kSceneIndex = 1;
 constexpr int kOverlayOrder = 50;
 
 // One line for each feature. Side buttons line up in this order.
 void BuildFeatures([[maybe_unused]] MainMenu& menu) {}
 
 void BuildScene() {
-  ScreenManager& registry = NewObject("ScreenManager").Add<ScreenManager>();
+  ScreenManager& registry = AddScreenManager();
+  AddPersistentObjects();
   MainMenu menu(registry);
   BuildFeatures(menu);
   Service<Audio>().StartPlaylist("Menu");
@@ -90,6 +92,6 @@ CardFrame MainMenu::AddOverlay(std::string name, std::string title) const {
   return OverlayCard(overlay, std::move(title), [overlay] { ScreenManager::singleton->ExitOverlay(overlay); });
 }
 
-void RegisterMainMenu() { Service<Scenes>().Register("MainMenu", BuildScene, kSceneIndex); }
+void RegisterMainMenu() { Service<Scenes>().Register("MainMenu", BuildScene, kMenuScene); }
 
 }  // namespace pg
