@@ -9,7 +9,8 @@ namespace pg::render {
 namespace {
 
 constexpr float kAllowedDrift = 0.4f;  // Of the range.
-constexpr float kDepthInRanges = 4;
+constexpr float kDepthInRanges = 2;
+constexpr float kLowestSun = 0.2f;  // The sine of its height.
 
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 position;
@@ -45,8 +46,10 @@ void ShadowMap::Update(const DrawList& list, Vec3 wantedFocus, float wantedRange
 Mat4 ShadowMap::WorldToMap() const { return glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f)) * worldToClip; }
 
 void ShadowMap::Aim() {
-  const Vec3 up = std::abs(sunDirection.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
-  const Mat4 worldToSun = glm::lookAtLH(Vec3(0), sunDirection, up);
+  // The map lies on the ground, with depth straight down, rather than across the light. So the edges that run along
+  // the world's axes, as most do, throw shadows without steps.
+  const Vec2 drift = Vec2(sunDirection.x, sunDirection.z) / std::max(-sunDirection.y, kLowestSun);
+  const Mat4 worldToSun(glm::mat3(Vec3(1, 0, 0), Vec3(drift, -1), Vec3(0, 1, 0)));
   // Moving by whole texels leaves the shadows' edges where they were.
   const Vec3 center = glm::round(Vec3(worldToSun * Vec4(focus, 1)) / TexelSize()) * TexelSize();
   const Vec3 half(range, range, range * kDepthInRanges);
