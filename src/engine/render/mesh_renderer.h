@@ -24,6 +24,7 @@ class MeshRenderer : public Component {
   MeshPtr mesh;
   Material material;
   Shadow shadow = Shadow::kAuto;
+  MeshPtr movingShadowMesh;  // A plainer stand-in, for a mesh of many loose pieces; each costs as much as a whole.
 
   // Called with the pose of each drawn frame. Once true, it stays true.
   bool HasMoved(const Mat4& pose) const {

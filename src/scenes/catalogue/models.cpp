@@ -31,11 +31,12 @@ MeshPtr TrueSize(const Wearable& item) {
   return MeshBuilder().Add(*item.shape().Build(), {.scale = Vec3(kBallRadius)}).Build();
 }
 
-void AddWearable(Assets& assets, const Wearable& item, const char* label) {
+void AddWearable(Assets& assets, const Wearable& item, const char* label, const MeshPtr& ballShadow = nullptr) {
   const Material material{.shading = item.shading};
-  const auto makeTemplate = [&item, material] {
-    return std::make_shared<Template>(item.key, [material, mesh = TrueSize(item)](Object& root) {
-      root.Add<MeshRenderer>(mesh, material, Shadow::kMoving);
+  const auto makeTemplate = [&item, material, ballShadow] {
+    return std::make_shared<Template>(item.key, [&item, material, ballShadow, mesh = TrueSize(item)](Object& root) {
+      auto& renderer = root.Add<MeshRenderer>(mesh, material, Shadow::kMoving);
+      if (item.motion != Wearable::Motion::kWheel) renderer.movingShadowMesh = ballShadow;
     });
   };
   assets.AddLazy<Template>(item.key, makeTemplate, label);
@@ -75,7 +76,8 @@ MeshPtr NoneSign() {
 }  // namespace
 
 void RegisterCatalogueModels(Assets& assets) {
-  for (const Wearable& skin : BallSkins()) AddWearable(assets, skin, "Skin");
+  const MeshPtr ballShadow = MeshBuilder().Sides(18).Sphere(kBallRadius, Color(1)).Build();
+  for (const Wearable& skin : BallSkins()) AddWearable(assets, skin, "Skin", ballShadow);
   for (const Wearable& hat : Hats()) AddWearable(assets, hat, "Hat");
   for (const ChestLook& chest : ChestLooks()) AddChest(assets, chest);
   AddIcon(assets, "Coin", CoinMesh, kTokenPhoto);

@@ -37,6 +37,7 @@ struct Solid : ModelPart {
 
   Bounds bounds;  // World space.
   Casts casts = Casts::kNothing;
+  MeshPtr volumeMesh = mesh;
   std::optional<Line> outline;
 };
 

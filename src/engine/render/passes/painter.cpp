@@ -28,7 +28,7 @@ void Painter::Paint(const DrawList& list, const Eye& eye, const Canvas& canvas, 
   std::vector<const gl::Texture*> pictures;
   for (const SpriteBatch& batch : list.sprites) pictures.push_back(batch.image ? &TextureOf(batch.image) : nullptr);
 
-  Begin(canvas);
+  Begin(canvas, !canvas.keepColors && !list.hasSky);
   surfaces.Begin(list.lighting, eye, shadows, seconds);
   const std::vector<const Solid*> visible = VisibleNearestFirst(list, eye);
 
@@ -79,7 +79,7 @@ void Painter::DropUnused() {
   outlines.DropUnused();
 }
 
-void Painter::Begin(const Canvas& canvas) {
+void Painter::Begin(const Canvas& canvas, bool clearColors) {
   canvas.target.Bind();
   if (const auto& rect = canvas.viewport) glViewport(rect->corner.x, rect->corner.y, rect->size.x, rect->size.y);
   glDisable(GL_SCISSOR_TEST);
@@ -89,7 +89,7 @@ void Painter::Begin(const Canvas& canvas) {
   }
   glDepthMask(GL_TRUE);
   glClearColor(0, 0, 0, 0);
-  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (canvas.keepColors ? 0 : GL_COLOR_BUFFER_BIT));
+  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (clearColors ? GL_COLOR_BUFFER_BIT : 0));
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);

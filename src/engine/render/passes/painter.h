@@ -37,7 +37,7 @@ class Painter {
   void DropUnused();
 
  private:
-  static void Begin(const Canvas& canvas);
+  static void Begin(const Canvas& canvas, bool clearColors);
   void DrawOpaque(const Solid& solid, const Eye& eye);
   void DrawBlended(const Solid& solid);
 
