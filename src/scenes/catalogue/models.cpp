@@ -3,6 +3,7 @@
 #include "engine/core/assets.h"
 #include "engine/render/image.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/play/ball_mounts.h"
 #include "scenes/catalogue/palette.h"
 #include "scenes/catalogue/treasure.h"
 #include "scenes/catalogue/wearable.h"
@@ -37,6 +38,8 @@ void AddWearable(Assets& assets, const Wearable& item, const char* label, const 
     return std::make_shared<Template>(item.key, [&item, material, ballShadow, mesh = TrueSize(item)](Object& root) {
       auto& renderer = root.Add<MeshRenderer>(mesh, material, Shadow::kMoving);
       if (item.motion != Wearable::Motion::kWheel) renderer.movingShadowMesh = ballShadow;
+      if (item.motion == Wearable::Motion::kHovers) root.Add<PlayerSkinHover>();
+      if (item.motion == Wearable::Motion::kWheel) root.Add<PlayerSkinWheel>();
     });
   };
   assets.AddLazy<Template>(item.key, makeTemplate, label);
