@@ -5,6 +5,7 @@
 #include "scenes/catalogue/models.h"
 #include "scenes/course/course_pictures.h"
 #include "scenes/menu/main_menu.h"
+#include "scenes/play/match_scene.h"
 #include "scenes/shell/shell.h"
 
 namespace pg {
@@ -17,6 +18,7 @@ void RegisterGame() {
 
   RegisterLoader();
   RegisterMainMenu();
+  RegisterClassicScenes();
 }
 
 }  // namespace pg

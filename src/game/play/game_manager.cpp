@@ -20,6 +20,7 @@
 #include "game/play/view_components.h"
 #include "game/profile/big_manager.h"
 #include "game/profile/save_keys.h"
+#include "game/shell/analytics.h"
 
 namespace pg {
 namespace {
@@ -53,7 +54,7 @@ void GameManager::OnCreate() {
 
 void GameManager::OnStart() {
   gameplayCanvas->SetActive(false);
-  if (BigManager::singleton->currentGameMode == gameMode::Total) LogContentSelected("game_classic");
+  if (BigManager::singleton->currentGameMode == gameMode::Total) LogSelectContent("game_classic");
 }
 
 void GameManager::TakeOver() {
@@ -97,12 +98,6 @@ void GameManager::DressOwnGhost() {
 void GameManager::LogLevelStart() {
   if (auto* client = FindService<backend::Client>()) {
     client->LogEvent(analytics::kLevelStart, {{analytics::kLevelName, BigManager::singleton->currentMap}});
-  }
-}
-
-void GameManager::LogContentSelected(const char* contentType) {
-  if (auto* client = FindService<backend::Client>()) {
-    client->LogEvent(analytics::kSelectContent, {{analytics::kContentType, std::string(contentType)}});
   }
 }
 

@@ -111,7 +111,6 @@ class GameManager : public Component {
   void CollectHoleCameras(bool firstOn);
   void DressOwnGhost();
   void LogLevelStart();
-  void LogContentSelected(const char* contentType);
 
   // Steps of starting a hole. The collecting and the counting may be asked for any number of times.
   Routine HoleCameraSequence();  // Ends in `SetUpGame`.

@@ -11,6 +11,7 @@
 #include "game/play/ghosts/player_recorder.h"
 #include "game/play/match_rules.h"
 #include "game/play/score_screen.h"
+#include "game/play/ui_match_events.h"
 #include "game/profile/big_manager.h"
 #include "game/profile/local_folders.h"
 #include "game/shell/screen_manager.h"
@@ -187,6 +188,11 @@ void GameManager::CheckIfIWon() {
   if (IsQuickPlay()) BigManager::singleton->SaveStatistic(success);
 }
 
-void GameManager::ShowMatchEvents() { Instantiate(matchEventsOverlay); }
+void GameManager::ShowMatchEvents() {
+  const auto handOver = [this](Object& screen) {
+    screen.GetInChildren<UiMatchEvents>()->matchEventsNames = matchEvents;
+  };
+  Instantiate(matchEventsOverlay, {.configure = handOver});
+}
 
 }  // namespace pg

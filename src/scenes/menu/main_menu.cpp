@@ -7,6 +7,7 @@
 #include "game/shell/screen_manager.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu/menu_island.h"
+#include "scenes/play/classic_start.h"
 #include "scenes/shell/shell.h"
 
 namespace pg {
@@ -15,7 +16,7 @@ namespace {
 constexpr int kOverlayOrder = 50;
 
 // One line for each feature. Side buttons line up in this order.
-void BuildFeatures([[maybe_unused]] MainMenu& menu) {}
+void BuildFeatures(MainMenu& menu) { BuildClassicStart(menu); }
 
 void BuildScene() {
   ScreenManager& registry = AddScreenManager();

@@ -4,6 +4,7 @@
 #include "game/play/match_rules.h"
 #include "game/play/match_screens.h"
 #include "game/play/swing_aids.h"
+#include "game/profile/apk_start_load_menu.h"
 #include "scenes/kit/kit.h"
 
 namespace pg {
@@ -11,7 +12,6 @@ namespace {
 
 constexpr float kTurnAngle = 30;
 constexpr float kTop = -style::kEdge;
-constexpr int kMenuScene = 1;
 
 // A dark plate whose child 0 is a value and whose child 1 is that value's title.
 Widget AddPlate(const Widget& parent, const std::string& title, Vec2 size, float valueSize) {

@@ -1,0 +1,73 @@
+#include <fstream>
+
+#include "engine/render/renderer.h"
+#include "figures.h"
+#include "support/golfer.h"
+
+namespace pg::bench {
+namespace {
+
+constexpr char kMap[] = "FriendlyForest";
+
+void PlayRound(GameHarness& game, const std::function<void()>& onTee) {
+  for (int hole = 0; hole < 6; ++hole) {
+    if (hole > 0) game.Tap("CONTINUE");
+    WaitForBall(game);
+    onTee();
+    PlayHole(game);
+  }
+}
+
+void DrawFrame(GameHarness& game) {
+  game.Screen().Draw(game.Game(), game.ScreenSize());
+  game.Screen().WaitUntilDrawn();
+}
+
+// So that the measurements which ran before in this process do not count.
+void ForgetPeakMemory() { std::ofstream("/proc/self/clear_refs") << 5; }
+
+double PeakMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  while (status >> word && word != "VmHWM:") {
+  }
+  double kilobytes = 0;
+  status >> kilobytes;
+  return kilobytes / 1024;
+}
+
+// Game seconds per second, over a whole round that is played through the real input.
+const bool simulation = Measure("sim_speed", [] {
+  GameHarness game;
+  StartCourse(game, kMap);
+  const double start = GameTime();
+  const double milliseconds = Milliseconds([&] { PlayRound(game, [] {}); });
+  return Figures{{"sim_speed", (GameTime() - start) * 1000 / milliseconds}};
+});
+
+// From the menu to the course's first drawn frame, in milliseconds and in frames of play; then the memory of a round.
+const bool loading = Measure("course_load_ms course_load_frames peak_rss_mb", [] {
+  constexpr int kFramesPerHole = 10;
+  ForgetPeakMemory();
+  GameHarness game;
+  game.Tap("Accept");
+  game.Run(5);
+  DrawFrame(game);
+  const double load = Milliseconds([&] {
+    StartCourse(game, kMap);
+    game.Step();
+    DrawFrame(game);
+  });
+
+  double drawing = 0;
+  PlayRound(game, [&] {
+    DrawFrame(game);
+    for (int frame = 0; frame < kFramesPerHole; ++frame) drawing += Milliseconds([&] { DrawFrame(game); });
+  });
+  return Figures{{"course_load_ms", load},
+                 {"course_load_frames", load / (drawing / (6 * kFramesPerHole))},
+                 {"peak_rss_mb", PeakMegabytes()}};
+});
+
+}  // namespace
+}  // namespace pg::bench

@@ -1,0 +1,100 @@
+#include "engine/animation/animator.h"
+#include "engine/camera/virtual_camera.h"
+#include "engine/render/lighting.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/play/ball_mounts.h"
+#include "game/play/pregame_showoff.h"
+#include "scenes/kit/kit.h"
+#include "scenes/play/ball.h"
+#include "scenes/play/match_scene.h"
+
+namespace pg {
+namespace {
+
+constexpr float kSeconds = 3.2f;
+constexpr float kOffStage = 1400;  // Canvas units.
+
+// Slides in from the side, a little too far, and leaves the other way before the intro ends.
+ClipPtr Entry(float side, float leavesAt) {
+  const Curve slide = EasedCurve(
+      {{0, side * kOffStage}, {0.3f, side * -50}, {0.45f, 0}, {leavesAt, 0}, {leavesAt + 0.3f, -side * kOffStage}});
+  return MakeClip({.tracks = {{.channel = Channel::PositionX, .curve = slide}}});
+}
+
+struct Contender {
+  Widget text;
+  Animator& animator;
+};
+
+// A band across the screen with a ball on it. `side` is -1 for the player on the left and 1 for the opponent.
+Contender AddContender(const Widget& canvas, float side, const ui::PanelStyle& look,
+                       AnimatorController::Trigger entry) {
+  const Widget band = canvas.Box("Contender").Size(940, 300).At(Anchor::kCenter, {side * 40, side * -300});
+  band.Owner().SetLocalPosition({side * kOffStage, 0, 0});
+  band.Background(style::Rounded(look, 64));
+
+  const Widget view = band.Model(520).At(side < 0 ? Anchor::kLeft : Anchor::kRight, {side * 70, 10});
+  Object& ball =
+      view.Content().AddChild("Ball").SetLocalScale(3.2f / kBallRadius).SetLocalEuler({0, 180 + side * 22, 0});
+  PlayerHat& hat = AddHatMount(ball, ball);
+  hat.showOff = true;
+  hat.externPlayer = AddSkinMount(ball, ball).externPlayer = side > 0;
+
+  const Widget text = band.Column(4).Width(520).At(side < 0 ? Anchor::kRight : Anchor::kLeft, {side * 40, 6});
+  entry.hold = entry.cut = true;
+  return {text, band.Add<Animator>(AnimatorController{.triggers = {entry}})};
+}
+
+// Sweeps in from high at the side and comes to rest at the first hole's own camera.
+void AddFlyOver(PregameShowoff& intro, Object& hole, Animator& myBall, Animator& enemyBall) {
+  const Object& view = *hole.FindChild("Hole Camera");
+  const Vec3 forward = view.Forward();
+  const Vec3 focus =
+      view.Position() + forward * (view.Position().y - hole.Child(0).Position().y) / std::max(-forward.y, 0.2f);
+
+  Object& pivot = intro.Owner().AddChild("Fly-over").SetPosition(focus);
+  Object& camera = pivot.AddChild("Camera").SetPosition(view.Position()).SetRotation(view.Rotation());
+  camera.Add<VirtualCamera>().priority = 1;
+
+  const ClipPtr sweep =
+      MakeClip({.tracks = {{.channel = Channel::EulerY, .curve = EasedCurve({{0, 75}, {kSeconds, 0}})},
+                           {.channel = Channel::Scale, .curve = EasedCurve({{0, 1.25f}, {kSeconds, 1}})}},
+                .events = {{0.5f, "EnemyBallAnimation"}, {kSeconds, "Finished"}}});
+  auto& animator = pivot.Add<Animator>(AnimatorController{.triggers = {{"Start", sweep, /*hold=*/true, /*cut=*/true}}});
+  auto& hooks = pivot.Add<PregameShowoffCamera>();
+  hooks.o = intro.Owner();
+  hooks.myBall = myBall;
+  hooks.enemyBall = enemyBall;
+  animator.On("EnemyBallAnimation", hooks, [&hooks] { hooks.EnemyBallAnimation(); });
+  animator.On("Finished", hooks, [&hooks] { hooks.Finished(); });
+}
+
+}  // namespace
+
+PregameShowoff& MatchScene::AddIntro() {
+  Object& root = NewObject("Intro");
+  auto& intro = root.Add<PregameShowoff>();
+
+  intro.lightScene = course.sun;
+  intro.lightShowOff = root.AddChild("Light").SetRotation(course.sun.Rotation());
+  intro.lightShowOff->SetActive(false);
+  intro.lightShowOff->Add<Light>().color = course.sun.Get<Light>()->color;
+
+  const Widget canvas = MakeCanvas(root.AddChild("Canvas"), 10);
+  canvas.Label(title, style::kHuge).Margin({60, 0}).At(Anchor::kTop, {0, -150});
+
+  const Contender player = AddContender(canvas, -1, style::kInfo, {"Entry", Entry(-1, kSeconds - 0.35f)});
+  intro.playerNameText = player.text.Label("", style::kTitle).FontSize(78);
+  intro.playerLevelText = player.text.Label("", style::kCaption).FontSize(52);
+  const Contender enemy = AddContender(canvas, 1, style::kAlert, {"EntryInverted", Entry(1, kSeconds - 0.85f)});
+  intro.enemyNameText = enemy.text.Label("", style::kTitle).FontSize(78);
+
+  const Curve pop = EasedCurve({{0.35f, 0}, {0.55f, 1.25f}, {0.7f, 1}, {kSeconds - 0.35f, 1}, {kSeconds - 0.1f, 0}});
+  const Widget versus = canvas.Label("VS", style::kHuge).FontSize(190).Tint(style::color::kGold);
+  versus.Add<ClipPlayer>(MakeClip({.tracks = {{.channel = Channel::Scale, .curve = pop}}}));
+
+  AddFlyOver(intro, course.bahnen.Child(0), player.animator, enemy.animator);
+  return intro;
+}
+
+}  // namespace pg

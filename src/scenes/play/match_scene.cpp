@@ -1,0 +1,72 @@
+#include "scenes/play/match_scene.h"
+
+#include "engine/audio/audio.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/camera_brain.h"
+#include "engine/core/scenes.h"
+#include "engine/ui/text.h"
+#include "game/play/clear_sight.h"
+#include "game/play/game_manager.h"
+#include "game/play/match_screens.h"
+#include "game/play/score_screen.h"
+#include "game/shell/screen_manager.h"
+#include "scenes/play/ball.h"
+#include "scenes/shell/shell.h"
+
+namespace pg {
+namespace {
+
+Object& AddMainCamera() {
+  Object& camera = NewObject("Main Camera");
+  camera.Add<Camera>();
+  camera.Add<CameraBrain>();
+  // A little past the ball. What stands further ahead hides nothing, and the player aims by it.
+  camera.Add<ClearSight>().DistanceToPlayer = 1.2f;
+  return camera;
+}
+
+}  // namespace
+
+MatchScene::MatchScene(const Course& described)
+    : title(described.title),
+      screens(AddScreenManager()),
+      course(BuildCourse(described)),
+      camera(AddMainCamera()),
+      hud(BuildHud()),
+      recordPopups(BuildRecordPopups()) {
+  screens.shootButton = hud.shootButton;
+  // Where a manager has no hole camera on, the view is not left inside the ground.
+  camera.SetPosition(course.bahnen.Child(0).Child(0).ToWorld({0, 2, -3}))
+      .LookAt(course.bahnen.Child(0).Child(0).Position());
+  Service<Audio>().StartPlaylist("Play");
+}
+
+void MatchScene::Bind(GameManager& manager) {
+  manager.bahnen = course.bahnen;
+  manager.gameplayCanvas = hud.controls;
+  manager.camTurnButtons = hud.turnButtons;
+  manager.currentHitText = hud.counter;
+  manager.personalBestObj = hud.best;
+  manager.player = PlayerTemplate();
+  manager.club = ClubTemplate();
+  manager.spawnCam = SpawnCamTemplate();
+  manager.ballHighscore = GhostTemplate();
+  manager.playerName = NameTagTemplate();
+  manager.newHighscoreHole.Listen(recordPopups, &IngamePopup::IngamePopupHoleHighscore);
+  manager.newHighscoreMap.Listen(recordPopups, &IngamePopup::IngamePopupMapHighscore);
+}
+
+void BuildClassicScene(const Course& course) {
+  MatchScene scene(course);
+  scene.AddManager<GameManager>();
+  scene.AddScoreScreen<ScoreScreen>();
+  scene.AddIntro();
+}
+
+void RegisterClassicScenes() {
+  for (const char* name : {"FriendlyForest", "PirateCove", "FrostPeaks", "EmberWorks"}) {
+    Service<Scenes>().Register(name, [name] { BuildClassicScene(LoadCourse(name)); });
+  }
+}
+
+}  // namespace pg

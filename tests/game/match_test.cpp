@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include "engine/camera/camera.h"
+#include "engine/core/scenes.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/play/ball_mounts.h"
+#include "game/play/control_cam.h"
+#include "game/play/game_manager.h"
+#include "game/play/ghosts/highscore_ball.h"
+#include "game/play/ghosts/player_recorder.h"
+#include "game/play/player.h"
+#include "game/play/score_screen.h"
+#include "game/profile/big_manager.h"
+#include "scenes/play/match_scene.h"
+#include "support/golfer.h"
+
+namespace pg {
+namespace {
+
+// Two straight, level holes. The first has no rail on its right, so a ball can leave it.
+constexpr char kRange[] = R"({"title": "Range", "setting": "woods", "holes": [
+  {"name": "Open", "par": 2, "tee": {"at": [0, 0]}, "cup": [0, 3],
+   "lanes": [{"rails": "left", "path": [[0, -1], [0, 4]]}]},
+  {"name": "Railed", "par": 2, "tee": {"at": [0, 0]}, "cup": [0, 3], "lanes": [{"path": [[0, -1], [0, 4]]}]}]})";
+
+class Match : public testing::Test {
+ protected:
+  Player& Start(typeOfRecord record = typeOfRecord::MapRecord) {
+    game.Game();
+    if (!Service<Scenes>().Has("Range")) {
+      Service<Scenes>().Register("Range",
+                                 [] { BuildClassicScene(ReadCourse(DataNode::Parse(kRange, "Range"), "Range")); });
+    }
+    StartCourse(game, "Range", gameMode::Total, record);
+    return WaitForBall(game);
+  }
+
+  static GameManager& Manager() { return *GameManager::singleton; }
+  static Vec3 BallAt() { return Manager().ball->Owner().LocalPosition(); }
+
+  GameHarness game;
+};
+
+TEST_F(Match, EveryWayOfSwingingFiresOneStrokeOfItsStrength) {
+  Player& ball = Start();
+  for (float speed : {0.75f, 2.f, 9.f}) {
+    SwingMouse(game, speed);
+    EXPECT_NEAR(ball.speed, speed, 0.01);
+    EXPECT_FALSE(game.CanTap("Button Shoot"));
+    ball.KillBall();
+  }
+  game.Press(Key::Space, 0.9f);
+  game.Run(0.5f);
+  EXPECT_NEAR(ball.speed, 3.5, 0.2) << "half a draw, without touching the button";
+  ball.KillBall();
+  SwingGyroscope(game, 4);
+  EXPECT_NEAR(ball.speed, 4, 0.01);
+  EXPECT_EQ(Manager().currentHit, 5);
+}
+
+TEST_F(Match, WithoutAGyroscopeTheAccelerometerFires) {
+  game.Game();
+  Service<Input>().FeedAcceleration({0, 0, -1});
+  Player& ball = Start();
+  SwingAccelerometer(game, 0.1f);
+  // Samples step by 25 * 0.1 / 80; nine tenths of that lie 27.2% along the range.
+  EXPECT_NEAR(ball.hittingSpeed, 0.88 * (0.01 + 0.13 * 0.272), 1e-4);
+
+  Swing jolt;
+  jolt.Begin(Service<Input>());
+  Service<Input>().FeedAcceleration({0, -1, -1});
+  while (!jolt.Follow(Service<Input>(), GameHarness::kFrame, false)) {
+  }
+  EXPECT_FLOAT_EQ(jolt.Finish(Service<Input>()), 0.0088f) << "one sample gives the weakest shot";
+}
+
+TEST_F(Match, ABallOffTheHoleGoesBackAndTheStrokeCounts) {
+  Player& ball = Start();
+  ball.Owner().SetLocalPosition({0.1f, 0, 0.5f});
+  ball.KillBall();
+  EXPECT_LT(glm::length(BallAt()), 0.01) << "before the first stroke, back is the tee";
+
+  Play(game, {0, 1});
+  const Vec3 lie = BallAt();
+  EXPECT_NEAR(lie.z, 0.8, 0.25);
+  Play(game, {80, 1.5f});
+  game.Run(2);
+  EXPECT_LT(glm::distance(BallAt(), lie), 0.01);
+  EXPECT_TRUE(ball.ready && !ball.active);
+  EXPECT_EQ(Manager().currentHit, 2);
+}
+
+TEST_F(Match, APauseChangesNothingAboutAStroke) {
+  Player& ball = Start();
+  Play(game, {0, 2});
+  const Vec3 unpaused = BallAt();
+  ball.KillBall();
+
+  SwingMouse(game, 2);
+  game.Run(1.1f);
+  game.Press(Key::Back);
+  game.Run(5);
+  EXPECT_FALSE(ball.ready);
+  game.Tap("Resume");
+  WaitForRest(game);
+  EXPECT_NEAR(BallAt().z, unpaused.z, 0.03);
+}
+
+TEST_F(Match, TheFourteenthStrokeIsTheLast) {
+  Start();
+  PlayHole(game, /*wasted=*/14);
+  game.Tap("CONTINUE");
+
+  WaitForBall(game);
+  Manager().currentHit = 13;
+  Manager().currentHitTotal += 13;
+  Manager().ball->Owner().SetLocalPosition({0, 0, 2.5f});
+  Play(game, PlanStroke());
+  game.Locate("COLLECT");
+  game.Run(3);
+
+  EXPECT_EQ(Manager().hits, (std::vector{15, 14})) << "a ball in the cup is not capped, and its hole closes once";
+  EXPECT_EQ(Manager().matchEvents, (std::vector<std::string>{"Hole Highscore", "Map Highscore", "Completed"}));
+  EXPECT_EQ(ScoreScreen::singleton->scoreTotal, 29);
+  EXPECT_EQ(game.TimesLogged("Hits not equal"), 0);
+}
+
+TEST_F(Match, EqualStrokesTakeTheHoleRecordOnlyWhenFaster) {
+  const auto recordAfterWaiting = [&](float seconds) {
+    Start(typeOfRecord::HoleRecord);
+    game.Run(seconds);
+    PlayHole(game);
+    game.Locate("CONTINUE");
+    return Manager().matchEvents == std::vector<std::string>{"Hole in One", "Hole Highscore"};
+  };
+  EXPECT_TRUE(recordAfterWaiting(2));
+  EXPECT_FALSE(recordAfterWaiting(3));
+  EXPECT_TRUE(recordAfterWaiting(1));
+}
+
+TEST_F(Match, IdlingIsKeptOutOfAMapRecording) {
+  const auto& recorder = *Start().Get<playerRecorder>();
+  game.Run(20);
+  EXPECT_NEAR(recorder.time, 6.4, 0.3);
+  game.Tap("Button Shoot");
+  game.Run(10);
+  EXPECT_GT(recorder.time, 16);
+}
+
+TEST_F(Match, ADownloadedGhostPlaysInItsOwnClothesUnlessItsFileIsBad) {
+  Start();
+  BigManager& setup = *BigManager::singleton;
+  setup.ghostDownloaded = true;
+  setup.currentEnemySkin = "Skin_Nonsense";
+  setup.currentEnemyHat = "Hat_Crown";
+  const GhostFile file = Manager().ExternFile();
+  file.Edit([](SaveDocument& ghost) {
+    const Curve still{{{0, 0}}};
+    SaveTrack(ghost, ghost_key::Track(0), {still, still, Curve{{{0, 0}, {1, 2}}}});
+    ghost.Save(ghost_key::Hits(), std::vector{3, 4});
+  });
+
+  Start(typeOfRecord::OnlineMap);
+  game.Run(1.5f);
+  const Object& ghost = *Manager().currentHighscoreBall;
+  EXPECT_EQ(Manager().hitsEnemy, (std::vector{3, 4}));
+  EXPECT_TRUE(ghost.Get<highscoreBall>()->finished);
+  EXPECT_LT(glm::distance(ghost.Position(), Manager().Tee(0).ToWorld({0, 0, 2})), 1e-3);
+  EXPECT_EQ(ghost.Get<PlayerSkin>()->currentBall->Source().name, "Skin_Default");
+  EXPECT_EQ(ghost.GetInChildren<PlayerHat>()->currentHat->Source().name, "Hat_Crown");
+
+  file.Save(ghost_key::Hits(), std::vector{-100, 4});
+  Start(typeOfRecord::OnlineMap);
+  EXPECT_TRUE(Manager().hitsEnemy.empty());
+  EXPECT_FALSE(Manager().currentHighscoreBall->Get<highscoreBall>()->started);
+}
+
+TEST_F(Match, ADragThatBeginsOnTheBallAimsPrecisely) {
+  Player& ball = Start();
+  const OrbitRig& rig = *ball.Get<ControlCam>()->cam;
+  const Vec2 onBall = Camera::Main()->ToScreen(ball.Owner().Position(), game.ScreenSize()).value();
+  game.TouchDown(onBall);
+  game.TouchMove(onBall - Vec2(70, 0));
+  game.Run(0.3f);
+  EXPECT_NEAR(rig.heading, 2, 0.01);
+  EXPECT_FLOAT_EQ(rig.fieldOfView, 50);
+  game.TouchUp(onBall - Vec2(70, 0));
+  game.Run(0.3f);
+  EXPECT_FLOAT_EQ(rig.fieldOfView, 56);
+}
+
+TEST_F(Match, WhatHidesTheBallIsSeeThroughAndThenLooksAsBefore) {
+  Start();
+  Object& bush = NewObject("Bush").SetPosition(Manager().Tee(0).ToWorld({0, 0.4f, -0.5f}));
+  bush.Add<SphereCollider>(0.1f);
+  const Color tint{0.2f, 0.9f, 0.4f, 1};
+  const Material& look = bush.Add<MeshRenderer>(nullptr, Material{Shading::kGlossy, tint}).material;
+  game.Run(0.5f);
+  EXPECT_FLOAT_EQ(look.color.a, 0.15f);
+  AimAt(game, 90);
+  game.Run(0.5f);
+  EXPECT_EQ(look.shading, Shading::kGlossy);
+  EXPECT_EQ(look.color, tint);
+}
+
+}  // namespace
+}  // namespace pg

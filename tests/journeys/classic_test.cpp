@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "game/play/game_manager.h"
+#include "game/play/ghosts/highscore_ball.h"
+#include "support/golfer.h"
+
+namespace pg {
+namespace {
+
+constexpr char kMap[] = "FriendlyForest";
+constexpr int kHoles = 6;
+
+void OpenCourse(GameHarness& game) {
+  game.Tap("Classic");
+  game.WaitForScene(kMap);
+}
+
+// Gives the strokes of each hole. `onTee` runs before each hole's first stroke.
+std::vector<int> PlayRound(GameHarness& game, int wastedPerHole, const std::function<void(int hole)>& onTee) {
+  for (int hole = 0; hole < kHoles; ++hole) {
+    if (hole > 0) game.Tap("CONTINUE");
+    WaitForBall(game);
+    onTee(hole);
+    PlayHole(game, wastedPerHole);
+  }
+  game.Locate("COLLECT");
+  game.Run(0.5f);
+  return GameManager::singleton->hits;
+}
+
+bool Earned(const std::string& event) { return std::ranges::count(GameManager::singleton->matchEvents, event) > 0; }
+
+TEST(JourneyClassic, ARecordBecomesTheGhostAndOutlastsAWorseRound) {
+  GameHarness game;
+  game.Tap("Accept");
+  OpenCourse(game);
+  const std::vector<int> best =
+      PlayRound(game, 0, [](int) { EXPECT_FALSE(GameManager::singleton->currentHighscoreBall); });
+  ASSERT_EQ(std::ssize(best), kHoles);
+  EXPECT_LT(std::ranges::max(best), 15) << "every hole was finished in the cup";
+  EXPECT_TRUE(Earned("Map Highscore"));
+  const SaveDocument record = GhostFile(ghost_path::Own(kMap)).Read();
+
+  game.Restart();
+  OpenCourse(game);
+  game.WaitForText("Your Record");
+  const std::vector<int> worse = PlayRound(game, 4, [&](int hole) {
+    const auto& ghost = *GameManager::singleton->currentHighscoreBall->Get<highscoreBall>();
+    game.WaitFor(
+        "the ghost to hole out", [&] { return ghost.finished; }, 240);
+    EXPECT_GT(glm::length(ghost.Owner().LocalPosition()), 1) << "hole " << hole;
+  });
+  EXPECT_EQ(GameManager::singleton->hitsEnemy, best);
+  EXPECT_FALSE(Earned("Map Highscore") || Earned("Match Win") || Earned("Match Tie"));
+
+  const SaveDocument after = GhostFile(ghost_path::Own(kMap)).Read();
+  const SaveDocument lastMatch = GhostFile(ghost_path::LastMatchCopy(kMap, 0)).Read();
+  EXPECT_EQ(after.Load<std::vector<int>>(ghost_key::Hits()), best);
+  EXPECT_EQ(lastMatch.Load<std::vector<int>>(ghost_key::Hits()), worse);
+  for (int hole = 0; hole < kHoles; ++hole) {
+    const std::string key = ghost_key::Track(typeOfRecord::MapRecord, hole);
+    EXPECT_TRUE(FindTrack(after, key).value() == FindTrack(record, key).value());
+    EXPECT_FALSE(FindTrack(lastMatch, key).value() == FindTrack(record, key).value());
+  }
+  EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
+}
+
+}  // namespace
+}  // namespace pg
