@@ -52,6 +52,8 @@ class InterfacePass {
  public:
   virtual ~InterfacePass() = default;
   virtual void Draw(World& world, FrameContext& frame) = 0;
+  // Whether it is about to cover every pixel, so that the scene need not be drawn.
+  virtual bool HidesScene() const { return false; }
 };
 
 }  // namespace pg

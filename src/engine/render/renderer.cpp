@@ -28,9 +28,9 @@ View ViewOf(const Camera& camera, glm::ivec2 size) {
 
 class Renderer::Frame final : public FrameContext {
  public:
-  void DrawScene(World& world, glm::ivec2 size) {
+  void DrawScene(World& world, glm::ivec2 size, bool hidden) {
     const Camera* camera = Begin(size);
-    if (!camera) return;
+    if (!camera || hidden) return;
     const render::Eye eye(*view);
     const Graphics* graphics = FindService<Graphics>();
     const int level = graphics ? graphics->qualityLevel : Graphics().qualityLevel;
@@ -128,7 +128,7 @@ void Renderer::SetInterfacePass(std::unique_ptr<InterfacePass> pass) { interface
 void Renderer::Draw(World& world, glm::ivec2 size) {
   window.MakeCurrent();
   world.MakeCurrent();
-  frame->DrawScene(world, size);
+  frame->DrawScene(world, size, interfacePass && interfacePass->HidesScene());
   frame->PrepareForInterface();
   if (interfacePass) interfacePass->Draw(world, *frame);
   glDisable(GL_SCISSOR_TEST);

@@ -7,7 +7,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/interface.h"
-#include "engine/ui/panel.h"
 #include "engine/ui/popup.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/snapshot.h"
@@ -63,8 +62,7 @@ void FindScrollView(const Snapshot& snapshot, Target& target) {
 
 bool Hides(const Item& item, Vec2 pixel) {
   if (const auto* popup = dynamic_cast<const Popup*>(item.element)) return !popup->IsClosing();
-  const auto* panel = dynamic_cast<const Panel*>(item.element);
-  return panel && item.state.tint.a * panel->color.a * panel->style.top.a > 0.95f && item.Covers(pixel);
+  return item.IsOpaque() && item.Covers(pixel);
 }
 
 // The texts and input fields that a player can read.

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
+#include "engine/ui/panel.h"
 
 namespace pg::ui {
 namespace {
@@ -89,6 +90,20 @@ void Snapshot::Collect(Object& object, Item inherited) {
 const Item* Snapshot::Find(const Element& element) const {
   const auto item = std::find_if(items.begin(), items.end(), [&](auto& each) { return each.element == &element; });
   return item == items.end() ? nullptr : &*item;
+}
+
+bool Item::IsOpaque() const {
+  const auto* panel = dynamic_cast<const Panel*>(element);
+  return panel && state.tint.a * panel->color.a * std::min(panel->style.top.a, panel->style.bottom.a) >= 1;
+}
+
+bool Snapshot::CoversWindow() const {
+  const Area pixels = window.Inset(0.5f);
+  return std::any_of(items.begin(), items.end(), [&](const Item& item) {
+    const Area covered = item.ScreenArea().Within(item.state.clip);
+    return covered.Contains(pixels.min) && covered.Contains(pixels.max) && item.IsOpaque() &&
+           static_cast<const Panel*>(item.element)->style.radius == 0;
+  });
 }
 
 const Item* Snapshot::BlockerAt(Vec2 pixel) const {

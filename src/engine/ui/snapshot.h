@@ -17,6 +17,7 @@ struct Item {
   bool interactable = true;
   bool touchable = true;
 
+  bool IsOpaque() const;
   Area ScreenArea() const { return state.projection.ToScreen(area); }
   bool Covers(Vec2 pixel) const { return state.clip.Contains(pixel) && area.Contains(state.projection.ToLocal(pixel)); }
 };
@@ -29,6 +30,8 @@ class Snapshot {
 
   const std::vector<Item>& Items() const { return items; }
   const Item* Find(const Element& element) const;
+  // Whether one opaque panel covers the whole window.
+  bool CoversWindow() const;
   // The front-most item that stops a touch there.
   const Item* BlockerAt(Vec2 pixel) const;
   // The usable control that a touch there would press.

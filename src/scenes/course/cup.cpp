@@ -64,17 +64,20 @@ ParticleSettings Confetti() {
 
 }  // namespace
 
-void BuildCup(Object& holeObject, Vec3 at, const CourseTheme& theme) {
-  Object& cup = holeObject.AddChild("Cup").SetLocalPosition(at);
-  const MeshPtr lining = Lining();
-  cup.Add<MeshRenderer>(lining);
-  cup.Add<MeshCollider>(*lining).surface = kDeadSurface;
-
+void AddFlagpole(Object& cup, const CourseTheme& theme) {
   Object& pole = cup.AddChild("Pole");
   pole.Add<MeshRenderer>(RimAndPole());
   Object& flag = pole.AddChild("Flag").SetLocalPosition({0, kPoleHeight - 0.02f, 0});
   flag.Add<MeshRenderer>(Pennant(theme.flag), Material{}, Shadow::kMoving);
   flag.Add<Flutter>();
+}
+
+void BuildCup(Object& holeObject, Vec3 at, const CourseTheme& theme) {
+  Object& cup = holeObject.AddChild("Cup").SetLocalPosition(at);
+  const MeshPtr lining = Lining();
+  cup.Add<MeshRenderer>(lining);
+  cup.Add<MeshCollider>(*lining).surface = kDeadSurface;
+  AddFlagpole(cup, theme);
 
   Object& confetti = cup.AddChild("Confetti");
   confetti.SetActive(false);

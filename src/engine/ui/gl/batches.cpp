@@ -21,6 +21,8 @@ void Batches::Add(BatchKey key, std::span<const Quad> quads) {
   const Area seen = bounds.Within(key.clip);
   if (seen.Empty()) return;
   if (seen == bounds) key.clip = window;
+  const Area pixels = window.Inset(0.5f);
+  if (key.kind == BatchKey::Kind::kOpaque && seen.Contains(pixels.min) && seen.Contains(pixels.max)) Clear(window);
 
   Batch& batch = BatchFor(key, seen);
   batch.covered.push_back(seen);

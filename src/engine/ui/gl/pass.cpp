@@ -9,6 +9,7 @@
 #include "engine/ui/gl/quad_painter.h"
 #include "engine/ui/gl/shaders.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/snapshot.h"
 
 namespace pg::ui {
 namespace {
@@ -52,6 +53,8 @@ class Pass final : public InterfacePass {
     glDepthMask(GL_TRUE);
     batches.Clear({});
   }
+
+  bool HidesScene() const override { return FindService<Interface>() && Snapshot().CoversWindow(); }
 
  private:
   void Gather(Interface& interface, const FrameContext& frame) {

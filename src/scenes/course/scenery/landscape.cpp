@@ -62,29 +62,6 @@ void AddIslands(Object& landscape, const std::vector<std::vector<Vec2>>& shores,
   landscape.AddChild("Island").Add<MeshRenderer>(land.Build());
 }
 
-void AddMovingParts(Object& prop, const PropKind& kind) {
-  if (kind.wheel) {
-    MeshBuilder builder;
-    kind.wheel(builder);
-    Object& wheel = prop.AddChild("Wheel").SetLocalPosition(kind.hub);
-    wheel.Add<MeshRenderer>(builder.Build(), Material{}, Shadow::kNone);
-    wheel.Add<Turning>();
-  }
-  if (kind.smoke) {
-    prop.AddChild("Smoke")
-        .SetLocalPosition(*kind.smoke)
-        .Add<ParticleSystem>(ParticleSettings{.rate = 2,
-                                              .spread = 12,
-                                              .lifetime = {2.5f, 3.5f},
-                                              .speed = {0.25f, 0.35f},
-                                              .size = {0.12f, 0.18f},
-                                              .gravity = {0.06f, 0, 0},
-                                              .colors = {Rgb(0xf2e9ee, 0.7f)},
-                                              .endScale = 3,
-                                              .shape = ParticleShape::kDisc});
-  }
-}
-
 void AddProps(Object& landscape, const std::vector<Prop>& props, const FloorPlan& floor) {
   std::map<std::pair<const PropKind*, int>, MeshPtr> models;
   MeshBuilder merged;
@@ -118,6 +95,29 @@ void AddWeather(Object& landscape, const FloorPlan& floor, const CourseTheme& th
 }
 
 }  // namespace
+
+void AddMovingParts(Object& prop, const PropKind& kind) {
+  if (kind.wheel) {
+    MeshBuilder builder;
+    kind.wheel(builder);
+    Object& wheel = prop.AddChild("Wheel").SetLocalPosition(kind.hub);
+    wheel.Add<MeshRenderer>(builder.Build(), Material{}, Shadow::kNone);
+    wheel.Add<Turning>();
+  }
+  if (kind.smoke) {
+    prop.AddChild("Smoke")
+        .SetLocalPosition(*kind.smoke)
+        .Add<ParticleSystem>(ParticleSettings{.rate = 2,
+                                              .spread = 12,
+                                              .lifetime = {2.5f, 3.5f},
+                                              .speed = {0.25f, 0.35f},
+                                              .size = {0.12f, 0.18f},
+                                              .gravity = {0.06f, 0, 0},
+                                              .colors = {Rgb(0xf2e9ee, 0.7f)},
+                                              .endScale = 3,
+                                              .shape = ParticleShape::kDisc});
+  }
+}
 
 void BuildLandscape(Object& holeObject, const Hole& hole, const FloorPlan& floor, const CourseTheme& theme) {
   Random random(SeedOf(hole.name));

@@ -7,6 +7,9 @@ namespace pg {
 
 class Object;
 
+// Gives a prop's object the wheel and the smoke of its kind, if it has any.
+void AddMovingParts(Object& prop, const PropKind& kind);
+
 // Adds a hole's islands, props and weather to its object. The same hole always gets the same landscape.
 void BuildLandscape(Object& holeObject, const Hole& hole, const FloorPlan& floor, const CourseTheme& theme);
 

@@ -1,3 +1,5 @@
+#include "scenes/course/scenery/surroundings.h"
+
 #include "engine/core/random.h"
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_renderer.h"
@@ -12,6 +14,25 @@ namespace {
 constexpr int kShapes = 4;         // Different clouds, and different far islands.
 constexpr Vec2 kHoleMiddle{0, 4};  // Roughly, from its origin.
 constexpr float kSeaRadius = 160;
+
+// Strews things over a grid, so that there is something to see in every direction, but keeps them off the holes.
+template <class PlaceOne>
+void StrewAround(const Course& course, float spacing, float clearance, Random& random, PlaceOne place) {
+  Extent extent;
+  for (const Hole& hole : course.holes) extent.Include(Flat(hole.origin) + kHoleMiddle);
+  extent = extent.Grown(34);
+  for (float x = extent.min.x; x <= extent.max.x; x += spacing) {
+    for (float z = extent.min.y; z <= extent.max.y; z += spacing) {
+      const Vec2 at = Vec2{x, z} + Vec2{random.Float(-0.35f, 0.35f), random.Float(-0.35f, 0.35f)} * spacing;
+      const auto near = [&](const Hole& hole) {
+        return glm::distance(at, Flat(hole.origin) + kHoleMiddle) < clearance;
+      };
+      if (std::none_of(course.holes.begin(), course.holes.end(), near)) place(at);
+    }
+  }
+}
+
+}  // namespace
 
 MeshPtr CloudModel(const CourseTheme& theme, Random& random) {
   MeshBuilder builder;
@@ -38,25 +59,6 @@ MeshPtr FarIslandModel(const CourseTheme& theme, int variant, Random& random) {
     plant(random.Pick(theme.tall), props::Round(100.0f * i, 1.2f, kGroundLevel), theme.farTreeScale);
   return builder.Build();
 }
-
-// Strews things over a grid, so that there is something to see in every direction, but keeps them off the holes.
-template <class PlaceOne>
-void StrewAround(const Course& course, float spacing, float clearance, Random& random, PlaceOne place) {
-  Extent extent;
-  for (const Hole& hole : course.holes) extent.Include(Flat(hole.origin) + kHoleMiddle);
-  extent = extent.Grown(34);
-  for (float x = extent.min.x; x <= extent.max.x; x += spacing) {
-    for (float z = extent.min.y; z <= extent.max.y; z += spacing) {
-      const Vec2 at = Vec2{x, z} + Vec2{random.Float(-0.35f, 0.35f), random.Float(-0.35f, 0.35f)} * spacing;
-      const auto near = [&](const Hole& hole) {
-        return glm::distance(at, Flat(hole.origin) + kHoleMiddle) < clearance;
-      };
-      if (std::none_of(course.holes.begin(), course.holes.end(), near)) place(at);
-    }
-  }
-}
-
-}  // namespace
 
 void AddSea(Object& parent) {
   MeshBuilder builder;
