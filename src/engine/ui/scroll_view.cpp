@@ -71,6 +71,11 @@ bool ScrollView::OnWheel(Vec2 notches) {
   return true;
 }
 
+// A list that has become shorter shows its end at once, instead of springing back from far beyond it.
+void ScrollView::OnLaidOut() {
+  if (std::exchange(lastOverhang, Overhang()) != Overhang() && !grip) SetOffset(Limited(Offset()));
+}
+
 void ScrollView::OnUpdate() {
   const float dt = Service<Time>().unscaledDelta;
   // Before its first layout a view knows no range to keep to.

@@ -34,6 +34,7 @@ class ScrollView : public Control {
   void OnDrag(Vec2 point) override;
   void OnRelease(bool tapped) override;
   bool OnWheel(Vec2 notches) override;
+  void OnLaidOut() override;
 
  protected:
   // The local positions that the content may rest at.
@@ -54,6 +55,7 @@ class ScrollView : public Control {
 
   std::optional<Vec2> grip;  // The point of the content that the finger holds.
   Vec2 lastOffset{0};
+  Vec2 lastOverhang{0};
 };
 
 }  // namespace pg::ui
