@@ -28,12 +28,12 @@ struct Planting {
 };
 
 constexpr Planting kPlantings[] = {
-    {"pine", {-1.25f, 1.9f}, 1.05f},    {"pine", {-0.62f, 2.9f}, 0.8f, 2},    {"blossom", {-1.8f, 1.0f}, 0.8f},
-    {"mill", {0.72f, 2.75f}, 0.62f},    {"oak", {1.6f, 2.1f}, 0.8f, 1},       {"bush", {-0.05f, 3.0f}, 1.1f},
+    {"pine", {-1.5f, 1.9f}, 1.05f},     {"pine", {0.85f, 2.8f}, 0.85f, 2},    {"blossom", {-1.8f, 1.0f}, 0.8f},
+    {"mill", {-0.68f, 2.85f}, 0.6f},    {"oak", {1.6f, 2.1f}, 0.8f, 1},       {"bush", {1.3f, 1.55f}, 0.9f},
     {"berries", {1.7f, 0.6f}, 1.1f},    {"toadstool", {-1.0f, 0.25f}, 0.8f},  {"mushrooms", {-0.82f, 0.05f}, 1.1f, 1},
     {"rock", {-1.4f, -0.3f}, 0.7f},     {"flowers", {0.95f, -0.6f}, 0.9f, 1}, {"flowers", {-0.8f, -0.85f}, 0.9f, 2},
     {"flowers", {1.15f, -0.25f}, 0.9f}, {"flowers", {-0.75f, 1.5f}, 1, 4},    {"grass", {-1.0f, -0.65f}, 1},
-    {"grass", {0.72f, -0.95f}, 1, 1},   {"grass", {1.3f, 1.3f}, 1.2f},        {"pebbles", {1.2f, -0.6f}, 1.2f},
+    {"grass", {0.72f, -0.95f}, 1, 1},   {"grass", {0.35f, 2.4f}, 1.2f},       {"pebbles", {1.2f, -0.6f}, 1.2f},
 };
 
 // Lets a far object drift to and fro.
@@ -55,7 +55,8 @@ MeshPtr LandModel(const CourseTheme& theme, Random& random) {
   for (Vec2& corner : outline) corner = kIslandMiddle + corner * kIslandRadii;
   const std::vector<Vec2> shore = Shoreline(outline, 0.55f, random);
   MeshBuilder land;
-  land.Push({.at = {0, -kGroundLevel, 0}});
+  constexpr float kFlattening = 0.6f;  // Leaves sky behind the buttons.
+  land.Push({.at = {0, -kGroundLevel * kFlattening, 0}, .scale = {1, kFlattening, 1}});
   AddIslandTop(land, shore, theme);
   AddIslandBase(land, shore, theme, random);
   land.Pop().Sides(28);
@@ -87,12 +88,12 @@ void AddDistance(Object& root, const CourseTheme& theme, Random& random) {
     object.Add<Drift>(drift, random.Float(9, 16));
   };
   for (const Vec4 cloud :
-       {Vec4{-3.2f, 2.2f, 22, 1}, Vec4{3.6f, 0.6f, 26, 1.1f}, Vec4{-4.5f, -7, 9, 1.2f}, Vec4{3.4f, -9, 8, 1.3f},
+       {Vec4{-3.2f, 2.2f, 22, 1}, Vec4{5, 3, 26, 1.1f}, Vec4{-4.5f, -7, 9, 1.2f}, Vec4{3.4f, -9, 8, 1.3f},
         Vec4{-14, -1, 20, 1.6f}, Vec4{13, 1, 18, 1.4f}, Vec4{10, -7, 9, 1.5f}}) {
     add("Cloud", CloudModel(theme, random), cloud, {1.4f, 0, 0});
   }
   int variant = 0;
-  for (const Vec4 island : {Vec4{0.4f, -1.6f, 30, 0.8f}, Vec4{-8.5f, -2.5f, 11, 1}, Vec4{9, -3, 13, 1.1f}}) {
+  for (const Vec4 island : {Vec4{1.3f, 0.3f, 32, 0.7f}, Vec4{-8.5f, -2.5f, 11, 1}, Vec4{9, -3, 13, 1.1f}}) {
     add("Far Island", FarIslandModel(theme, variant++, random), island, {0, 0.35f, 0});
   }
 }
@@ -106,12 +107,12 @@ Object& BuildMenuIsland(Object& root) {
   for (const Planting& planting : kPlantings) Plant(root, planting);
   AddDistance(root, theme, random);
 
-  Object& cup = root.AddChild("Cup").SetLocalPosition({0.66f, 0.008f, 0.75f}).SetLocalScale(1.9f);
+  Object& cup = root.AddChild("Cup").SetLocalPosition({0.62f, 0.008f, 0.3f}).SetLocalScale(1.3f);
   cup.Add<MeshRenderer>(MeshBuilder().Sides(16).Disc(0.072f, Rgb(0x16264d)).Build());
   AddFlagpole(cup, theme);
 
   Object& ballPlace = root.AddChild("Ball Place");
-  return ballPlace.SetLocalPosition({0, kBallRadius, 0}).SetLocalEuler({0, 180, 0}).SetLocalScale(kBallScale);
+  return ballPlace.SetLocalPosition({0, kBallRadius, 0}).SetLocalEuler({0, 205, 0}).SetLocalScale(kBallScale);
 }
 
 Object& AddMenuCamera() {
