@@ -108,6 +108,8 @@ TextBlock BreakLines(const std::vector<Letter>& letters, float size, float width
 
 TextBlock FitLines(const std::vector<Letter>& letters, float size, float smallest, Vec2 room, bool wrap, Fonts& fonts) {
   constexpr float kStep = 0.96f;
+  smallest = std::max(smallest, 1.f);
+  size = std::max(size, smallest);
   const float lineWidth = wrap ? room.x : std::numeric_limits<float>::infinity();
   const float widestWord = WidestWord(letters);
   // A single line may use the room of its leading, so that a tight row does not shrink it.

@@ -87,8 +87,8 @@ Widget Widget::List(float rowHeight, float spacing) const {
 Widget Widget::Carousel(float spacing) const {
   constexpr float kDotsHeight = 70;
   const Widget carousel = kit::LineUp(AddScroller<ui::Carousel>(*this, "Carousel", true), Kind::kRow, spacing);
-  // It reaches the sides of the screen, so that the neighbouring panels peep in.
-  carousel.Width(ui::kCanvasWidth).Padding({0, 16, 0, kDotsHeight + 16});
+  // It reaches the sides of the window, so that the neighbouring panels peep in.
+  carousel.Width(ui::kWindow).Padding({0, 16, 0, kDotsHeight + 16});
   kit::AddChild(carousel.Owner(), "Dots", {kFill, kDotsHeight}).At(Anchor::kBottom).Add<kit::PageDots>();
   return carousel;
 }
