@@ -81,12 +81,12 @@ void Carousel::Coast(float dt) {
 
 void Carousel::OnLaidOut() {
   const std::vector<Rect*> panels = PanelsOf(content);
-  stops.clear();
+  const std::vector<float> oldStops = std::exchange(stops, {});
   for (const Rect* panel : panels)
     stops.push_back(-content->Owner().RestPosition().x - panel->Owner().RestPosition().x);
   if (panels.empty()) return;
   current = std::clamp(current, 0, static_cast<int>(panels.size()) - 1);
-  if (std::exchange(jump, false)) SetOffset({stops[current], 0});
+  if (std::exchange(jump, false) || stops != oldStops) SetOffset({stops[current], 0});
   for (size_t i = 0; i < panels.size(); ++i) {
     panels[i]->emphasis = Lerp(1, sideScale, std::abs(Offset().x - stops[i]) / std::max(1.f, panels[i]->Size().x));
   }
