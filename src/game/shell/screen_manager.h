@@ -82,6 +82,7 @@ class ScreenManager : public Component {
 
   void OpenPopupAuthentication();
   void OpenPopupUsername() { OpenPopup(usernamePopup); }
+  void RegisterAnonymousUser() { OpenPopupUsername(); }
   void OpenPopupRegister() { OpenPopup(registerPopup); }
   // Waits until the scene of the current map is the active one.
   void OpenPopupErrorDownloadingGhost();

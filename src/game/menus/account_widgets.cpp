@@ -1,0 +1,54 @@
+#include "game/menus/account_widgets.h"
+
+#include "base/log.h"
+#include "engine/ui/popup.h"
+#include "game/online/backend_manager.h"
+#include "game/shell/screen_manager.h"
+
+namespace pg {
+
+void UiDisableIfUserAnonym::OnStart() {
+  if (!BackendManager::singleton || !BackendManager::singleton->IsGuest()) return;
+  ScreenManager::singleton->RegisterAnonymousUser();
+  if (closePopup) {
+    Get<ui::Popup>()->Close();
+    return;
+  }
+  for (Object* object : enableInstead) object->SetActive(true);
+  SetActive(false);
+}
+
+void ScreenRegisterRewardButton::OnStart() {
+  Owner().Child(0).SetActive(false);
+  CallEvery("Check", 1, 1, [this] { Check(); });
+}
+
+void ScreenRegisterRewardButton::Check() {
+  const BackendManager* gateway = BackendManager::singleton;
+  if (!gateway || !gateway->User) return;
+  if (gateway->IsGuest()) {
+    Owner().Child(0).SetActive(true);
+  } else {
+    CancelCall("Check");
+    SetActive(false);
+  }
+}
+
+void usernameUI::OnStart() { BackendManager::singleton->usernameText = usernameText; }
+
+void UIManager::OnCreate() {
+  if (instance) {
+    LogInfo("Instance already exists, destroying object!");
+    Remove();
+  } else {
+    instance = this;
+  }
+}
+
+void UIManager::ShowOnly(const Object* shown) {
+  for (Object* panel : {loginUI, registerUI, userDataUI, scoreboardUI}) {
+    if (panel) panel->SetActive(panel == shown);
+  }
+}
+
+}  // namespace pg

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/singleton.h"
+
+namespace pg {
+
+namespace ui {
+class Text;
+}
+
+// Sends a guest to the username popup, away from what needs a real account.
+class UiDisableIfUserAnonym : public Component {
+ public:
+  bool closePopup = false;
+  std::vector<Ref<Object>> enableInstead;
+
+ private:
+  void OnStart() override;
+};
+
+// Offers a guest the reward for registering. Its first child is the badge.
+class ScreenRegisterRewardButton : public Component {
+ private:
+  void OnStart() override;
+  void Check();
+};
+
+class usernameUI : public Component {
+ public:
+  Ref<ui::Text> usernameText;
+
+ private:
+  void OnStart() override;
+};
+
+// Shows one of four account panels.
+class UIManager : public Component {
+ public:
+  static inline Singleton<UIManager> instance;
+
+  Ref<Object> loginUI, registerUI, userDataUI, scoreboardUI;
+
+  void LoginScreen() { ShowOnly(loginUI); }
+  void RegisterScreen() { ShowOnly(registerUI); }
+  void UserDataScreen() { ShowOnly(userDataUI); }
+  void ScoreboardScreen() { ShowOnly(scoreboardUI); }
+
+ private:
+  void OnCreate() override;
+  void ShowOnly(const Object* shown);
+};
+
+}  // namespace pg

@@ -1,0 +1,234 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "backend/client/client.h"
+#include "engine/core/singleton.h"
+#include "game/online/list_watch.h"
+#include "game/profile/enums.h"
+
+namespace pg {
+
+namespace ui {
+class InputField;
+class Text;
+}  // namespace ui
+
+class BigManager;
+struct Message;
+
+enum class DependencyStatus { available, unusable };
+
+// The game's one gateway to the backend. It survives scene loads. Each section below has its own source file; the steps
+// that they share are in requests.h and feedback.h.
+class BackendManager : public Component {
+ public:
+  static inline Singleton<BackendManager> singleton;
+
+  // ---- Start-up, sign-in state and push token: backend_manager.cpp ----
+
+  // One client serves all four. Its requests fail, and never hang, while the backend is out of reach.
+  backend::Client& auth = Service<backend::Client>();
+  backend::Client& DBreference = auth;
+  backend::Client& storageRef = auth;
+  backend::Client& functions = auth;
+
+  DependencyStatus dependencyStatus = DependencyStatus::available;
+  bool initialized = false;
+  bool authStateChange = false;  // The first sign-in event has come.
+  backend::AccountRef User;      // Null while signed out.
+  Ref<ui::Text> usernameText;
+  Event<> loginEvent, registertedEvent;
+
+  // Both are empty while signed out, which gives paths that the backend refuses.
+  std::string UserId() const { return User ? User->UserId : ""; }
+  std::string DisplayName() const { return User ? User->DisplayName : ""; }
+  bool IsGuest() const { return User && User->IsAnonymous; }
+
+  // Starts a routine that ends when the account changes, so that its results never reach the next one.
+  RoutineHandle StartForAccount(Routine routine);
+
+  void EnterUsername();
+  void CheckUser();
+  void InitializeMessaging();
+  Routine hideError(Ref<ui::Text> label);
+
+ private:
+  void OnCreate() override;
+  void OnUpdate() override;
+  void OnDestroy() override;
+
+  void InitializeBackend();
+  void AuthStateChanged();
+  void BeginSession();
+  void EndSession();
+  // The profile's lists, at a sign-in and for a profile that was created anew.
+  void FillProfileLists();
+  void ShowIdentity();
+  Routine CheckDependencies();
+  Routine ForceAuthStateChanged();
+  Routine OpenEnterUsername();
+  Routine CheckUserAvailable();
+  Routine GetToken();
+  Routine SetToken(std::string token);
+  void OnTokenReceived(const std::string& token);
+  void OnMessageReceived(const backend::PushMessage& message);
+  // Shows a text for three seconds.
+  void Flash(Ref<ui::Text> label, std::string text, Color color);
+
+  std::vector<backend::Subscription> subscriptions;
+  std::vector<backend::Subscription> accountListeners;  // Dropped when the account changes.
+  Ref<BigManager> filledProfile;
+
+  // ---- Names: usernames.cpp ----
+ public:
+  bool usernameTaken = true;  // False only when the last check found the name free.
+  Ref<ui::Text> errorRegisterText;
+
+  void CheckUsernameAuto(const std::string& usernameCheck);
+  Routine CheckUsername(std::string username);
+  Routine ChangeUsername(std::string previousUsername, std::string newUsername, bool registering);
+  // For the caller to start on its own object. The rich one is for a label that reads tags.
+  Routine ShowUsernameUid(std::string UserID, Ref<ui::Text> textField);
+  Routine ShowUsernameUidRich(std::string UserID, Ref<ui::Text> textField);
+  void ConvertBigmanagerUserId();
+
+ private:
+  // Gives the text to show when the name did not become this account's.
+  RoutineOf<std::optional<std::string>> ClaimName(std::string name);
+  RoutineOf<bool> MoveHighscores(std::string from, std::string to);
+  Routine DownloadEnemyUsername(std::string uid);
+
+  RoutineHandle usernameCheckRoutine;
+
+  // ---- The profile's copy in the backend: profile_sync.cpp ----
+ public:
+  void LoginDownloadData();
+  void CheckMySkins();
+  void UploadSkinData(SkinType type, const std::string& skinName);
+
+ private:
+  Routine RestoreCourseBest(std::string map);
+  // Gives true when the backend holds no such best.
+  RoutineOf<bool> LoginRedownload(std::string map, gameMode mode);
+  Routine LoginDownloadOther();
+  Routine CheckMySkinsTask();
+  Routine UploadSkin(SkinType type, std::string skinName);
+  void ForgetOtherAccountsProgress();
+  void AdoptProfile();
+  void GiveProfileToNewAccount();
+  void RestartMainMenu();
+
+  // ---- E-mail and guest accounts: accounts.cpp ----
+ public:
+  static constexpr int kRegistrationDiamonds = 50;
+
+  Ref<ui::InputField> usernameRegister, emailRegister, passwordRegister, passwordVerifyRegister;
+  Ref<ui::InputField> emailLogin, passwordLogin;
+  Ref<ui::Text> errorLoginText, errorAccountText;
+  bool foundGuestName = false;
+  std::string guestName;
+
+  void RegisterButton(bool anonym);
+  void LoginButton();
+  void ResetPasswordButton();
+  void SignOutButton();
+  void ClearLoginFeilds();
+  void ClearRegisterFeilds();
+
+ private:
+  // Does nothing while another flow is running.
+  void StartAccountFlow(Routine flow);
+  Routine Register(std::string email, std::string password, std::string username, bool anonym);
+  Routine CreateGuestUsername();
+  Routine RegisterGuestUser(std::string username, backend::Credential credential, bool externLogin);
+  Routine Login(std::string email, std::string password);
+  Routine ResetPassword(std::string email);
+  bool CheckRegistration(const std::string& username, bool withPassword, ui::Text* label);
+  // Names the account that was just created. When that fails, it takes the account back and shows why.
+  RoutineOf<bool> NameNewAccount(std::string username);
+  Routine DiscardNewAccount(std::string problem);
+  void FinishLogin();
+  void GrantRegistrationReward();
+
+  RoutineHandle accountFlow;
+
+  // ---- Game-platform accounts: platform_accounts.cpp ----
+ public:
+  void RegisterWithGamePlatform();
+  void LoginWithGamePlatform();
+
+ private:
+  Routine PlatformRegistration(std::string username);
+  Routine PlatformLogin();
+  Routine RegisterWithOtherLogin(std::string username, backend::AccountRef account);
+  Routine LoginWithOtherLogin(backend::AccountRef account);
+  // These three end the flow with "Connection failed" when they give nothing.
+  RoutineOf<std::optional<backend::Credential>> PlatformCredential();
+  RoutineOf<backend::AccountRef> SignInWithPlatform(backend::Credential credential);
+  RoutineOf<std::optional<bool>> HasName(std::string uid);
+
+  // ---- Friends: friends.cpp ----
+ public:
+  Template friendRow, requestRow;  // Each carries a FriendContainer.
+  Ref<ui::InputField> friendInviteInput;
+  Ref<Object> friendParent, friendRequestParent;
+  Ref<ui::Text> errorFriendsList;
+  std::vector<std::string> inviteList;
+  std::vector<std::string> friendsListUID, friendsList;  // Ids, and names in the same order.
+  bool friendListBlock = false;
+  bool friendsListUpdated = false;
+
+  void AddFriend();
+  void ShowFriends();
+  void ShowFriendRequests();
+  void AcceptFriendRequest(const std::string& request) { StartForAccount(AcceptFriend(request)); }
+  void RemoveFriendRequest(const std::string& request) { StartForAccount(RemoveRequest(request)); }
+  void RemoveFriend(const std::string& uid) { StartForAccount(RemoveFriendDatabase(uid)); }
+
+ private:
+  void ListenToFriends();
+  void ForgetFriends();
+  void CopyFriendsToProfile();
+  void ReportFriendsFailure(const char* logLine);
+  void RecievedInvite(const backend::ChildEvent& event);
+  void NewFriend(const backend::ChildEvent& event);
+  Routine AddFriendsTask(std::string name);
+  Routine GetFriends();
+  Routine GetRequests();
+  Routine BlockTriggerFriends();
+  Routine AcceptFriend(std::string request);
+  Routine RemoveRequest(std::string request);
+  Routine RemoveFriendDatabase(std::string uid);
+
+  ListWatch friendsWatch, invitesWatch;
+
+  // ---- Inbox and bonus codes: inbox.cpp ----
+ public:
+  bool messagesListBlock = false;
+
+  void GetMessages();
+  void CheckBonuscode(const std::string& code);
+  // Takes the message's entry off the backend, pays it once that has succeeded, and destroys `row` if it is still
+  // there.
+  void CollectMessage(std::shared_ptr<const Message> message, Ref<Object> row);
+
+ private:
+  void ListenToInbox();
+  void ForgetInbox();
+  void CheckMessages(const backend::ChildEvent& event);
+  Routine GetMessageTask();
+  Routine BlockTriggerMessages();
+  Routine BonuscodeTask(std::string bonuscode);
+  Routine CollectMessageTask(std::shared_ptr<const Message> message, Ref<Object> row);
+  RoutineOf<bool> RemoveEndedMatch(std::string enemyUID);
+
+  ListWatch inboxWatch;
+  std::set<std::string> collecting;  // Paths of the entries that are being collected.
+};
+
+}  // namespace pg

@@ -1,0 +1,184 @@
+#include "backend/client/names.h"
+#include "engine/core/assets.h"
+#include "engine/core/save_store.h"
+#include "engine/core/scenes.h"
+#include "game/online/backend_manager.h"
+#include "game/online/feedback.h"
+#include "game/online/requests.h"
+#include "game/profile/big_manager.h"
+#include "game/profile/local_folders.h"
+#include "game/profile/save_keys.h"
+#include "game/shell/screen_manager.h"
+
+namespace pg {
+namespace {
+
+// The account whose progress the save file holds. Absent until the first sign-in, which takes over what is there.
+constexpr char kProfileOwner[] = "profileOwner";
+constexpr char kRestoreFailed[] = "Could not restore everything";
+constexpr int kMainMenuScene = 1;
+
+bool ProfileBelongsToAnother(const std::string& uid) { return ProfileSaveFile().Load(kProfileOwner, uid) != uid; }
+
+void DeleteKeys(std::initializer_list<const char*> keys) {
+  ProfileSaveFile().Edit([&](SaveDocument& saved) {
+    for (const char* key : keys) saved.Delete(key);
+  });
+}
+
+// The queue goes too, as its copies lie in the same folder.
+void DeleteCourseBests(BigManager& profile) {
+  Service<SaveStore>().DeleteFolder(folder::kOwnMaps);
+  Service<SaveStore>().CreateFolder(folder::kCourseBestUploads);
+  profile.missingUpload.clear();
+  DeleteKeys({save_key::kUploadQueue});
+}
+
+void ResetCampaignScores(const std::vector<LevelCampaignPtr>& levels) {
+  for (const LevelCampaignPtr& level : levels) level->currentHighscore = level->currentRank = 0;
+}
+
+std::vector<std::string> Unlocks(const backend::Snapshot& node, const char* alwaysUnlocked) {
+  std::vector<std::string> keys;
+  for (const backend::Snapshot& child : node.Children()) {
+    if (backend::IsValidIdentifier(child.Key())) keys.push_back(child.Key());
+  }
+  if (!std::ranges::count(keys, alwaysUnlocked)) keys.push_back(alwaysUnlocked);
+  return keys;
+}
+
+void RestoreRecord(const backend::Snapshot& record, BigManager& profile) {
+  ProfileSaveFile().Edit([&](SaveDocument& saved) {
+    const auto restore = [&](const char* child, const char* key, int& field) {
+      if (const std::optional<int> value = record.Child(child).Int()) saved.Save(key, field = *value);
+    };
+    restore("coins", save_key::kCoins, profile.coins);
+    restore("diamonds", save_key::kDiamonds, profile.diamonds);
+    restore("xp", save_key::kXp, profile.currentXP);
+    saved.Save(save_key::kUnlockedCampaignLevels, Unlocks(record.Child("unlockedCampaignLevels"), kFirstCampaignLevel));
+    if (record.HasChild("unlockedSkins")) {
+      saved.Save(save_key::kUnlockedSkins, Unlocks(record.Child("unlockedSkins"), kDefaultSkin));
+    }
+  });
+  profile.CalculateLevelXP();
+}
+
+constexpr std::pair<SkinType, const char*> kWornItems[] = {{SkinType::Ball, save_key::kSkin},
+                                                           {SkinType::Hat, save_key::kHat}};
+
+}  // namespace
+
+void BackendManager::LoginDownloadData() {
+  feedback::OpenLoading();
+  DeleteCourseBests(*BigManager::singleton);
+  if (ScreenManager::singleton) {
+    for (const LevelPtr& level : ScreenManager::singleton->levels) StartForAccount(RestoreCourseBest(level->MapName()));
+  }
+  StartForAccount(LoginDownloadOther());
+}
+
+// All modes share the course's one file, so they take turns, "Total" first, and the first that has a best wins.
+Routine BackendManager::RestoreCourseBest(std::string map) {
+  for (int mode = 0; mode < std::ssize(MemberNames(gameMode{})); ++mode) {
+    const bool absent = co_await LoginRedownload(map, static_cast<gameMode>(mode));
+    if (!absent) break;
+  }
+}
+
+RoutineOf<bool> BackendManager::LoginRedownload(std::string map, gameMode mode) {
+  const auto file = Service<SaveStore>().FullPath(fmt::format("{}/{}-ghost", folder::kOwnMaps, map));
+  const auto download = co_await storageRef.GetFile(paths::HighscoreGhostFile(map, MemberName(mode), UserId()), file);
+  if (download.Succeeded()) {
+    LogInfo("Download Success");
+    co_return false;
+  }
+  LogInfo("Download Failed, THIS IS A PROBLEM, or simply no MapRecord yet");
+  const bool absent = download.Fault().code == backend::ErrorCode::notFound;
+  if (!absent) feedback::Banner(kRestoreFailed);
+  co_return absent;
+}
+
+Routine BackendManager::LoginDownloadOther() {
+  const auto record = co_await DBreference.Get(paths::User(UserId()));
+  if (Failed(record)) {
+    feedback::Banner(kRestoreFailed);
+  } else {
+    ResetCampaignScores(co_await Service<Assets>().LoadAll<LevelCampaign>(kCampaignLabel));
+    RestoreRecord(record.Result(), *BigManager::singleton);
+  }
+  CheckMySkins();
+}
+
+void BackendManager::CheckMySkins() { StartForAccount(CheckMySkinsTask()); }
+
+Routine BackendManager::CheckMySkinsTask() {
+  const auto skins = co_await DBreference.Get(paths::Skins(UserId()));
+  if (Failed(skins)) feedback::Banner(kRestoreFailed);
+  for (const auto& [type, key] : kWornItems) {
+    const backend::Snapshot& worn = skins.Result().Child(MemberName(type));
+    if (worn.HasValue()) ProfileSaveFile().Save(key, worn.Text());
+  }
+  if (DisplayName().empty()) {
+    const std::optional<std::string> name = co_await ReadUsername(UserId());
+    if (name) Failed(co_await auth.SetDisplayName(*name));
+  }
+  feedback::CloseLoading();
+  RestartMainMenu();
+}
+
+void BackendManager::RestartMainMenu() {
+  // Under an object of this scene the profile goes with it, so no handler ever runs without one.
+  if (BigManager::singleton) BigManager::singleton->Owner().SetParent(&NewObject("Outgoing profile"));
+  Service<Scenes>().Load(kMainMenuScene);
+}
+
+void BackendManager::ForgetOtherAccountsProgress() {
+  BigManager* profile = BigManager::singleton;
+  if (!profile || !ProfileBelongsToAnother(UserId())) return;
+  using namespace save_key;
+  DeleteKeys({kCoins, kDiamonds, kXp, kRewardedLevel, kSkin, kHat, kUnlockedSkins, kNewSkins, kUnlockedCampaignLevels,
+              kLastMatches, kRank, kWins, kMessages, kTurnQueue, kTurnQueueNumbers, kTurnQueueMaps, kTurnQueueStates});
+  profile->coins = profile->diamonds = profile->currentXP = 0;
+  profile->CalculateLevelXP();
+  profile->unlockedSkins = {kDefaultSkin};
+  profile->unlockedCampaignLevels = {kFirstCampaignLevel};
+  profile->missingUploadAsync = profile->missingUploadAsyncMap = {};
+  profile->missingUploadAsyncValue = profile->missingUploadAsyncState = {};
+  ResetCampaignScores(Service<Assets>().FindAll<LevelCampaign>(kCampaignLabel));
+  DeleteCourseBests(*profile);
+  Service<SaveStore>().DeleteFolder(folder::kOwnMatches);
+  Service<SaveStore>().CreateFolder(folder::kTurnUploads);
+}
+
+void BackendManager::AdoptProfile() { ProfileSaveFile().Save(kProfileOwner, UserId()); }
+
+// What was earned before the first sign-in has never been mirrored.
+void BackendManager::GiveProfileToNewAccount() {
+  // The menu still shows the look and the level of the account before.
+  if (ProfileBelongsToAnother(UserId())) RestartMainMenu();
+  AdoptProfile();
+
+  const BigManager& profile = *BigManager::singleton;
+  const std::string uid = UserId();
+  DBreference.Set(paths::UserCoins(uid), profile.coins);
+  DBreference.Set(paths::UserDiamonds(uid), profile.diamonds);
+  DBreference.Set(paths::UserXp(uid), profile.currentXP);
+  for (const std::string& item : profile.unlockedSkins) DBreference.Set(paths::UnlockedSkin(uid, item), 0);
+  for (const std::string& level : profile.unlockedCampaignLevels) {
+    DBreference.Set(paths::UnlockedCampaignLevel(uid, level), 0);
+  }
+  for (const auto& [type, key] : kWornItems) {
+    if (const auto worn = ProfileSaveFile().Find<std::string>(key)) UploadSkinData(type, *worn);
+  }
+}
+
+void BackendManager::UploadSkinData(SkinType type, const std::string& skinName) {
+  StartForAccount(UploadSkin(type, skinName));
+}
+
+Routine BackendManager::UploadSkin(SkinType type, std::string skinName) {
+  co_await Written(DBreference.Set(paths::WornSkin(UserId(), MemberName(type)), skinName),
+                   fmt::format("Skin of {} updated: {}", MemberName(type), skinName));
+}
+
+}  // namespace pg

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/core/object.h"
+
+namespace pg {
+
+Template AuthenticationPopup();
+Template UsernamePopup();
+Template RegisterPopup();
+
+}  // namespace pg

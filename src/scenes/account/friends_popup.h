@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/core/object.h"
+
+namespace pg {
+
+Template FriendsPopup();
+Template FriendRow();
+Template FriendRequestRow();
+
+}  // namespace pg
