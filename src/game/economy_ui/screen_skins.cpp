@@ -7,6 +7,7 @@
 #include "engine/ui/picture.h"
 #include "game/economy_ui/economy_parts.h"
 #include "game/economy_ui/screen_menu_ball.h"
+#include "game/online/backend_manager.h"
 #include "game/profile/big_manager.h"
 #include "game/profile/save_keys.h"
 #include "game/shell/screen_manager.h"
@@ -28,6 +29,7 @@ void SaveWorn(SkinType type, const TemplatePtr& item) {
   } else {
     ProfileSaveFile().Delete(key);
   }
+  if (BackendManager::singleton) BackendManager::singleton->UploadSkinData(type, item ? item->name : "");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/online/backend_manager.h"
 #include "game/online/feedback.h"
 #include "game/online/requests.h"
+#include "game/profile/apk_start_load_menu.h"
 #include "game/profile/big_manager.h"
 #include "game/profile/local_folders.h"
 #include "game/profile/save_keys.h"
@@ -16,7 +17,6 @@ namespace {
 // The account whose progress the save file holds. Absent until the first sign-in, which takes over what is there.
 constexpr char kProfileOwner[] = "profileOwner";
 constexpr char kRestoreFailed[] = "Could not restore everything";
-constexpr int kMainMenuScene = 1;
 
 bool ProfileBelongsToAnother(const std::string& uid) { return ProfileSaveFile().Load(kProfileOwner, uid) != uid; }
 
@@ -129,7 +129,7 @@ Routine BackendManager::CheckMySkinsTask() {
 void BackendManager::RestartMainMenu() {
   // Under an object of this scene the profile goes with it, so no handler ever runs without one.
   if (BigManager::singleton) BigManager::singleton->Owner().SetParent(&NewObject("Outgoing profile"));
-  Service<Scenes>().Load(kMainMenuScene);
+  Service<Scenes>().Load(kMenuScene);
 }
 
 void BackendManager::ForgetOtherAccountsProgress() {

@@ -19,6 +19,7 @@ namespace pg {
 namespace {
 
 constexpr float kSlowestRateWithOcclusion = 23.5f;  // Frames per second.
+constexpr char kLoadingPopup[] = "LoadingPopup(Clone)";
 constexpr char kAwaitCourse[] = "AwaitCourse";
 
 }  // namespace
@@ -139,9 +140,13 @@ void ScreenManager::OpenSkinPreview(SkinPtr skin) {
   if (Object* popup = OpenPopup(skinPreviewPopupPrefab)) popup->Get<PopupSkinPreview>()->skinInfo = std::move(skin);
 }
 
+void ScreenManager::OpenLoading() {
+  if (!FindObject(kLoadingPopup)) OpenPopup(loadingPopupPrefab);
+}
+
 void ScreenManager::CloseLoading() {
   LogInfo("closing Loading");
-  if (Object* loading = FindObject("LoadingPopup(Clone)")) loading->Get<ui::Popup>()->Close();
+  if (Object* loading = FindObject(kLoadingPopup)) loading->Get<ui::Popup>()->Close();
 }
 
 void ScreenManager::CloseAllPopups() { ui::CloseAllPopups(); }

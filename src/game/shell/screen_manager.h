@@ -92,7 +92,7 @@ class ScreenManager : public Component {
   void OpenPopupErrorConnectionFailed() { OpenPopup(connectionFailed); }
   void OpenPopupErrorUpload() { OpenPopup(uploadFailed); }
   void openPopupErrorShowingAdd() { OpenPopup(showingAddFailed); }
-  void OpenLoading() { OpenPopup(loadingPopupPrefab); }
+  void OpenLoading();  // Opens none while one is open.
   void OpenSkinPreview(SkinPtr skin);
   void CloseLoading();
   void CloseAllPopups();

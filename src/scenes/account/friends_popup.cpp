@@ -28,12 +28,15 @@ Widget PlayerRow(Object& root, std::string_view icon) {
   return row;
 }
 
-void BuildRemoveQuestion(Object& root, Ref<FriendContainer> row) {
+// A download may rebuild the rows while the question is open, so it keeps the id itself.
+void BuildRemoveQuestion(Object& root, const FriendContainer& row) {
+  auto& target = root.Add<FriendContainer>();
+  target.friendName = row.friendName;
   const CardFrame card = PopupCard(root, "Remove friend?", Closing::kByPlayer, style::kAlert);
-  card.Label(row->friendText->text, style::kHeading).OneLine();
+  target.friendText = card.Label("", style::kHeading).OneLine();
   const Widget buttons = card.Row();
   buttons.Button("Keep", style::kNavy).Grow().ClosesPopup();
-  buttons.Button("Remove", style::kAlert).Grow().ClosesPopup().OnTap(*row, &FriendContainer::RemoveFriend);
+  buttons.Button("Remove", style::kAlert).Grow().ClosesPopup().OnTap(target, &FriendContainer::RemoveFriend);
 }
 
 void BuildFriendRow(Object& root) {
@@ -41,7 +44,7 @@ void BuildFriendRow(Object& root) {
   const Ref<FriendContainer> container = root.Get<FriendContainer>();
   row.IconButton("delete", style::kNavy, kRowButton)
       .Named("Remove friend")
-      .Opens({"RemoveFriendPopup", [container](Object& popup) { BuildRemoveQuestion(popup, container); }});
+      .Opens({"RemoveFriendPopup", [container](Object& popup) { BuildRemoveQuestion(popup, *container); }});
 }
 
 void BuildRequestRow(Object& root) {

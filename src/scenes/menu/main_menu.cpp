@@ -5,6 +5,8 @@
 #include "engine/render/effects.h"
 #include "game/profile/apk_start_load_menu.h"
 #include "game/shell/screen_manager.h"
+#include "scenes/account/account_menu.h"
+#include "scenes/inbox/inbox_popup.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu/menu_island.h"
 #include "scenes/play/classic_start.h"
@@ -16,7 +18,11 @@ namespace {
 constexpr int kOverlayOrder = 50;
 
 // One line for each feature. Side buttons line up in this order.
-void BuildFeatures(MainMenu& menu) { BuildClassicStart(menu); }
+void BuildFeatures(MainMenu& menu) {
+  BuildInbox(menu);
+  BuildAccount(menu);
+  BuildClassicStart(menu);
+}
 
 void BuildScene() {
   ScreenManager& registry = AddScreenManager();

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/save_store.h"
+#include "game/online/backend_manager.h"
+#include "game/online/requests.h"
+#include "game/profile/big_manager.h"
+#include "game/profile/save_keys.h"
+#include "support/backend_admin.h"
+#include "support/sign_in.h"
+
+namespace pg {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+BigManager& ProfileOf(GameHarness& game) {
+  game.Game();
+  return *BigManager::singleton;
+}
+
+void BringProgressFromTheTutorial(GameHarness& game) {
+  game.Game();
+  ProfileSaveFile().Save(save_key::kCoins, 700);
+  ProfileSaveFile().Save(save_key::kXp, 40);
+  ProfileSaveFile().Save(save_key::kUnlockedSkins, Texts{"Skin_Default", "Skin_Wheel"});
+  ProfileSaveFile().Save(save_key::kSkin, std::string("Skin_Wheel"));
+  ProfileSaveFile().Save(save_key::kUnlockedCampaignLevels, Texts{"Level_1", "Level_2"});
+}
+
+TEST(JourneyAccounts, GuestUpgradesMakesAFriendRedeemsACodeAndMovesToANewDevice) {
+  GameHarness ann;
+  const backend::BackendAdmin admin(ann.Shared()->service);
+  BringProgressFromTheTutorial(ann);
+  const std::string annId = SignInAsGuest(ann);
+  const std::string guestName = ProfileOf(ann).username;
+  EXPECT_TRUE(guestName.starts_with("guest") && guestName.size() == 10 && ann.Shows(guestName));
+  EXPECT_EQ(ProfileOf(ann).diamonds, 0);
+
+  const Texts boards{paths::ClassicBoard("FriendlyForest"), paths::CampaignBoard("Level_1"), paths::AllMapsBoard(),
+                     paths::SeasonBoard()};
+  for (const std::string& board : boards) admin.Set(paths::BoardEntry(board, guestName), 19);
+  admin.PutFile(paths::HighscoreGhostFile("FriendlyForest", "Total", annId), "the best");
+  admin.PutFile(paths::HighscoreGhostFile("FriendlyForest", "QuickPlay", annId), "another");
+
+  // Friends need an account, so the guest is asked for a name.
+  ann.Tap("Friend list");
+  FillRegistration(ann, "Ann");
+  ann.Tap("Register");
+  ann.WaitFor("the reward for registering", [&] { return ProfileOf(ann).diamonds == 50; });
+  EXPECT_EQ(ProfileOf(ann).userID, annId);
+  EXPECT_EQ(ProfileOf(ann).username, "Ann");
+  EXPECT_FALSE(admin.Read(paths::Username(guestName)).Exists());
+  for (const std::string& board : boards) {
+    EXPECT_EQ(admin.Read(board).Child("Ann").Int(), 19) << board;
+    EXPECT_FALSE(admin.Read(board).HasChild(guestName)) << board;
+  }
+
+  GameHarness ben(ann.Shared());
+  RegisterByEmail(ben, "Ben");
+  ben.Tap("Friend list");
+  for (const auto& [name, answer] : {std::pair{"bEN", "You can't add yourself"},
+                                     {"Nobody", "User not found"},
+                                     {"ANN", "Friendrequest send to: ann"}}) {
+    ben.Type("Name of a friend", name);
+    ben.Tap("Add");
+    ben.WaitForText(answer);
+  }
+  ann.Tap("Friend list");
+  ann.Tap("Accept request");
+  ann.WaitFor("Ben to be a friend", [&] { return ann.CanTap("Remove friend") && !ann.CanTap("Accept request"); });
+  ann.Tap("Close");
+  ben.WaitFor("Ann to be a friend", [&] { return ben.CanTap("Remove friend") && ben.Shows("Ann"); });
+
+  ann.Tap("Inbox");
+  ann.Tap("Bonus code");
+  for (const auto& [code, answer] : {std::pair{"", "Please enter a code"},
+                                     {"BOGEY", "Invalid code"},
+                                     {"HOLEINONE", "Check your ingame inbox"},
+                                     {"HOLEINONE", "You already used this code"}}) {
+    ann.Type("Enter your code", code);
+    ann.Tap("Redeem");
+    ann.WaitForText(answer);
+  }
+  ann.Tap("Close");
+  ann.Tap("Inbox");
+  ann.Tap("Collect");
+  ann.WaitForText("No messages");
+  const int coins = ProfileOf(ann).coins;
+  const int diamonds = ProfileOf(ann).diamonds;
+  EXPECT_GT(coins + diamonds, 750);
+  ann.Quit();
+
+  GameHarness newPhone(ann.Shared());
+  EXPECT_EQ(LogInByEmail(newPhone, "Ann"), annId);
+  const BigManager& restored = ProfileOf(newPhone);
+  EXPECT_EQ(std::tuple(restored.coins, restored.diamonds, restored.currentXP), std::tuple(coins, diamonds, 40));
+  EXPECT_TRUE(restored.OwnsSkin("Skin_Wheel"));
+  EXPECT_EQ(ProfileSaveFile().Load<std::string>(save_key::kSkin), "Skin_Wheel");
+  EXPECT_EQ(restored.unlockedCampaignLevels, (Texts{"Level_1", "Level_2"}));
+  EXPECT_EQ(restored.friendsListNames, Texts{"Ben"});
+  EXPECT_EQ(ReadFile(newPhone.DataFolder() / "Own/Map/FriendlyForest-ghost"), "the best");
+
+  newPhone.Tap("Friend list");
+  newPhone.Tap("Remove friend");
+  newPhone.Tap("Remove");
+  ben.WaitForText("No friends yet");
+
+  EXPECT_EQ(admin.Events("sign_up").size(), 1u);
+  for (const std::string& secret : Texts{kTestPassword, "HOLEINONE", admin.Read(paths::PushToken(annId)).Text()}) {
+    EXPECT_EQ(ann.TimesLogged(secret), 0) << secret;
+  }
+  EXPECT_EQ(ann.LoggedErrors(), Texts{});
+}
+
+TEST(JourneyAccounts, GamePlatformKnowsItsPlayerAfterASignOut) {
+  GameHarness game;
+  StartAtMainMenu(game);
+  game.Tap("Returning player");
+  game.Tap("With game platform");
+  game.WaitForText("User does not exist - Use register instead");
+  game.Tap("Close");
+  game.Tap("New player");
+  ChooseUsername(game, "Cleo");
+  game.Tap("With game platform");
+  game.WaitFor("the name", [&] { return ProfileOf(game).username == "Cleo"; });
+  EXPECT_EQ(ProfileOf(game).diamonds, 0);
+
+  ProfileOf(game).AddCoins(300, Vec3(0));
+  ProfileOf(game).admin = true;
+  game.Tap("Friend list");
+  game.Tap("Sign out");
+  game.Tap("Returning player");
+  EXPECT_EQ(ProfileOf(game).userID, "");
+  game.Tap("With game platform");
+  game.Run(2);
+  game.Restart();
+  StartAtMainMenu(game);
+  EXPECT_EQ(ProfileOf(game).username, "Cleo");
+  EXPECT_EQ(ProfileOf(game).coins, 300);
+}
+
+TEST(JourneyAccounts, NothingOfOneAccountReachesTheNext) {
+  GameHarness game;
+  const backend::BackendAdmin admin(game.Shared()->service);
+  BringProgressFromTheTutorial(game);
+  const std::string first = RegisterByEmail(game, "Ann");
+  Befriend(game, first, "nameless");
+  admin.Set(paths::GiftMessage(first, "1"), "coins 5");
+  ProfileOf(game).admin = true;
+  game.Tap("Friend list");
+  game.WaitForText("nameless");
+  game.Tap("Sign out");
+
+  const std::string second = SignInAsGuest(game);
+  admin.Set(paths::Invite(first, "stranger"), "0");
+  game.Tap("Inbox");
+  game.WaitForText("No messages");
+  const BigManager& profile = ProfileOf(game);
+  EXPECT_TRUE(profile.friendsList.empty() && profile.friendInvites.empty());
+  EXPECT_EQ(profile.coins, 0);
+  EXPECT_EQ(admin.Read(paths::UserCoins(second)).Int(), 0);
+  EXPECT_FALSE(admin.Read(paths::UnlockedSkin(second, "Skin_Wheel")).Exists());
+  EXPECT_EQ(admin.Read(paths::UserCoins(first)).Int(), 700);
+}
+
+TEST(JourneyAccounts, NamesAndPasswordsAreRefusedWithAText) {
+  GameHarness game;
+  const backend::BackendAdmin admin(game.Shared()->service);
+  admin.Set(paths::Username("Jörg"), "someone");
+  StartAtMainMenu(game);
+  game.Tap("New player");
+  for (const auto& [name, answer] : {std::pair{"ö ä", "Username is too short"},
+                                     {"JÖRG", "Username Taken"},
+                                     {"../users", "Please use letters and digits"},
+                                     {"abcdefghijklmnopqrstuvwxyz", "Username is too long"},
+                                     {"<i>Ann</i>", "Please use letters and digits"}}) {
+    game.Type("Username", name);
+    game.WaitForText(answer);
+    EXPECT_FALSE(game.CanTap("Next")) << name;
+  }
+
+  FillRegistration(game, "Ann");
+  game.Type("Repeat password", "something else");
+  game.Tap("Register");
+  game.WaitForText("Password Does Not Match!");
+  game.Type("Repeat password", kTestPassword);
+  game.Tap("Register");
+  game.WaitFor("the name", [&] { return ProfileOf(game).username == "Ann"; });
+
+  GameHarness other(game.Shared());
+  StartAtMainMenu(other);
+  FillLogin(other, "Ann");
+  other.Type("Password", "a wrong guess");
+  other.Tap("Log in");
+  other.WaitForText("Wrong Password");
+  other.Tap("Forgot your password?");
+  other.WaitForText("Email for password reset has been send");
+  other.Run(3.1f);
+  EXPECT_FALSE(other.Shows("Email for password reset"));
+}
+
+TEST(JourneyAccounts, AGuestWhoseNameIsTakenMeanwhileStaysAsItWas) {
+  GameHarness game;
+  SignInAsGuest(game);
+  game.Tap("Save progress");
+  FillRegistration(game, "Ann");
+  backend::BackendAdmin(game.Shared()->service).Set(paths::Username("Ann"), "someone");
+  game.Tap("Register");
+  game.WaitForText("Username Taken");
+  EXPECT_TRUE(BackendManager::singleton->IsGuest());
+  EXPECT_TRUE(ProfileOf(game).username.starts_with("guest"));
+}
+
+TEST(JourneyAccounts, ADisplayNameFollowsTheStoredName) {
+  GameHarness game;
+  const backend::BackendAdmin admin(game.Shared()->service);
+  const std::string id = RegisterByEmail(game, "Ann");
+  Befriend(game, id, "pal");
+  admin.Set(paths::UserName(id), "Anna");
+  game.Restart();
+  StartAtMainMenu(game);
+  const Ref<BigManager> before = ProfileOf(game);
+  game.WaitFor("a new profile", [&] { return !before; });
+  game.Run(1);
+  EXPECT_EQ(ProfileOf(game).username, "Anna");
+  EXPECT_EQ(ProfileOf(game).friendsList, Texts{"pal"});
+  EXPECT_EQ(admin.Read(paths::Username("Anna")).Text(), id);
+  EXPECT_FALSE(admin.Read(paths::Username("Ann")).Exists());
+}
+
+}  // namespace
+}  // namespace pg
