@@ -3,6 +3,7 @@
 #include "game/play/game_manager.h"
 #include "game/play/ghosts/highscore_ball.h"
 #include "support/golfer.h"
+#include "support/sign_in.h"
 
 namespace pg {
 namespace {
@@ -32,7 +33,7 @@ bool Earned(const std::string& event) { return std::ranges::count(GameManager::s
 
 TEST(JourneyClassic, ARecordBecomesTheGhostAndOutlastsAWorseRound) {
   GameHarness game;
-  game.Tap("Accept");
+  SignInAsGuest(game);
   OpenCourse(game);
   const std::vector<int> best =
       PlayRound(game, 0, [](int) { EXPECT_FALSE(GameManager::singleton->currentHighscoreBall); });
