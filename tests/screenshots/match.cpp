@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/assets.h"
 #include "engine/core/save_store.h"
+#include "game/play/game_manager.h"
 #include "game/profile/big_manager.h"
 #include "game/profile/save_keys.h"
 #include "support/golfer.h"
@@ -14,6 +16,7 @@ TEST(Match, ARoundAndTheNextAgainstItsGhost) {
   ProfileSaveFile().Save<std::string>(save_key::kHat, "Hat_TopHat");
   StartCourse(game, "FriendlyForest");
   BigManager::singleton->username = "Robin";
+  BigManager::singleton->currentHat = Service<Assets>().Find<const Template>("Hat_TopHat");
   game.Run(1.6f);
   game.Picture("match_intro");
 
@@ -56,7 +59,8 @@ TEST(Match, ARoundAndTheNextAgainstItsGhost) {
 
   StartCourse(game, "FriendlyForest");
   WaitForBall(game);
-  game.Run(6);
+  const Object& ghost = *GameManager::singleton->currentHighscoreBall;
+  game.WaitFor("the ghost to set off", [&] { return glm::length(ghost.LocalPosition()) > 0.8f; });
   game.Picture("match_ghost");
   for (int hole = 0; hole < 6; ++hole) {
     if (hole > 0) game.Tap("CONTINUE");

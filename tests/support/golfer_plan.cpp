@@ -65,7 +65,7 @@ std::optional<float> Crest(Vec3 from, Vec3 to, QueryFilter filter) {
 }
 
 Stroke StrokeTo(Vec3 ball, Vec3 target, float crest) {
-  static const Curve speedByDistance = LinearCurve({{0.33f, 0.66f}, {0.8f, 1}, {3.3f, 3}, {7.9f, 6}, {13.2f, 9}});
+  static const Curve speedByDistance = LinearCurve({{0, 0}, {2.07f, 2}, {3.3f, 3}, {7.9f, 6}, {13.2f, 9}});
   const Vec3 way = Level(target - ball);
   const float onTheLevel = speedByDistance.Evaluate(glm::length(way) + 0.25f);
   return {glm::degrees(std::atan2(way.x, way.z)), std::sqrt(onTheLevel * onTheLevel + 45 * (crest - ball.y))};

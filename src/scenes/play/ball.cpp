@@ -77,7 +77,7 @@ void AddAim(Object& root, Player& ball) {
   line.ball = ball;
   line.ballRadius = kBallRadius;
   line.spacing = 0.12f;
-  line.rollDistance = LinearCurve({{0, 0}, {0.64f, 0.33f}, {1, 0.8f}, {3, 3.3f}, {6, 7.9f}, {9, 13.2f}});
+  line.rollDistance = LinearCurve({{0, 0}, {2, 2.07f}, {3, 3.26f}, {6, 7.87f}, {9, 13.2f}});
   const MeshPtr dot = MeshBuilder().Sides(10).Dome(0.009f, style::color::kWhite, {.scale = {1, 0.6f, 1}}).Build();
   for (int i = 0; i < kAimDots; ++i) {
     dots.AddChild("Dot").Add<MeshRenderer>(dot, Material{Shading::kUnlit}, Shadow::kNone);

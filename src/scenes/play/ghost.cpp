@@ -1,4 +1,5 @@
 #include "engine/animation/clip_player.h"
+#include "engine/camera/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/play/ball_mounts.h"
 #include "game/play/ghosts/highscore_ball.h"
@@ -35,6 +36,15 @@ class GhostLook : public Component {
   Vec3 before{0};
 };
 
+// Grows with its distance from the camera, so that a far tag can still be read.
+class KeepReadable : public Component {
+  void OnLateUpdate() override {
+    constexpr float kTrueSizeAt = 3.2f;
+    const Camera* camera = Camera::Main();
+    if (camera) Owner().SetLocalScale(glm::distance(Owner().Position(), camera->Owner().Position()) / kTrueSizeAt);
+  }
+};
+
 }  // namespace
 
 void BuildGhostBall(Object& root, bool opponent) {
@@ -56,11 +66,13 @@ Template GhostTemplate() {
 
 Template NameTagTemplate(bool neverHidden) {
   return {"Name Tag", [neverHidden](Object& root) {
-            root.SetLocalPosition({0, 0.19f, 0});
+            root.SetLocalPosition({0, 0.085f, 0});
             root.Add<DistanceToObject>().directConnect = true;
             root.Add<PlayerName>().dontHideName = neverHidden;
+            root.Add<KeepReadable>();
 
-            const Widget label = MakeWorldCanvas(root.AddChild("Label"), {520, 76}, 0.75f).Untouchable();
+            const Widget label = MakeWorldCanvas(root.AddChild("Label"), {520, 76}, 0.9f).Untouchable();
+            label.Owner().SetLocalPosition({0, 0.07f, 0});
             label.Icon("emoji_events", 60).Tint(style::color::kGold).At(Anchor::kTop, {0, 62}).Hidden();
             label.Pill("");
           }};

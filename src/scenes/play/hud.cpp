@@ -44,7 +44,7 @@ SwingDisplay& AddSwingDisplay(const Widget& controls, const Widget& shootButton)
   display.gaugeFill = gauge.Panel(style::Flat(style::color::kWhite, 22)).Size(48, 0).At(Anchor::kTop, {0, -12});
   display.gaugeText = gauge.Label("", style::kTitle).FontSize(50).Size(190, 70).At(Anchor::kTop, {0, 78});
 
-  display.hint = controls.Pill("").Named("Hint").At(Anchor::kTop, {0, -330}).Untouchable();
+  display.hint = controls.Pill("").Named("Hint").At(Anchor::kTop, {0, -226}).Untouchable();
   display.aimHint = "Drag sideways to aim, then tap " + ui::Icon("sports_golf");
   display.mouseHint = "Drag down and let go, or hold Space";
   display.phoneHint = "Swing your phone like a putter";

@@ -29,8 +29,7 @@ struct Contender {
 // A band across the screen with a ball on it. `side` is -1 for the player on the left and 1 for the opponent.
 Contender AddContender(const Widget& canvas, float side, const ui::PanelStyle& look,
                        AnimatorController::Trigger entry) {
-  const Widget band = canvas.Box("Contender").Size(940, 300).At(Anchor::kCenter, {side * 40, side * -300});
-  band.Owner().SetLocalPosition({side * kOffStage, 0, 0});
+  const Widget band = canvas.Box("Contender").Size(940, 300).At(Anchor::kCenter, {side * kOffStage, side * -280});
   band.Background(style::Rounded(look, 64));
 
   const Widget view = band.Model(520).At(side < 0 ? Anchor::kLeft : Anchor::kRight, {side * 70, 10});

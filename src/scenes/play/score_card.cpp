@@ -68,7 +68,7 @@ void MatchScene::BuildScoreScreen(ScoreScreen& screen) {
   screen.backButton = addButton("BACK", style::kInfo).OnTap(overlay, toggle);
 
   const Widget show = hud.controls.IconButton("sports_score").Named("Score Button");
-  scoreButton = show.At(Anchor::kTopLeft, {style::kEdge, -style::kEdge - 148}).OnTap(overlay, toggle);
+  scoreButton = show.At(Anchor::kTopLeft, {style::kEdge + 148, -style::kEdge}).OnTap(overlay, toggle);
 }
 
 }  // namespace pg
