@@ -7,7 +7,8 @@ namespace pg {
 // Lets the simulation move its object. Writing the object's pose moves the body.
 //
 // With a sphere collider it is a ball: it falls, rolls and bounces, and nothing that it hits gives way. With any other
-// solid collider it is a craft: it glides as its velocities say, without gravity, and stops at what it meets.
+// solid collider it is a craft: it glides as its velocities say, without gravity, and stops at what it meets. The
+// `velocity` of a kinematic craft tells how fast it is being moved.
 class RigidBody : public Component {
  public:
   Vec3 velocity{0};

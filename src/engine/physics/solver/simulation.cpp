@@ -38,6 +38,7 @@ void Simulation::Step(double seconds) {
     Solid& solid = *entry.solid;
     if (!solid.body) continue;
     if (solid.body->IsSleeping()) solid.body->Stop();
+    if (solid.body->isKinematic && IsBodyShape(solid) && !IsBall(solid)) solid.body->velocity = solid.motion.linear;
     if (IsBall(solid) && IsFree(*solid.body)) {
       MoveBall(solid, seconds);
     } else {
