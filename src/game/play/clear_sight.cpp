@@ -27,7 +27,9 @@ void ClearSight::OnPhysicsStep() {
   }
 }
 
-void AutoTransparent::OnCreate() {}
+void AutoTransparent::OnCreate() {
+  if (const auto* marker = Get<ObstacleHideFull>()) m_TargetTransparancy = marker->hideFull ? 0 : 0.05f;
+}
 
 void AutoTransparent::BeTransparent() {
   reduceAmount = 0;

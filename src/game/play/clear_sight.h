@@ -22,6 +22,12 @@ class ClearSight : public Component {
   int reduceAmount = 0;  // Physics steps since the last cast.
 };
 
+// On an obstacle that fades further than others when it is in the way: almost, or with `hideFull` altogether.
+class ObstacleHideFull : public Component {
+ public:
+  bool hideFull = false;
+};
+
 // Keeps its object see-through while `ClearSight` goes on hitting it; then gives it back its look and removes itself.
 class AutoTransparent : public Component {
  public:

@@ -135,6 +135,9 @@ struct Course {
   int Par() const;
 };
 
+// [x, y, z], or [x, z] at the given height.
+Vec3 ReadPoint(const DataNode& node, float height = 0);
+
 // The names of all files in content/courses, sorted.
 std::vector<std::string> CourseNames();
 

@@ -37,15 +37,6 @@ float Within(const DataNode& node, float limit) {
   return value;
 }
 
-// [x, y, z], or [x, z] at the given height.
-Vec3 ReadPoint(const DataNode& node, float height = 0) {
-  node.Require(static_cast<bool>(node), "is missing");
-  const std::vector<float> numbers = node.Floats();
-  node.Require(numbers.size() == 2 || numbers.size() == 3, "must be [x, z] or [x, y, z]");
-  for (float number : numbers) node.Require(std::abs(number) <= kFarthest, "lies more than 40 from the hole's origin");
-  return {numbers.front(), numbers.size() == 3 ? numbers[1] : height, numbers.back()};
-}
-
 Spot ReadSpot(const DataNode& node, float height = 0) {
   return {ReadPoint(node["at"], height), node["heading"].Float(0)};
 }
@@ -219,6 +210,14 @@ Hole ReadHole(const DataNode& node) {
 }
 
 }  // namespace
+
+Vec3 ReadPoint(const DataNode& node, float height) {
+  node.Require(static_cast<bool>(node), "is missing");
+  const std::vector<float> numbers = node.Floats();
+  node.Require(numbers.size() == 2 || numbers.size() == 3, "must be [x, z] or [x, y, z]");
+  for (float number : numbers) node.Require(std::abs(number) <= kFarthest, "lies more than 40 from the hole's origin");
+  return {numbers.front(), numbers.size() == 3 ? numbers[1] : height, numbers.back()};
+}
 
 int Course::Par() const {
   int par = 0;

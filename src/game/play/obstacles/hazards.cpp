@@ -34,7 +34,8 @@ class OwnDrag : public Component {
 
 // Hides the skin and the hat, and returns what was visible.
 std::vector<Ref<MeshRenderer>> Hide(const Object& ball) {
-  std::vector<MeshRenderer*> models = ball.GetAllInChildren<MeshRenderer>();
+  const auto* skin = ball.Get<PlayerSkin>();
+  std::vector<MeshRenderer*> models = (skin ? *skin->skinParent : ball).GetAllInChildren<MeshRenderer>();
   if (const PlayerHat* hat = ball.Parent() ? ball.Parent()->GetInChildren<PlayerHat>() : nullptr) {
     std::ranges::copy(hat->Owner().GetAllInChildren<MeshRenderer>(), std::back_inserter(models));
   }

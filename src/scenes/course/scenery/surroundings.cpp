@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/play/obstacles/player_items.h"
 #include "scenes/course/course_scene.h"
 #include "scenes/course/plane_geometry.h"
 #include "scenes/course/scenery/island.h"
@@ -74,6 +75,7 @@ void BuildSurroundings(Object& root, const Course& course) {
   Object& sun = root.AddChild("Sun").SetLocalEuler(theme.sunAngles);
   sun.tag = "MainLight";
   sun.Add<Light>().color = theme.sunColor;
+  sun.Add<LightChangeIntensity>();
   if (theme.sea) AddSea(root);
 
   Random random(course.name.size() + static_cast<uint64_t>(course.Par()));
