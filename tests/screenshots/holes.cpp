@@ -5,6 +5,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "scenes/course/course_scene.h"
+#include "scenes/kit/kit.h"
 #include "support/game_harness.h"
 
 namespace pg {
@@ -35,6 +36,21 @@ TEST_P(HolePictures, FromTheTeeAndFromAbove) {
     game.Step();
     game.Picture(fmt::format("hole_{}_{}_above", course.name, hole->name));
   }
+}
+
+TEST(CoursePictures, OfTheFourCourses) {
+  GameHarness game;
+  game.Resize({900, 900});
+  game.ShowScene([] {
+    const Widget canvas = NewCanvas("Tiles");
+    const std::pair<const char*, Vec2> tiles[] = {{"FriendlyForest", Anchor::kTopLeft},
+                                                  {"PirateCove", Anchor::kTopRight},
+                                                  {"FrostPeaks", Anchor::kBottomLeft},
+                                                  {"EmberWorks", Anchor::kBottomRight}};
+    for (const auto& [name, corner] : tiles) canvas.Picture(CoursePicture(LoadCourse(name))).Size(900).At(corner);
+  });
+  game.Step(2);
+  game.Picture("course_pictures");
 }
 
 INSTANTIATE_TEST_SUITE_P(Courses, HolePictures, testing::ValuesIn(CourseNames()),

@@ -10,6 +10,7 @@ namespace {
 // A ball that follows a rail loses a little speed at every facet, so bends are cut finely.
 constexpr float kMaxFacetRadians = 0.12f;
 constexpr int kStepsPerSlopedStripe = 3;
+constexpr float kSlightestBend = 0.02f;  // Radians. A slighter one is left as a kink; its arc would be a sliver.
 
 // A straight line or an arc of the centre line.
 struct Run {
@@ -35,7 +36,7 @@ std::vector<Run> CentreLine(const std::vector<LanePoint>& points) {
   const auto turnAt = [&](int i) {
     if (i == 0 || i == last) return 0.0f;
     const float turn = std::atan2(glm::dot(leg(i), RightOf(leg(i - 1))), glm::dot(leg(i), leg(i - 1)));
-    return std::abs(turn) < 1e-3f ? 0 : turn;
+    return std::abs(turn) < kSlightestBend ? 0 : turn;
   };
   const auto wanted = [&](int i) { return points[i].radius * std::tan(std::abs(turnAt(i)) / 2); };
   // How far from its point a bend begins. Two bends that do not both fit on a leg shrink alike.
