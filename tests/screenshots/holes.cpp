@@ -40,14 +40,14 @@ TEST_P(HolePictures, FromTheTeeAndFromAbove) {
 
 TEST(CoursePictures, OfTheFourCourses) {
   GameHarness game;
-  game.Resize({900, 900});
+  game.Resize({900, 1600});
   game.ShowScene([] {
     const Widget canvas = NewCanvas("Tiles");
     const std::pair<const char*, Vec2> tiles[] = {{"FriendlyForest", Anchor::kTopLeft},
                                                   {"PirateCove", Anchor::kTopRight},
                                                   {"FrostPeaks", Anchor::kBottomLeft},
                                                   {"EmberWorks", Anchor::kBottomRight}};
-    for (const auto& [name, corner] : tiles) canvas.Picture(CoursePicture(LoadCourse(name))).Size(900).At(corner);
+    for (const auto& [name, corner] : tiles) canvas.Picture(CoursePicture(LoadCourse(name))).Size(540).At(corner);
   });
   game.Step(2);
   game.Picture("course_pictures");

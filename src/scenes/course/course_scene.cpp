@@ -133,10 +133,10 @@ std::shared_ptr<const Image> CoursePicture(const Course& course) {
   const CourseTheme& theme = ThemeOf(course.setting);
   const FloorPlan floor = PlanFloor(hole);
   const Photo photo{.size = {512, 512},
-                    .viewAngles = {32, hole.tee.heading - 32, 0},
+                    .viewAngles = {27, hole.tee.heading - 16, 0},
                     .fieldOfView = 42,
-                    .target = Raised(floor.extent.Center(), 0.2f),
-                    .distance = 1.15f * glm::length(floor.extent.Size()),
+                    .target = Raised(floor.extent.Center(), 0.55f),
+                    .distance = 1.05f * glm::length(floor.extent.Size()),
                     .atmosphere = theme.atmosphere,
                     .sunAngles = theme.sunAngles,
                     .sunColor = theme.sunColor};

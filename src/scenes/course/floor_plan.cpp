@@ -216,6 +216,7 @@ FloorPlan PlanFloor(const Hole& hole) {
   Stitch(floor.tiles);
 
   FloorPlan plan{std::move(floor.tiles), JoinIntoBorders(std::move(floor.edges))};
+  plan.cup = Flat(hole.cup);
   for (const std::vector<LanePoint>& wall : hole.walls) {
     FloorBorder& border = plan.borders.emplace_back(FloorBorder{.rail = true, .apron = false});
     for (const LaneSection& section : SampleLane(wall)) border.points.push_back(section.center);
@@ -249,7 +250,7 @@ float FloorPlan::DistanceTo(Vec2 point) const {
       nearest = std::min(nearest, glm::dot(away, away));
     }
   }
-  return HeightsAt(point).empty() ? std::sqrt(nearest) : 0;
+  return HeightsAt(point).empty() && glm::distance(point, cup) > kCupRadius ? std::sqrt(nearest) : 0;
 }
 
 std::vector<float> FloorPlan::HeightsAt(Vec2 point) const {

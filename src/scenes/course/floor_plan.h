@@ -33,6 +33,7 @@ struct FloorPlan {
   std::vector<FloorTile> tiles;  // Neighbours share their corners exactly.
   std::vector<FloorBorder> borders;
   Extent extent;
+  Vec2 cup{0};
 
   // The heights of all floors over and under a place.
   std::vector<float> HeightsAt(Vec2 point) const;
