@@ -27,7 +27,7 @@ TEST_P(HolePictures, FromTheTeeAndFromAbove) {
   for (const Object* hole : FindObject("bahnen")->Children()) {
     const Object& tee = hole->Child(0);
     FindObject("Ball")->SetPosition(tee.Position());
-    camera.SetPosition(tee.ToWorld({0, 0.5f, -1})).SetRotation(tee.Rotation() * FromEuler(17, 0, 0));
+    camera.SetPosition(tee.ToWorld({0, 0.56f, -0.96f})).SetRotation(tee.Rotation() * FromEuler(20, 0, 0));
     game.Step();
     game.Picture(fmt::format("hole_{}_{}_tee", course.name, hole->name));
 
