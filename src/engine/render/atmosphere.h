@@ -13,7 +13,7 @@ struct Atmosphere {
   Color ambientGround = Rgb(0x999499);  // Falls on what faces down.
   float fogStart = 10;                  // Distance from the camera.
   float fogEnd = 70;
-  float shadowRange = 8;  // Half the width of the area before the camera that has shadows; less is sharper.
+  float shadowRange = 7;  // Half the width of the area before the camera that has shadows; less is sharper.
 };
 
 }  // namespace pg

@@ -24,7 +24,8 @@ class MeshRenderer : public Component {
   MeshPtr mesh;
   Material material;
   Shadow shadow = Shadow::kAuto;
-  MeshPtr movingShadowMesh;  // A plainer stand-in, for a mesh of many loose pieces; each costs as much as a whole.
+  // A plainer shape for the outline and the moving shadow, which would otherwise go round every loose piece.
+  MeshPtr silhouette;
 
   // Called with the pose of each drawn frame. Once true, it stays true.
   bool HasMoved(const Mat4& pose) const {

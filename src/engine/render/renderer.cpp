@@ -15,7 +15,7 @@ namespace {
 
 using Kind = gl::RenderTarget::Kind;
 
-constexpr int kShadowMapSide = 2048;
+constexpr int kShadowMapSide = 3072;
 constexpr float kShadowLead = 0.5f;  // How far before the camera the shadows are centred, in ranges.
 constexpr Color kBackdrop = Rgb(0x16264d);
 constexpr double kClockPeriod = 100;  // Seconds after which the ripples repeat; keeps the shader's clock precise.

@@ -32,12 +32,12 @@ MeshPtr TrueSize(const Wearable& item) {
   return MeshBuilder().Add(*item.shape().Build(), {.scale = Vec3(kBallRadius)}).Build();
 }
 
-void AddWearable(Assets& assets, const Wearable& item, const char* label, const MeshPtr& ballShadow = nullptr) {
+void AddWearable(Assets& assets, const Wearable& item, const char* label, const MeshPtr& plainBall = nullptr) {
   const Material material{.shading = item.shading};
-  const auto makeTemplate = [&item, material, ballShadow] {
-    return std::make_shared<Template>(item.key, [&item, material, ballShadow, mesh = TrueSize(item)](Object& root) {
+  const auto makeTemplate = [&item, material, plainBall] {
+    return std::make_shared<Template>(item.key, [&item, material, plainBall, mesh = TrueSize(item)](Object& root) {
       auto& renderer = root.Add<MeshRenderer>(mesh, material, Shadow::kMoving);
-      if (item.motion != Wearable::Motion::kWheel) renderer.movingShadowMesh = ballShadow;
+      if (item.motion == Wearable::Motion::kWithBall) renderer.silhouette = plainBall;
       if (item.motion == Wearable::Motion::kHovers) root.Add<PlayerSkinHover>();
       if (item.motion == Wearable::Motion::kWheel) root.Add<PlayerSkinWheel>();
     });
@@ -79,8 +79,8 @@ MeshPtr NoneSign() {
 }  // namespace
 
 void RegisterCatalogueModels(Assets& assets) {
-  const MeshPtr ballShadow = MeshBuilder().Sides(18).Sphere(kBallRadius, Color(1)).Build();
-  for (const Wearable& skin : BallSkins()) AddWearable(assets, skin, "Skin", ballShadow);
+  const MeshPtr plainBall = MeshBuilder().Sides(24).Smooth().Sphere(kBallRadius * 1.01f, Color(1)).Build();
+  for (const Wearable& skin : BallSkins()) AddWearable(assets, skin, "Skin", plainBall);
   for (const Wearable& hat : Hats()) AddWearable(assets, hat, "Hat");
   for (const ChestLook& chest : ChestLooks()) AddChest(assets, chest);
   AddIcon(assets, "Coin", CoinMesh, kTokenPhoto);

@@ -37,7 +37,7 @@ struct Solid : ModelPart {
 
   Bounds bounds;  // World space.
   Casts casts = Casts::kNothing;
-  MeshPtr volumeMesh = mesh;
+  MeshPtr silhouette = mesh;
   std::optional<Line> outline;
 };
 

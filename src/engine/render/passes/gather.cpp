@@ -33,7 +33,7 @@ Solid* AddSolid(const MeshRenderer& renderer, DrawList& list) {
   const Mat4 pose = renderer.Owner().DrawMatrix();
   if (glm::determinant(glm::mat3(pose)) == 0) return nullptr;
   list.Add({renderer.mesh, pose, renderer.material}, CastsOf(renderer, pose));
-  if (renderer.movingShadowMesh) list.solids.back().volumeMesh = renderer.movingShadowMesh;
+  if (renderer.silhouette) list.solids.back().silhouette = renderer.silhouette;
   return &list.solids.back();
 }
 

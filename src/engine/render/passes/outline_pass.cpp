@@ -61,7 +61,7 @@ void OutlinePass::Draw(const Solid& solid, const Eye& eye) {
   program.Set("color", Vec3(solid.outline->color));
   FaceFrontOf(solid);
   glCullFace(GL_FRONT);
-  hulls.Get(solid.mesh, [&] { return MakeHull(*solid.mesh); }).Draw();
+  hulls.Get(solid.silhouette, [&] { return MakeHull(*solid.silhouette); }).Draw();
   glCullFace(GL_BACK);
 }
 

@@ -58,7 +58,7 @@ void ShadowVolumes::Draw(const DrawList& list, const Eye& eye) {
   points.clear();
   indices.clear();
   for (const Solid& solid : list.solids) {
-    if (solid.casts != Solid::Casts::kVolume || solid.volumeMesh->TriangleCount() > kMaxTriangles) continue;
+    if (solid.casts != Solid::Casts::kVolume || solid.silhouette->TriangleCount() > kMaxTriangles) continue;
     const Bounds& bounds = solid.bounds;
     const float sight = std::min(kMaxDistanceInRadii * bounds.Radius(), 1.5f * list.lighting.atmosphere.shadowRange);
     const Vec3 sweep = list.lighting.sunDirection * std::min(kSweepInRadii * bounds.Radius(), kMaxSweep);
@@ -102,7 +102,7 @@ void ShadowVolumes::Draw(const DrawList& list, const Eye& eye) {
 }
 
 void ShadowVolumes::Sweep(const Solid& solid, Vec3 sweep) {
-  const Shape& shape = shapes.Get(solid.volumeMesh);
+  const Shape& shape = shapes.Get(solid.silhouette);
   const auto base = static_cast<std::uint32_t>(points.size());
   for (const Vec3& corner : shape.corners) {
     const Vec3 point = solid.pose * Vec4(corner, 1);
