@@ -37,6 +37,7 @@ void AdvertOffer::Show() {
   if (Adverts().IsReady()) {
     Adverts().Show();
   } else {
+    Adverts().Load();  // The last one may have ended while no screen was listening.
     ScreenManager::singleton->openPopupErrorShowingAdd();
   }
 }

@@ -1,0 +1,96 @@
+#include "scenes/economy/match_events.h"
+
+#include "engine/audio/audio.h"
+#include "game/economy_ui/ui_level.h"
+#include "game/play/ui_match_events.h"
+#include "game/profile/apk_start_load_menu.h"
+#include "game/shell/ui_effects.h"
+#include "scenes/economy/economy_widgets.h"
+#include "scenes/economy/level_bar.h"
+
+namespace pg {
+namespace {
+
+constexpr int kSortOrder = 60;  // Over the score overlay.
+constexpr float kNumberWidth = 150;
+constexpr float kTileHeight = 300;
+
+void BuildListing(Object& root) {
+  const Widget row = Widget(root).AsListRow(92);
+  auto& listing = root.Add<UiMatchEventsListing>();
+  listing.matchNameText = row.Label().OneLine();
+  listing.matchAmountText = row.Label().Tint(style::color::kInfo);
+  row.Space();
+  listing.xpText = row.Label().Width(kNumberWidth);
+  listing.coinsText = row.Label().Width(kNumberWidth);
+  root.Add<UiEffectScaleUp>();
+  Service<Audio>().Play("Tick");
+}
+
+// Gives the place for the tile's picture; its caption is to be added to the root.
+Widget MakeTile(Object& root) {
+  const Widget tile = Widget(root).AsCard(style::kDarkCard).Size(232, kTileHeight).Padding({12, 20}).Spacing(6);
+  root.Add<UiEffectScaleUp>();
+  Service<Audio>().Play("Reward");
+  const Widget stage = tile.Box("Stage").Grow();
+  AddRays(stage, 230, WithAlpha(style::color::kGold, 0.55f));
+  return stage;
+}
+
+Template HeapDisplay(const char* heap) {
+  return {heap, [heap](Object& root) {
+            MakeTile(root).Picture(IconOf(heap));
+            Widget(root).Label("", style::kTitle).FontSize(58);
+          }};
+}
+
+void BuildXpDisplay(Object& root) {
+  MakeTile(root);
+  Widget(root).Label("", style::kTitle).FontSize(58);
+  // Outside the stage, so that the amount stays the tile's first text.
+  AddLevelBadge(root, 150).At(Anchor::kTop, {0, -36}).FontSize(64).Get<ui::Text>().text = "XP";
+}
+
+void BuildChestDisplay(Object& root) {
+  auto& display = root.Add<UiMatchEventsChest>();
+  display.image = MakeTile(root).Picture();
+  display.nameText = Widget(root).Label("", style::kTitle).FontSize(50);
+  display.noRoom = Widget(root).Label("No free slot", style::kCaption).FontSize(34).Tint(Rgb(0xff9a94));
+}
+
+Widget AddEventList(const Widget& parent) {
+  const Widget card = parent.Card().Spacing(12);
+  const Widget heading = card.Row(20).Padding({28, 0});
+  heading.Label("Event", style::kNote).Grow().Left();
+  heading.Label("XP", style::kNote).Width(kNumberWidth);
+  heading.Label("Coins", style::kNote).Width(kNumberWidth);
+  return card.Column(10).Named("Events");
+}
+
+}  // namespace
+
+MatchEventsFrame::MatchEventsFrame(UiMatchEvents& screen, std::string title)
+    : frame(MakeCanvas(screen.Owner(), kSortOrder), std::move(title)),
+      header(frame.AlignChildren(Anchor::kCenter).Spacing(36).Column().Named("Header")),
+      finish(frame.footer.Button("CONTINUE").OnTap(screen, &UiMatchEvents::FinishMatch)) {
+  screen.Owner().Add<ui::SceneTransition>(kMenuScene);
+  screen.matchEventsParent = AddEventList(frame);
+  screen.rewardsParent = frame.Row(20).Named("Rewards").Height(kTileHeight);
+  screen.listingTemplate = {"Match Event", BuildListing};
+  screen.coinDisplay = HeapDisplay("Coins");
+  screen.diamondDisplay = HeapDisplay("Diamonds");
+  screen.xpDisplay = {"Experience", BuildXpDisplay};
+  screen.chestDisplay = {"Won Chest", BuildChestDisplay};
+
+  UiLevel& bar = AddLevelBar(screen.Owner(), /*leadsToShop=*/false);
+  bar.continueButton = finish;
+  bar.Owner().Add<UiEffectMoveVertical>(style::kTopBarHeight);
+  bar.SetActive(false);
+  screen.userInfoObject = bar.Owner();
+}
+
+Template MatchEventsTemplate() {
+  return {"MatchEvents", [](Object& root) { MatchEventsFrame(root.Add<UiMatchEvents>(), "Your rewards"); }};
+}
+
+}  // namespace pg
