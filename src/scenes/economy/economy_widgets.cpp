@@ -13,7 +13,7 @@ namespace {
 Bitmap PaintRays() {
   constexpr int kSize = 256;
   constexpr float kRays = 12;
-  Bitmap bitmap({kSize, kSize});
+  Bitmap bitmap(kSize, kSize);
   for (int y = 0; y < kSize; ++y) {
     for (int x = 0; x < kSize; ++x) {
       const Vec2 point = (Vec2(x, y) + 0.5f) / (kSize / 2.f) - 1.f;

@@ -6,6 +6,7 @@
 #include "game/profile/apk_start_load_menu.h"
 #include "game/shell/screen_manager.h"
 #include "scenes/account/account_menu.h"
+#include "scenes/economy/economy.h"
 #include "scenes/inbox/inbox_popup.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu/menu_island.h"
@@ -22,6 +23,7 @@ void BuildFeatures(MainMenu& menu) {
   BuildInbox(menu);
   BuildAccount(menu);
   BuildClassicStart(menu);
+  BuildEconomy(menu);
 }
 
 void BuildScene() {

@@ -10,6 +10,7 @@
 #include "game/play/match_screens.h"
 #include "game/play/score_screen.h"
 #include "game/shell/screen_manager.h"
+#include "scenes/economy/match_events.h"
 #include "scenes/play/ball.h"
 #include "scenes/shell/shell.h"
 
@@ -52,6 +53,7 @@ void MatchScene::Bind(GameManager& manager) {
   manager.spawnCam = SpawnCamTemplate();
   manager.ballHighscore = GhostTemplate();
   manager.playerName = NameTagTemplate();
+  manager.matchEventsOverlay = MatchEventsTemplate();
   manager.newHighscoreHole.Listen(recordPopups, &IngamePopup::IngamePopupHoleHighscore);
   manager.newHighscoreMap.Listen(recordPopups, &IngamePopup::IngamePopupMapHighscore);
 }
