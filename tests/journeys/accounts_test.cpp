@@ -6,6 +6,7 @@
 #include "game/profile/big_manager.h"
 #include "game/profile/save_keys.h"
 #include "support/backend_admin.h"
+#include "support/faulty_transport.h"
 #include "support/sign_in.h"
 
 namespace pg {
@@ -161,6 +162,22 @@ TEST(JourneyAccounts, NothingOfOneAccountReachesTheNext) {
   EXPECT_EQ(admin.Read(paths::UserCoins(second)).Int(), 0);
   EXPECT_FALSE(admin.Read(paths::UnlockedSkin(second, "Skin_Wheel")).Exists());
   EXPECT_EQ(admin.Read(paths::UserCoins(first)).Int(), 700);
+}
+
+TEST(JourneyAccounts, AFailedRestoreOverwritesNothingAndIsMadeUpAtTheNextStart) {
+  GameHarness oldPhone;
+  BringProgressFromTheTutorial(oldPhone);
+  const std::string id = RegisterByEmail(oldPhone, "Ann");
+
+  GameHarness game(oldPhone.Shared());
+  game.Network().Fail(backend::FaultyTransport::On(backend::Operation::get, paths::User(id)));
+  LogInByEmail(game, "Ann");
+  game.WaitForText("Could not restore everything");
+  ProfileOf(game).AddCoins(5, Vec3(0));
+  game.Restart();
+  StartAtMainMenu(game);
+  game.Run(1);
+  EXPECT_EQ(ProfileOf(game).coins, 700);
 }
 
 TEST(JourneyAccounts, NamesAndPasswordsAreRefusedWithAText) {

@@ -80,6 +80,7 @@ void BackendManager::AuthStateChanged() {
     ShowIdentity();
     if (User) {
       BeginSession();
+      if (atStart) ResumeRestore();
     } else {
       LogInfo("No User found");
     }

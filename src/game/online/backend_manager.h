@@ -112,6 +112,8 @@ class BackendManager : public Component {
   void UploadSkinData(SkinType type, const std::string& skinName);
 
  private:
+  // At start, tries again to read the record that the last login could not.
+  void ResumeRestore();
   Routine RestoreCourseBest(std::string map);
   // Gives true when the backend holds no such best.
   RoutineOf<bool> LoginRedownload(std::string map, gameMode mode);

@@ -1,5 +1,6 @@
 #include "backend/client/names.h"
 #include "engine/core/assets.h"
+#include "engine/core/platform.h"
 #include "engine/core/save_store.h"
 #include "engine/core/scenes.h"
 #include "game/online/backend_manager.h"
@@ -52,6 +53,7 @@ void RestoreRecord(const backend::Snapshot& record, BigManager& profile) {
     const auto restore = [&](const char* child, const char* key, int& field) {
       if (const std::optional<int> value = record.Child(child).Int()) saved.Save(key, field = *value);
     };
+    saved.Delete(save_key::kRestorePending);
     restore("coins", save_key::kCoins, profile.coins);
     restore("diamonds", save_key::kDiamonds, profile.diamonds);
     restore("xp", save_key::kXp, profile.currentXP);
@@ -70,11 +72,17 @@ constexpr std::pair<SkinType, const char*> kWornItems[] = {{SkinType::Ball, save
 
 void BackendManager::LoginDownloadData() {
   feedback::OpenLoading();
+  ProfileSaveFile().Save(save_key::kRestorePending, true);
   DeleteCourseBests(*BigManager::singleton);
   if (ScreenManager::singleton) {
     for (const LevelPtr& level : ScreenManager::singleton->levels) StartForAccount(RestoreCourseBest(level->MapName()));
   }
   StartForAccount(LoginDownloadOther());
+}
+
+void BackendManager::ResumeRestore() {
+  if (!ProfileSaveFile().Has(save_key::kRestorePending)) return;
+  if (Service<Platform>().isNetworkReachable()) StartForAccount(LoginDownloadOther());
 }
 
 // All modes share the course's one file, so they take turns, "Total" first, and the first that has a best wins.
@@ -157,6 +165,7 @@ void BackendManager::GiveProfileToNewAccount() {
   // The menu still shows the look and the level of the account before.
   if (ProfileBelongsToAnother(UserId())) RestartMainMenu();
   AdoptProfile();
+  DeleteKeys({save_key::kRestorePending});
 
   const BigManager& profile = *BigManager::singleton;
   const std::string uid = UserId();

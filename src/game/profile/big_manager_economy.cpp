@@ -48,7 +48,8 @@ void BigManager::RestoreEconomy() {
 }
 
 void BigManager::Mirror(const std::string& path, int value) const {
-  if (!userID.empty()) Service<backend::Client>().Set(path, value);
+  // Before a restore has succeeded, this device's values would overwrite the account's.
+  if (!userID.empty() && !ProfileSaveFile().Has(save_key::kRestorePending)) Service<backend::Client>().Set(path, value);
 }
 
 void BigManager::ComputeLevel() {

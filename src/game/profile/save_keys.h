@@ -10,6 +10,9 @@ inline constexpr char kMusic[] = "Settings_Music";
 inline constexpr char kSoundEffects[] = "Settings_SoundEffects";
 inline constexpr char kMenuOcclusion[] = "MenuAO";
 
+// Present from a login until the account's record has arrived.
+inline constexpr char kRestorePending[] = "restorePending";
+
 inline constexpr char kXp[] = "currentXP";
 inline constexpr char kRewardedLevel[] = "rewardedLevel";
 inline constexpr char kCoins[] = "currentCoins";
