@@ -1,4 +1,5 @@
 #include "backend/client/records.h"
+#include "engine/audio/audio.h"
 #include "engine/core/assets.h"
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
@@ -70,6 +71,7 @@ void Pay(const Message& message, Vec3 from) {
   if (message.diamondsReward > 0) profile.AddDiamonds(message.diamondsReward, from);
   if (message.xpReward > 0) profile.AddXP(message.xpReward);
   if (message.skin) profile.UnlockSkin(*message.skin);
+  if (message.type != MessagesType::youEndedMatch) Service<Audio>().Play("Reward");
 }
 
 // By entry rather than by identity: a download may have replaced the record since its row was made.
