@@ -3,6 +3,7 @@
 #include "engine/render/renderer.h"
 #include "figures.h"
 #include "support/golfer.h"
+#include "support/sign_in.h"
 
 namespace pg::bench {
 namespace {
@@ -50,8 +51,7 @@ const bool loading = Measure("course_load_ms course_load_frames peak_rss_mb", []
   constexpr int kFramesPerHole = 10;
   ForgetPeakMemory();
   GameHarness game;
-  game.Tap("Accept");
-  game.Run(5);
+  SignInAsGuest(game);
   DrawFrame(game);
   const double load = Milliseconds([&] {
     StartCourse(game, kMap);

@@ -24,13 +24,14 @@ constexpr char kRange[] = R"({"title": "Range", "setting": "woods", "holes": [
    "lanes": [{"rails": "left", "path": [[0, -1], [0, 4]]}]},
   {"name": "Railed", "par": 2, "tee": {"at": [0, 0]}, "cup": [0, 3], "lanes": [{"path": [[0, -1], [0, 4]]}]}]})";
 
+Course Range() { return ReadCourse(DataNode::Parse(kRange, "Range"), "Range"); }
+
 class Match : public testing::Test {
  protected:
   Player& Start(typeOfRecord record = typeOfRecord::MapRecord) {
     game.Game();
     if (!Service<Scenes>().Has("Range")) {
-      Service<Scenes>().Register("Range",
-                                 [] { BuildClassicScene(ReadCourse(DataNode::Parse(kRange, "Range"), "Range")); });
+      Service<Scenes>().Register("Range", [] { BuildClassicScene(Range()); });
     }
     StartCourse(game, "Range", gameMode::Total, record);
     return WaitForBall(game);
@@ -42,7 +43,7 @@ class Match : public testing::Test {
   GameHarness game;
 };
 
-TEST_F(Match, EveryWayOfSwingingFiresOneStrokeOfItsStrength) {
+TEST_F(Match, MouseAndSpaceFireOneStrokeOfTheDrawnStrength) {
   Player& ball = Start();
   for (float speed : {0.75f, 2.f, 9.f}) {
     SwingMouse(game, speed);
@@ -53,26 +54,18 @@ TEST_F(Match, EveryWayOfSwingingFiresOneStrokeOfItsStrength) {
   game.Press(Key::Space, 0.9f);
   game.Run(0.5f);
   EXPECT_NEAR(ball.speed, 3.5, 0.2) << "half a draw, without touching the button";
-  ball.KillBall();
-  SwingGyroscope(game, 4);
-  EXPECT_NEAR(ball.speed, 4, 0.01);
-  EXPECT_EQ(Manager().currentHit, 5);
+  EXPECT_EQ(Manager().currentHit, 4);
 }
 
-TEST_F(Match, WithoutAGyroscopeTheAccelerometerFires) {
-  game.Game();
-  Service<Input>().FeedAcceleration({0, 0, -1});
-  Player& ball = Start();
-  SwingAccelerometer(game, 0.1f);
-  // Samples step by 25 * 0.1 / 80; nine tenths of that lie 27.2% along the range.
-  EXPECT_NEAR(ball.hittingSpeed, 0.88 * (0.01 + 0.13 * 0.272), 1e-4);
-
+TEST(Swing, AnAccelerometerJoltOfOneSampleIsTheWeakestShot) {
+  Input input;
+  input.FeedAcceleration({0, 0, -1});
   Swing jolt;
-  jolt.Begin(Service<Input>());
-  Service<Input>().FeedAcceleration({0, -1, -1});
-  while (!jolt.Follow(Service<Input>(), GameHarness::kFrame, false)) {
+  jolt.Begin(input);
+  input.FeedAcceleration({0, -1, -1});
+  while (!jolt.Follow(input, GameHarness::kFrame, false)) {
   }
-  EXPECT_FLOAT_EQ(jolt.Finish(Service<Input>()), 0.0088f) << "one sample gives the weakest shot";
+  EXPECT_FLOAT_EQ(jolt.Finish(input), 0.0088f);
 }
 
 TEST_F(Match, ABallOffTheHoleGoesBackAndTheStrokeCounts) {
@@ -113,6 +106,7 @@ TEST_F(Match, TheFourteenthStrokeIsTheLast) {
   game.Tap("CONTINUE");
 
   WaitForBall(game);
+  GhostFile(ghost_path::kTemp).Delete();
   Manager().currentHit = 13;
   Manager().currentHitTotal += 13;
   Manager().ball->Owner().SetLocalPosition({0, 0, 2.5f});
@@ -124,6 +118,23 @@ TEST_F(Match, TheFourteenthStrokeIsTheLast) {
   EXPECT_EQ(Manager().matchEvents, (std::vector<std::string>{"Hole Highscore", "Map Highscore", "Completed"}));
   EXPECT_EQ(ScoreScreen::singleton->scoreTotal, 29);
   EXPECT_EQ(game.TimesLogged("Hits not equal"), 0);
+  const SaveDocument upload = GhostFile(ghost_path::UploadCopy("Range", 0)).Read();
+  EXPECT_TRUE(FindTrack(upload, ghost_key::Track(typeOfRecord::MapRecord, 1))) << "despite the first hole's lost track";
+}
+
+TEST_F(Match, AModeMaySetUpTwiceAndReplaceTheFrameStep) {
+  class Mode : public GameManager {
+    void OnStart() override {
+      SetUpGame();
+      SetUpGame();
+      ball = nullptr;
+    }
+    void UpdateMatch() override {}
+  };
+  Start();
+  game.ShowScene([] { MatchScene(Range()).AddManager<Mode>(); });
+  Play(game, {0, 1});
+  EXPECT_EQ(Manager().currentHit, 1);
 }
 
 TEST_F(Match, EqualStrokesTakeTheHoleRecordOnlyWhenFaster) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/save_store.h"
 #include "game/play/game_manager.h"
 #include "game/play/ghosts/highscore_ball.h"
+#include "game/play/player.h"
+#include "game/profile/save_keys.h"
 #include "support/golfer.h"
 #include "support/sign_in.h"
 
@@ -33,7 +36,10 @@ bool Earned(const std::string& event) { return std::ranges::count(GameManager::s
 
 TEST(JourneyClassic, ARecordBecomesTheGhostAndOutlastsAWorseRound) {
   GameHarness game;
-  SignInAsGuest(game);
+  game.Game();
+  ProfileSaveFile().Save(save_key::kTutorialCompleted, true);  // The tutorial has a journey of its own.
+  game.Tap("Accept");
+  game.Tap("Play as guest");
   OpenCourse(game);
   const std::vector<int> best =
       PlayRound(game, 0, [](int) { EXPECT_FALSE(GameManager::singleton->currentHighscoreBall); });
@@ -64,6 +70,26 @@ TEST(JourneyClassic, ARecordBecomesTheGhostAndOutlastsAWorseRound) {
     EXPECT_FALSE(FindTrack(lastMatch, key).value() == FindTrack(record, key).value());
   }
   EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
+}
+
+TEST(JourneyClassic, APhoneFiresWithItsGyroscopeOrElseWithItsAccelerometer) {
+  GameHarness game;
+  SignInAsGuest(game);
+  Service<Input>().FeedRotationRate({0, 0, 0});
+  OpenCourse(game);
+  WaitForBall(game);
+  SwingGyroscope(game, 4);
+  EXPECT_NEAR(GameManager::singleton->ball->speed, 4, 0.01);
+
+  game.Restart();
+  game.Game();
+  Service<Input>().FeedAcceleration({0, 0, -1});
+  OpenCourse(game);
+  WaitForBall(game);
+  SwingAccelerometer(game, 0.1f);
+  // The samples step by 25 * 0.1 / 80, and nine tenths of that lie 27.2% along the range of inputs.
+  EXPECT_NEAR(GameManager::singleton->ball->hittingSpeed, 0.88 * (0.01 + 0.13 * 0.272), 1e-4);
+  EXPECT_EQ(game.TimesLogged("No Gyro Available"), 1);
 }
 
 }  // namespace

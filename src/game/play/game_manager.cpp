@@ -12,6 +12,7 @@
 #include "engine/core/scenes.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/text.h"
+#include "game/online/backend_manager.h"
 #include "game/play/control_cam.h"
 #include "game/play/ghosts/ghost_file.h"
 #include "game/play/ghosts/player_name.h"
@@ -34,6 +35,8 @@ void ShowChild(const Object* parent, std::string_view name, bool shown) {
 }
 
 }  // namespace
+
+std::string OwnName() { return BigManager::singleton->username.empty() ? "You" : BigManager::singleton->username; }
 
 void GameManager::OnCreate() {
   LogLevelStart();
@@ -96,9 +99,9 @@ void GameManager::DressOwnGhost() {
 }
 
 void GameManager::LogLevelStart() {
-  if (auto* client = FindService<backend::Client>()) {
-    client->LogEvent(analytics::kLevelStart, {{analytics::kLevelName, BigManager::singleton->currentMap}});
-  }
+  if (!BackendManager::singleton) return;
+  Service<backend::Client>().LogEvent(analytics::kLevelStart,
+                                      {{analytics::kLevelName, BigManager::singleton->currentMap}});
 }
 
 std::string GameManager::EnemySkin(int /*slot*/) const { return BigManager::singleton->currentEnemySkin; }

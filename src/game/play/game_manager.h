@@ -16,6 +16,9 @@ class Player;
 class playerRecorder;
 class VirtualCamera;
 
+// The player's name on tags and score cards, also before there is an account.
+std::string OwnName();
+
 // Runs one match in a course scene. As it stands it plays the classic modes; every other mode is a subclass that puts
 // the protected steps together in its own way.
 class GameManager : public Component {

@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kContactSound = 1;
 constexpr int kStrokeSound = 2;
+constexpr int kResetSound = 3;
 
 // Units per second.
 constexpr float kDampAbove = 0.003f;
@@ -217,6 +218,7 @@ void Player::ResetBall() {
   Owner().SetPosition(lastPosition).SetRotation(lastRotation);
   if (standingParticles) standingParticles->Play();
   if (trailPlayer) trailPlayer->Clear();
+  if (sound) sound->Fire(kResetSound);
   if (auto* control = Get<ControlCam>()) control->ResetRotation();
   if (hat) hat->ResetCurrentRotation();
   if (!ready || currentClub) BallStopped();

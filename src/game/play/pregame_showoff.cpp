@@ -19,7 +19,7 @@ void PregameShowoff::OnStart() {
 void PregameShowoff::ShowNames() {
   const BigManager& profile = *BigManager::singleton;
   const bool named = tutorialMode || (GameManager::singleton && GameManager::singleton->onlineGhost);
-  playerNameText->text = profile.username;
+  playerNameText->text = OwnName();
   playerLevelText->text = "Level " + std::to_string(profile.currentLvl);
   enemyNameText->text = named ? profile.currentEnemyUsername : "Your Record";
 }

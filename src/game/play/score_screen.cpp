@@ -32,7 +32,7 @@ void ScoreScreen::OnLateUpdate() {
   const GameManager* match = GameManager::singleton;
   if (!match || !overlay->IsActive()) return;
   const BigManager& profile = *BigManager::singleton;
-  namePlayer->text = profile.username;
+  namePlayer->text = OwnName();
   nameEnemy->text = match->onlineGhost ? profile.currentEnemyUsername : "Personal Best";
   backButton->SetActive(match->gameplayCanvas->IsActive());
 }

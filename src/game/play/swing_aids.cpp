@@ -35,7 +35,7 @@ void AimPivot::OnLateUpdate() {
 
 void AimLine::OnLateUpdate() {
   const bool shown = AwaitsStroke(ball) && ball->Get<ControlCam>()->cam->IsLive();
-  const std::vector<Vec3> points = shown ? Trace(Owner().ChildCount()) : std::vector<Vec3>();
+  const auto points = Trace(shown ? Owner().ChildCount() : 0);
 
   const float draw = DrawOf(ball);
   const float speed = ball->swing.RemapStrength(SimulatedPhone::SwingRate(draw), true) * ball->speedMultiplier;
@@ -43,24 +43,25 @@ void AimLine::OnLateUpdate() {
 
   for (int i = 0; i < Owner().ChildCount(); ++i) {
     Object& dot = Owner().Child(i);
-    dot.SetActive(i < std::ssize(points));
+    dot.SetActive(i < std::ssize(points) && points[i]);
     if (!dot.IsActiveSelf()) continue;
     const float along = spacing * static_cast<float>(i + 1);
     const bool lit = along <= reach;
     const float fade = InverseLerp(0, 8, static_cast<float>(Owner().ChildCount() - i));
     // Far dots are larger, or they would be too small to see.
-    dot.SetPosition(points[i]).SetLocalScale((1 + 0.3f * along) * (lit ? 1.45f : 1));
+    dot.SetPosition(*points[i]).SetLocalScale((1 + 0.3f * along) * (lit ? 1.45f : 1));
     dot.Get<MeshRenderer>()->material.color = lit ? DrawColor(draw) : Color(1, 1, 1, 0.85f * fade);
   }
 }
 
-std::vector<Vec3> AimLine::Trace(int steps) const {
-  constexpr float kLargestStep = 0.12f;  // Up or down; more is an edge.
+std::vector<std::optional<Vec3>> AimLine::Trace(int steps) const {
+  constexpr float kLargestStep = 0.08f;  // Up or down; more is an edge.
   Physics& physics = Service<Physics>();
-  std::vector<Vec3> points;
+  std::vector<std::optional<Vec3>> points;
   Vec3 at = ball->Owner().Position();
   Vec3 heading = FromEuler(0, ball->Get<ControlCam>()->cam->heading, 0) * kForward;
   bool bounced = false;
+  int stepsWithoutFloor = 0;
 
   while (std::ssize(points) < steps) {
     float left = spacing;
@@ -77,7 +78,13 @@ std::vector<Vec3> AimLine::Trace(int steps) const {
     }
     at += heading * left;
     const auto floor = physics.Raycast(at + kUp * ballRadius, -kUp, 2 * ballRadius + kLargestStep);
-    if (!floor) break;
+    if (!floor) {
+      // It goes on beyond a cup, but not beyond an edge.
+      if (++stepsWithoutFloor > 2) break;
+      points.emplace_back();
+      continue;
+    }
+    stepsWithoutFloor = 0;
     at = floor->point + kUp * ballRadius;
     points.push_back(floor->point + kUp * 0.008f);
   }

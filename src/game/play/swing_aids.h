@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -39,7 +40,8 @@ class AimLine : public Component {
  private:
   void OnLateUpdate() override;
 
-  std::vector<Vec3> Trace(int steps) const;
+  // One point for each step; none where the line crosses a hole in the floor.
+  std::vector<std::optional<Vec3>> Trace(int steps) const;
 };
 
 // The part of the controls that follows the swing: the shoot button's face, the gauge of the draw and the hint.

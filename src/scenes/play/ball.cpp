@@ -146,7 +146,7 @@ Template PlayerTemplate(bool race) {
   return {"Player", [race](Object& root) {
             Object& ball = root.AddChild("Ball");
             Player& player = AddGolfBall(ball);
-            ball.Add<EventSounds>().events = {{"Ball Contact"}, {"Putt"}};
+            ball.Add<EventSounds>().events = {{"Ball Contact"}, {"Putt"}, {"Ball Reset"}};
             ball.Add<Trail>();
             race ? ball.Add<PlayerRecorderRoyale>() : ball.Add<playerRecorder>();
             AddCameras(root, ball);

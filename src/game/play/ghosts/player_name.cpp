@@ -18,7 +18,7 @@ void PlayerName::OnStart() {
   const GameManager& match = *GameManager::singleton;
   if (!customName) {
     const BigManager& profile = *BigManager::singleton;
-    ShowName(match.onlineGhost ? profile.currentEnemyUsername : profile.username);
+    ShowName(match.onlineGhost ? profile.currentEnemyUsername : OwnName());
     Owner().Child(0).Child(0).SetActive(!match.onlineGhost);
   }
   if (Object* anchor = match.GhostAnchor()) Owner().SetParent(anchor);
