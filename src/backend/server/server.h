@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace pg::backend {
+
+class Service;
+
+struct ServerOptions {
+  std::string host = "127.0.0.1";
+  int port = 0;  // 0: any that is free.
+  // PEM files. Without them the server speaks in the clear, and so only on a loopback address.
+  std::filesystem::path certificateChain;
+  std::filesystem::path privateKey;
+};
+
+// Puts a service on the network: a WebSocket per device, and the pages of pages.h, on one port and one thread.
+class Server {
+ public:
+  // Takes the port. Throws std::runtime_error if it cannot, or cannot use the certificate.
+  explicit Server(const ServerOptions& options);
+  // Takes no more requests, answers those that it has, and closes every connection.
+  ~Server();
+
+  int Port() const;
+  // The service has to outlive the server.
+  void Serve(Service& service);
+
+ private:
+  class Core;
+  std::unique_ptr<Core> core;
+};
+
+}  // namespace pg::backend

@@ -1,0 +1,150 @@
+#include "backend/websocket/wire.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "backend/client/crypto.h"
+#include "backend/client/names.h"
+
+namespace pg::backend::wire {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kMaxDepth = 3;
+constexpr std::size_t kMaxRequestNodes = 256;
+
+struct Malformed {};
+
+void Expect(bool condition) {
+  if (!condition) throw Malformed{};
+}
+
+// Stops at the first node too deep or too many, before a small message has become a large tree.
+json Parse(std::string_view message, std::size_t maxNodes) {
+  return json::parse(message, [&](int depth, json::parse_event_t, json&) {
+    Expect(depth <= kMaxDepth && maxNodes-- > 0);
+    return true;
+  });
+}
+
+std::string Dump(const json& message) { return message.dump(-1, ' ', false, json::error_handler_t::replace); }
+
+json ToJson(const Value& value) {
+  return std::visit([](const auto& held) { return json(held); }, value);
+}
+
+json ToJson(const std::vector<Entry>& entries) {
+  json list = json::array();
+  for (const Entry& entry : entries) list.push_back(json::array({entry.path, ToJson(entry.value)}));
+  return list;
+}
+
+std::int64_t ReadNumber(const json& number) {
+  Expect(number.is_number_integer());
+  return number.get<std::int64_t>();
+}
+
+Value ReadValue(const json& value) { return value.is_string() ? Value(value.get<std::string>()) : ReadNumber(value); }
+
+std::vector<Entry> ReadEntries(const json& list) {
+  Expect(list.is_array());
+  std::vector<Entry> entries;
+  for (const json& entry : list) entries.push_back({entry.at(0), ReadValue(entry.at(1))});
+  return entries;
+}
+
+template <class Enum>
+Enum ReadMember(const json& number, Enum last) {
+  const std::int64_t member = ReadNumber(number);
+  Expect(member >= 0 && member <= static_cast<int>(last));
+  return static_cast<Enum>(member);
+}
+
+std::string ReadBytes(const json& text) {
+  auto bytes = FromBase64(text.get_ref<const std::string&>());
+  Expect(bytes.has_value());
+  return std::move(*bytes);
+}
+
+Request ReadRequest(std::string_view message) {
+  const json fields = Parse(message, kMaxRequestNodes);
+  Request request;
+  request.id = ReadNumber(fields.at("id"));
+  request.operation = ReadMember(fields.at("operation"), kLastOperation);
+  request.token = fields.at("token");
+  request.target = fields.at("target");
+  request.value = ReadValue(fields.at("value"));
+  request.secret = fields.at("secret");
+  request.bytes = ReadBytes(fields.at("bytes"));
+  request.parameters = ReadEntries(fields.at("parameters"));
+  return request;
+}
+
+Packet ReadPacket(std::string_view message) {
+  const json fields = Parse(message, std::numeric_limits<std::size_t>::max());
+  Packet packet;
+  packet.kind = ReadMember(fields.at("kind"), Packet::Kind::resync);
+  packet.id = ReadNumber(fields.at("id"));
+  packet.entries = ReadEntries(fields.at("entries"));
+  packet.text = fields.at("text");
+  packet.bytes = ReadBytes(fields.at("bytes"));
+  for (const Entry& entry : packet.entries) Expect(entry.path.empty() || IsValidPath(entry.path));
+  if (const auto error = fields.find("error"); error != fields.end()) {
+    packet.error = Error{ReadMember(error->at("code"), kLastErrorCode), error->at("message")};
+  }
+  if (const auto account = fields.find("account"); account != fields.end()) {
+    packet.account = Account{account->at("id"), account->at("name"), account->at("email"), account->at("guest")};
+    Expect(IsValidUserId(packet.account->UserId));
+  }
+  return packet;
+}
+
+template <class T>
+std::optional<T> Decode(T (*read)(std::string_view), std::string_view message) {
+  try {
+    return read(message);
+  } catch (const json::exception&) {
+    return std::nullopt;
+  } catch (const Malformed&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::string Encode(const Request& request) {
+  json fields;
+  fields["id"] = request.id;
+  fields["operation"] = request.operation;
+  fields["token"] = request.token;
+  fields["target"] = request.target;
+  fields["value"] = ToJson(request.value);
+  fields["secret"] = request.secret;
+  fields["bytes"] = ToBase64(request.bytes);
+  fields["parameters"] = ToJson(request.parameters);
+  return Dump(fields);
+}
+
+std::string Encode(const Packet& packet) {
+  json fields;
+  fields["kind"] = packet.kind;
+  fields["id"] = packet.id;
+  fields["entries"] = ToJson(packet.entries);
+  fields["text"] = packet.text;
+  fields["bytes"] = ToBase64(packet.bytes);
+  if (packet.error) fields["error"] = {{"code", packet.error->code}, {"message", packet.error->message}};
+  if (const auto& account = packet.account) {
+    fields["account"] = {{"id", account->UserId},
+                         {"name", account->DisplayName},
+                         {"email", account->Email},
+                         {"guest", account->IsAnonymous}};
+  }
+  return Dump(fields);
+}
+
+std::optional<Request> DecodeRequest(std::string_view message) { return Decode(ReadRequest, message); }
+
+std::optional<Packet> DecodePacket(std::string_view message) { return Decode(ReadPacket, message); }
+
+}  // namespace pg::backend::wire
