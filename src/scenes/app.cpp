@@ -1,6 +1,7 @@
 #include "scenes/app.h"
 
 #include "backend/client/client.h"
+#include "backend/client/crypto.h"
 #include "base/files.h"
 #include "device/devices.h"
 #include "engine/audio/audio.h"
@@ -38,9 +39,16 @@ void AddEngine(World& world) {
   world.AddService<Audio>(SoundLibrary::Load(ContentFolder() / "sounds"));
 }
 
+// One for each backend, so that none ever sees another's token and trying a server loses no guest account.
+std::filesystem::path SignInFile(const AppDefinition& definition) {
+  const std::string& server = definition.settings.serverAddress;
+  return definition.dataFolder /
+         (server.empty() ? "sign-in.json" : fmt::format("sign-in-{:.16}.json", backend::Digest(server)));
+}
+
 void AddOutside(World& world, AppDefinition& definition) {
   auto& client = world.AddService<backend::Client>(
-      std::move(definition.transport), backend::ClientOptions{.stateFile = definition.dataFolder / "sign-in.json",
+      std::move(definition.transport), backend::ClientOptions{.stateFile = SignInFile(definition),
                                                               .networkUp = definition.platform.isNetworkReachable,
                                                               .lockstep = definition.lockstepBackend});
   world.AddService<device::Devices>(client, definition.clock, definition.dataFolder / "device",

@@ -5,13 +5,18 @@
 #include "apps/game/desktop.h"
 #include "apps/game/main_loop.h"
 #include "backend/service/service.h"
+#include "backend/websocket/websocket_transport.h"
+#include "base/user_folders.h"
 #include "engine/render/window.h"
 #include "scenes/app.h"
 
 namespace pg {
 namespace {
 
-std::unique_ptr<backend::Transport> ConnectBackend(const Clock& clock) {
+std::unique_ptr<backend::Transport> ConnectBackend(const DeploymentSettings& settings, const Clock& clock) {
+  if (!settings.serverAddress.empty()) {
+    return backend::MakeWebSocketTransport({settings.serverAddress, settings.serverAuthorityFile});
+  }
   return backend::MakeEmbeddedTransport(
       std::make_shared<backend::Service>(backend::EmbeddedServiceOptions(DataFolder(), true), clock));
 }
@@ -26,7 +31,7 @@ void Play() {
                        .clock = clock,
                        .seed = std::random_device()(),
                        .platform = DesktopPlatform(),
-                       .transport = ConnectBackend(clock),
+                       .transport = ConnectBackend(settings, clock),
                        .showNotification = device::ShowOnDesktop});
   RunMainLoop(world, window);
 }

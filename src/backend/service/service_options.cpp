@@ -5,7 +5,7 @@
 namespace pg::backend {
 
 ServiceOptions EmbeddedServiceOptions(const std::filesystem::path& dataFolder, bool secure) {
-  return {.openStore = [=] { return OpenSqliteStore(dataFolder / "backend.sqlite", secure); },
+  return {.openStore = [=] { return OpenSqliteStore(dataFolder / kSqliteFileName, secure); },
           .liveDataFolder = ContentFolder() / "backend",
           .houseFolder = ContentFolder() / "house",
           .withExampleCodes = true,

@@ -57,6 +57,8 @@ class Store {
 inline std::string LowerBound(const std::string& key) { return key + '/'; }
 inline std::string UpperBound(const std::string& key) { return key + '0'; }
 
+inline constexpr char kSqliteFileName[] = "backend.sqlite";
+
 // Creates the file if need be; one that it cannot use stays as it is. Without `durable` a commit does not wait for the
 // disk, which suits tests.
 std::unique_ptr<Store> OpenSqliteStore(const std::filesystem::path& file, bool durable = true);

@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::pair<std::string_view, std::string DeploymentSettings::*> kFields[] = {
     {"serverAddress", &DeploymentSettings::serverAddress},
+    {"serverAuthorityFile", &DeploymentSettings::serverAuthorityFile},
     {"privacyPolicyAddress", &DeploymentSettings::privacyPolicyAddress},
     {"termsAddress", &DeploymentSettings::termsAddress},
     {"fallbackName", &DeploymentSettings::fallbackName},

@@ -7,7 +7,8 @@ namespace pg {
 
 // What whoever hands out the game decides, as opposed to what the player sets in it. A service of the world.
 struct DeploymentSettings {
-  std::string serverAddress;  // Empty: the embedded backend.
+  std::string serverAddress;        // Empty: the embedded backend.
+  std::string serverAuthorityFile;  // A certificate to trust for the server. Empty: the system's authorities.
   std::string privacyPolicyAddress;
   std::string termsAddress;
   std::string fallbackName;       // For an opponent whose name cannot be read.

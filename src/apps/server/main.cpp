@@ -1,0 +1,50 @@
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+
+#include "apps/server/commands.h"
+#include "base/log.h"
+
+namespace {
+
+void Describe(CLI::App& app, pg::ServeCommand& serve) {
+  app.add_option("--listen", serve.network.host, "The IP address to listen on")->capture_default_str();
+  app.add_option("--port", serve.network.port, "0 takes any free port")
+      ->check(CLI::Range(0, 65535))
+      ->capture_default_str();
+  auto* certificate = app.add_option("--certificate", serve.network.certificateChain, "Certificate chain (PEM)");
+  certificate->needs(app.add_option("--key", serve.network.privateKey, "Its private key (PEM)")->needs(certificate));
+  app.add_option("--database", serve.database, "A SQLite file or a postgresql:// address")
+      ->envname("PUTTERGEIST_DATABASE");
+  app.add_option("--data", serve.dataFolder, "A folder of seasons, packs and bonus codes")
+      ->check(CLI::ExistingDirectory);
+  app.add_option("--sendmail", serve.sendmail, "A command that sends the mail on its input");
+  app.add_option("--public-address", serve.publicAddress, "How a browser reaches this server, for links in mail");
+  app.add_option("--attempts-per-minute", serve.attemptsPerMinute, "Sign-ins, resets and bonus codes; 0 is no limit")
+      ->check(CLI::Range(0, 10'000))
+      ->capture_default_str();
+}
+
+void Describe(CLI::App& app, pg::ResetPasswordCommand& reset) {
+  app.add_option("--token", reset.token, "The token in the mail")->required();
+  app.add_option("--database", reset.database, "Which database, if not the one inside this user's game");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  pg::ServeCommand serve;
+  pg::ResetPasswordCommand reset;
+  CLI::App app("The Puttergeist server");
+  Describe(app, serve);
+  CLI::App& resetPassword = *app.add_subcommand("reset-password", "Complete a password reset");
+  Describe(resetPassword, reset);
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    resetPassword.parsed() ? reset.Run() : serve.Run();
+    return EXIT_SUCCESS;
+  } catch (const std::runtime_error& error) {
+    pg::LogError("{}", error.what());
+    return EXIT_FAILURE;
+  }
+}

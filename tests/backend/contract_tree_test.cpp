@@ -1,0 +1,137 @@
+#include "backend/contract_fixture.h"
+
+namespace pg::backend {
+namespace {
+
+using enum ErrorCode;
+
+TEST_P(BackendContract, TasksFinishInOrderAndNeverInline) {
+  TestDevice& device = NewPlayer("Ann");
+  Client& client = device.client;
+  std::string order;
+  const auto note = [&](char mark, const auto& task) {
+    EXPECT_FALSE(task.IsCompleted());
+    task.Then([&order, mark](const auto&) { order += mark; });
+    return task;
+  };
+  note('a', client.Link(EmailCredential{"ann@example.org", "secret1"}));  // Slow: it is hashed aside.
+  const auto refusedHere = note('b', client.Get("not//a path"));
+  note('c', client.Set(paths::UserCoins(device.Id()), 5));
+  const auto unreadable = note('d', client.PutFile("Matches/a/b", folder.Path() / "absent"));
+  EXPECT_EQ(device.Await(note('e', client.Get(paths::UserCoins(device.Id())))).Text(), "5");
+  EXPECT_EQ(order, "abcde");
+  EXPECT_EQ(device.Try(refusedHere), malformed);
+  EXPECT_EQ(device.Try(unreadable), localFile);
+
+  device.online = false;
+  EXPECT_FALSE(client.IsReachable());
+  EXPECT_EQ(device.Try(note('f', client.Set(paths::UserCoins(device.Id()), 6))), offline);
+  EXPECT_EQ(device.Try(client.CheckDependencies()), kSuccess);
+  EXPECT_EQ(Admin().Read(paths::UserCoins(device.Id())).Int(), 5);
+}
+
+TEST_P(BackendContract, TheTreeKeepsItsShapeAndOrder) {
+  TestDevice& device = NewPlayer("Ann");
+  const std::string node = paths::User(device.Id()) + "/node";
+  for (const auto& [key, value] : std::vector<Entry>{
+           {"b", 10}, {"10", "9"}, {"a", 10}, {"9", ""}, {"B", -9'000'000'000'000}, {"Zoë", std::string("a\0b", 3)}}) {
+    device.Set(node + '/' + key, value);
+  }
+  device.Set(node + "0", 1);  // A neighbour that begins alike.
+  const Snapshot byKey = device.Get(node);
+  EXPECT_EQ(KeysOf(byKey), (Texts{"9", "10", "B", "Zoë", "a", "b"}));
+  EXPECT_EQ(KeysOf(device.Get(node, Order::byValue)), (Texts{"B", "10", "a", "b", "9", "Zoë"}));
+  EXPECT_EQ(byKey.Child("B").Text(), "-9000000000000");
+  EXPECT_EQ(byKey.Child("Zoë").Text().size(), 3u);
+  EXPECT_TRUE(byKey.HasChild("9"));
+  EXPECT_EQ(KeysOf(device.Get(paths::SeasonRewardTable())), (Texts{"1", "2-3", "4-10", "11-50"}));
+
+  // A node is a value or a parent, never both, and goes with its last child.
+  device.Set(node, 1);
+  EXPECT_EQ(device.Get(paths::User(device.Id())).Child("node"), Snapshot("node", {{"", 1}}));
+  device.Set(node + "/deep/leaf", 2);
+  EXPECT_EQ(device.Get(node), Snapshot("node", {{"deep/leaf", 2}}));
+  device.Await(device.client.Remove(node + "/deep/leaf"));
+  device.Await(device.client.Remove(node + "/deep/leaf"));
+  EXPECT_EQ(KeysOf(device.Get(paths::User(device.Id()))), (Texts{"node0", "username"}));
+}
+
+TEST_P(BackendContract, ListenersHearWhatExistsWhatChangesAndWhatTheyMissed) {
+  TestDevice& ann = NewPlayer("Ann");
+  const std::string node = paths::User(ann.Id()) + "/node";
+  ann.Set(node + "/a", 1);
+  ann.Set(node + "/b", 2);
+  Subscription listener = ann.Listen(node);
+  EXPECT_EQ(ann.Hear(1), (Texts{"+a=1", "+b=2"}));
+
+  ann.client.Set(node + "/c", 3);
+  ann.client.Set(node + "/c", 3);
+  ann.client.Set(node + "/c", 4);
+  ann.Await(ann.client.Remove(node + "/c"));
+  EXPECT_EQ(ann.Hear(0), (Texts{"+c=3", "~c=4", "-c=4"}));
+
+  ann.online = false;
+  Admin().Remove(node + "/a");
+  Admin().Set(node + "/d/deep", 5);
+  ann.client.Pump(0);
+  EXPECT_EQ(ann.heard, Texts{});
+  ann.online = true;
+  EXPECT_EQ(ann.Hear(2), (Texts{"-a=1", "+d="}));
+
+  Admin().Remove(paths::User(ann.Id()));
+  EXPECT_EQ(ann.Hear(2), (Texts{"-b=2", "-d="}));
+  listener.Cancel();
+  ann.Set(node + "/e", 6);
+  EXPECT_EQ(ann.heard, Texts{});
+
+  TestDevice& ben = NewPlayer("Ben");
+  const Subscription spy = ben.Listen(node);
+  EXPECT_EQ(ben.Hear(1), Texts{"error"});
+}
+
+TEST_P(BackendContract, FilesNestAndAFailedDownloadChangesNothing) {
+  TestDevice& ann = NewPlayer("Ann");
+  const auto local = folder.Path() / "local";
+  const auto target = folder.Path() / "new/target";
+  const std::string map = paths::LastMatchGhostFile("QuickPlay", "Forest", ann.Id());
+  const std::string hole = paths::HoleGhostFile("QuickPlay", "Forest", ann.Id(), 2);
+  std::string largest(kMaxFileBytes, '\xff');
+  largest[5] = '\0';
+
+  WriteTestFile(local, largest);
+  ann.Await(ann.client.PutFile(hole, "file://" + local.string()));
+  WriteTestFile(local, "whole map");
+  ann.Await(ann.client.PutFile(map, local));
+  ann.Await(ann.client.GetFile(map, target));
+  EXPECT_EQ(ReadFile(target), "whole map");
+
+  ann.Await(ann.client.DeleteFile(map));
+  EXPECT_EQ(ann.Try(ann.client.GetFile(map, target)), notFound);
+  EXPECT_EQ(ReadFile(target), "whole map");
+  ann.Await(ann.client.GetFile(hole, target));
+  EXPECT_TRUE(ReadFile(target) == largest);
+}
+
+TEST_P(BackendContract, TheServiceItselfRefusesBadRequests) {
+  const std::vector<std::pair<Request, ErrorCode>> cases{
+      {{.operation = Operation::get, .target = ""}, malformed},
+      {{.operation = Operation::get, .target = "usernames/../users"}, malformed},
+      {{.operation = Operation::get, .target = "usernames/a/b/c/d/e/f/g/h"}, malformed},
+      {{.operation = Operation::get, .token = "ann-forged", .target = "users/ann"}, notSignedIn},
+      {{.operation = Operation::set, .target = "a", .value = std::string(kMaxTextBytes + 1, 'x')}, tooLarge},
+      {{.operation = Operation::putFile, .target = "a", .bytes = std::string(kMaxFileBytes + 1, 'x')}, tooLarge},
+      {{.operation = Operation::listen, .target = "usernames", .value = "first"}, malformed},
+      {{.operation = Operation::call, .target = "giveMeCoins"}, notFound},
+      {{.operation = Operation::logEvent, .target = ""}, malformed},
+  };
+  const auto transport = Connect();
+  for (const auto& [request, error] : cases) EXPECT_EQ(SendRaw(*transport, request), error) << request.target;
+
+  TestDevice& greedy = NewDevice();
+  std::vector<Subscription> listeners;
+  for (int i = 0; i < 65; ++i) listeners.push_back(greedy.Listen(paths::Usernames()));
+  EXPECT_EQ(greedy.Hear(1), Texts{"error"});
+}
+
+}  // namespace
+}  // namespace pg::backend

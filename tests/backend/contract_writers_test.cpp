@@ -1,0 +1,121 @@
+#include "backend/client/records.h"
+#include "backend/contract_fixture.h"
+
+namespace pg::backend {
+namespace {
+
+using namespace std::chrono_literals;
+
+void SetTotal(TestDevice& player, const std::string& name, int total) {
+  player.Set(paths::BoardEntry(paths::AllMapsBoard(), name), total);
+}
+
+TEST_P(BackendContract, ASeasonTurnsOverOnceEvenAfterDowntime) {
+  const DateTime start = clock.Now();
+  const auto annsFile = folder.Path() / "ann.json";
+  TestDevice &ann = NewDevice(annsFile), &ben = NewPlayer("Ben");
+  ann.Register("guest1");
+  const std::string annId = ann.Id(), benId = ben.Id();
+  SetTotal(ann, "guest1", 100);
+  SetTotal(ann, "guest1", 250);
+  SetTotal(ben, "Ben", 300);
+
+  // A rename, in the game's order, is not a win.
+  ann.Set(paths::Username("Ann"), annId);
+  for (const std::string& board : {paths::AllMapsBoard(), paths::SeasonBoard()}) {
+    ann.Set(paths::BoardEntry(board, "Ann"), 250);
+    ann.Await(ann.client.Remove(paths::BoardEntry(board, "guest1")));
+  }
+  ann.Await(ann.client.Remove(paths::Username("guest1")));
+  EXPECT_EQ(ParseHighscoreBoard(ann.Get(paths::SeasonBoard())), (HighscoreBoard{{"Ann", 250}, {"Ben", 300}}));
+
+  Stop();
+  clock.Advance(24h * 23);
+  for (int starts = 0; starts < 2; ++starts) {
+    Stop();
+    Start();
+    EXPECT_EQ(Admin().Read(paths::LastSeasonPlacement(annId)).Int(), 2);
+    EXPECT_EQ(Admin().Read(paths::SeasonRewardMessage(annId)).Text(), "diamonds 40");
+    EXPECT_EQ(Admin().Read(paths::SeasonRewardMessage(benId)).Text(), "diamonds 100");
+    EXPECT_FALSE(Admin().Read(paths::SeasonBoard()).Exists());
+    EXPECT_EQ(Admin().Read(paths::SeasonTimestamp()).Int64(), ToUnixMilliseconds(start + 24h * 28));
+    EXPECT_EQ(Admin().Read(paths::PublicPack("Sale")).Child("Time/Start").Int64(),
+              ToUnixMilliseconds(start + 24h * 22) / 1000);
+  }
+
+  // The next season counts from nothing, ends by itself, and keeps the reward that has not been collected.
+  TestDevice& annAgain = NewDevice(annsFile);
+  SetTotal(annAgain, "Ann", 260);
+  EXPECT_EQ(ParseHighscoreBoard(annAgain.Get(paths::SeasonBoard())), (HighscoreBoard{{"Ann", 10}}));
+  const Subscription inbox = annAgain.Listen(paths::Messages(annId));
+  annAgain.Hear(1);
+  clock.Advance(24h * 5);
+  EXPECT_EQ(annAgain.Hear(1), Texts{"~SeasonReward=diamonds 140"});
+}
+
+TEST_P(BackendContract, AMoveIsStampedAndPushedToTheOpponent) {
+  TestDevice &ann = NewPlayer("Ann"), &ben = NewPlayer("Ben");
+  ben.Await(ben.client.CheckDependencies());
+  ben.Set(paths::PushToken(ben.Id()), ben.Await(ben.client.GetPushToken()));
+  const Subscription pushes =
+      ben.client.OnPushMessage([&](const PushMessage& message) { ben.heard.push_back(message.data.at("topic")); });
+
+  const std::string stamp = paths::MatchTimestamp(MatchName(ben.Id(), ann.Id()), "Forest");
+  ann.Set(paths::Match(ben.Id(), ann.Id()), "1 Forest");
+  ann.Set(paths::Match(ann.Id(), ben.Id()), "0 Forest");
+  EXPECT_EQ(ben.Hear(1), Texts{"match"});
+  const std::int64_t moved = ToUnixMilliseconds(clock.Now());
+  EXPECT_EQ(ben.Get(stamp).Int64(), moved);
+
+  clock.Advance(1h);
+  ben.Await(ben.client.Remove(paths::Match(ben.Id(), ann.Id())));
+  ben.Set(paths::Match(ann.Id(), ben.Id()), "-3 Forest");
+  EXPECT_EQ(ben.Get(stamp).Int64(), moved);
+  ann.Await(ann.client.Remove(paths::Match(ann.Id(), ben.Id())));
+  EXPECT_FALSE(ben.Get(stamp).Exists());
+}
+
+TEST_P(BackendContract, ABonusCodePaysEachPlayerOnceAndEventsAreKept) {
+  for (const char* name : {"Ann", "Ben"}) {
+    TestDevice& player = NewPlayer(name);
+    EXPECT_EQ(player.Await(player.client.Call(kCheckBonuscode, "five")), kBonuscodeInvalid);
+    EXPECT_EQ(player.Await(player.client.Call(kCheckBonuscode, " FORE ")), "success");
+    player.client.LogEvent("redeemed", {{"by", name}, {"success", 1}});
+    EXPECT_EQ(player.Await(player.client.Call(kCheckBonuscode, "fore")), "double");
+
+    const Snapshot inbox = player.Get(paths::Messages(player.Id()));
+    ASSERT_EQ(inbox.Children().size(), 1u);
+    EXPECT_EQ(InboxEntry::Parse(inbox.Children()[0].Key(), inbox.Children()[0].Text()).value().reward.coins, 500);
+    const AnalyticsEvent event = Admin().Events("redeemed").back();
+    EXPECT_EQ(event.userId, player.Id());
+    EXPECT_EQ(event.parameters, (EventParameters{{"by", name}, {"success", 1}}));
+  }
+}
+
+TEST_P(BackendContract, ANewHouseSeedReplacesTheOldAndSparesPlayers) {
+  const auto plant = [&](std::string_view seed, std::string_view run) {
+    Stop();
+    WriteTestFile(Data() / "seed.json", seed);
+    WriteTestFile(Data() / "run", run);
+    Start();
+  };
+  const std::string board = paths::ClassicBoard("Forest");
+  plant(R"({"players": {"bot1": "Bot One"}, "values": {"Highscore/Classic/Forest/Total/Bot One": 20},
+            "files": {"Highscore/Forest/Total/bot1": "run"}})",
+        "first");
+  TestDevice& ann = NewPlayer("Ann");
+  ann.Set(paths::BoardEntry(board, "Ann"), 30);
+  EXPECT_EQ(KeysOf(ann.Get(board, Order::byValue)), (Texts{"Bot One", "Ann"}));
+  EXPECT_EQ(ann.Get(paths::UserName("bot1")).Text(), "Bot One");
+
+  constexpr char kSecond[] = R"({"players": {"bot2": "Bot Two"}, "files": {"Highscore/Forest/Total/bot2": "run"}})";
+  plant(kSecond, "second");
+  plant(kSecond, "recorded again");
+  EXPECT_EQ(KeysOf(Admin().Read(paths::Usernames())), (Texts{"Ann", "Bot Two"}));
+  EXPECT_EQ(KeysOf(Admin().Read(board)), Texts{"Ann"});
+  EXPECT_EQ(Admin().File("Highscore/Forest/Total/bot1"), std::nullopt);
+  EXPECT_EQ(Admin().File("Highscore/Forest/Total/bot2"), "recorded again");
+}
+
+}  // namespace
+}  // namespace pg::backend

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include "backend/websocket/server_address.h"
+
+namespace pg::backend {
+
+// A connection to a server on this machine that sends whatever a test likes.
+class RawSocket {
+ public:
+  explicit RawSocket(const std::string& serverAddress) {
+    const auto port = static_cast<std::uint16_t>(std::stoi(ServerAddress::Parse(serverAddress).value().port));
+    const sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0) {
+      throw std::runtime_error("Cannot connect");
+    }
+  }
+  RawSocket(const RawSocket&) = delete;
+  ~RawSocket() { close(socket); }
+
+  // False once the server has hung up.
+  bool Send(std::string_view bytes) const {
+    return send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
+  }
+
+  // Until `end` has come, or the server has hung up.
+  std::string Receive(std::string_view end = {}) const {
+    std::string received;
+    std::array<char, 4096> buffer;
+    while (end.empty() || received.find(end) == std::string::npos) {
+      const auto count = recv(socket, buffer.data(), buffer.size(), 0);
+      if (count <= 0) break;
+      received.append(buffer.data(), count);
+    }
+    return received;
+  }
+
+  std::string Http(std::string_view methodAndTarget, std::string_view body = {}) const {
+    Send(fmt::format("{} HTTP/1.1\r\nHost: test\r\nContent-Length: {}\r\n\r\n{}", methodAndTarget, body.size(), body));
+    return Receive();
+  }
+
+  void Upgrade() const {
+    Send(
+        "GET / HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
+        "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    Receive("\r\n\r\n");
+  }
+
+  // One text frame, masked with zeros.
+  bool SendMessage(std::string_view text) const {
+    const int lengthBytes = text.size() < 126 ? 0 : text.size() < 65536 ? 2 : 8;
+    const std::size_t lengthCode = lengthBytes == 0 ? text.size() : lengthBytes == 2 ? 126 : 127;
+    std::string frame{'\x81', static_cast<char>(0x80 | lengthCode)};
+    for (int i = lengthBytes - 1; i >= 0; --i) frame += static_cast<char>(text.size() >> 8 * i);
+    return Send(frame.append(4, '\0').append(text));
+  }
+
+ private:
+  int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+};
+
+}  // namespace pg::backend

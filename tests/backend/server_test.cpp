@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "backend/postgres/postgres_connection.h"
+#include "backend/postgres/postgres_store.h"
+#include "backend/raw_socket.h"
+#include "backend/service/service.h"
+#include "backend/test_device.h"
+#include "backend/websocket/websocket_transport.h"
+#include "backend/websocket/wire.h"
+#include "hosting/postgres_instance.h"
+#include "hosting/server_process.h"
+
+namespace pg::backend {
+namespace {
+
+using namespace hosting;
+
+const EmailCredential kAnn{"ann@example.org", "secret1"};
+
+std::unique_ptr<Transport> Connect(const ServerProcess& server) { return MakeWebSocketTransport({server.Address()}); }
+
+bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+bool IsHealthy(const ServerProcess& server) {
+  return RawSocket(server.Address()).Http("GET /health").ends_with("ok\n");
+}
+
+TEST(BackendServer, AKillDuringWritesLosesNothingAcknowledged) {
+  ServerProcess server;
+  TestDevice ann(Connect(server));
+  ann.Register("Ann");
+  const std::string node = paths::User(ann.Id()) + "/writes";
+  const Subscription listener = ann.Listen(node);
+
+  Texts acknowledged;
+  int written = 0;
+  const auto writeMore = [&] {
+    for (int i = 0; i < 20; ++i) {
+      const std::string key = std::to_string(written++);
+      ann.client.Set(node + '/' + key, 1).Then([&acknowledged, key](const Task<>& write) {
+        if (write.Succeeded()) acknowledged.push_back(key);
+      });
+    }
+  };
+  for (const std::size_t killAfter : {100, 1000}) {
+    ann.PumpUntil([&] {
+      writeMore();
+      return acknowledged.size() >= killAfter;
+    });
+    server.Kill();
+    ann.PumpUntil([&] { return !ann.client.IsReachable() && !ann.client.HasPendingTasks(); });
+    server.Start();
+    ann.PumpUntil([&] { return ann.client.IsReachable(); });
+
+    const Snapshot kept = ann.Get(node);
+    for (const std::string& key : acknowledged) ASSERT_TRUE(kept.HasChild(key)) << key;
+    // The listener has resumed by itself, and has heard of each write exactly once.
+    ann.PumpUntil([&] { return !ann.client.HasPendingTasks(); });
+    EXPECT_EQ(ann.heard.size(), ann.Get(node).Children().size());
+  }
+}
+
+TEST(BackendServer, ProcessesShareOnePostgresAndOutliveIt) {
+  PostgresInstance postgres;
+  ServerProcess one({"--database", postgres.Address()}), two({"--database", postgres.Address()});
+  TestDevice ann(Connect(one)), ben(Connect(two));
+  ann.Register("Ann");
+  ben.Register("Ben");
+  const Subscription matches = ben.Listen(paths::Matches(ben.Id()));
+  ben.Await(ben.client.RefreshToken());
+  ann.Set(paths::Match(ben.Id(), ann.Id()), "1 Forest");
+  EXPECT_EQ(ben.Hear(1), Texts{'+' + ann.Id() + "=1 Forest"});
+
+  for (int i = 0; i < 20; ++i) {
+    const std::string path = paths::Username(fmt::format("name{}", i));
+    const auto annClaims = ann.client.Set(path, ann.Id()), benClaims = ben.client.Set(path, ben.Id());
+    EXPECT_NE(ann.Try(annClaims), ben.Try(benClaims));
+  }
+
+  postgres.Stop();
+  EXPECT_EQ(ann.Try(ann.client.Set(paths::UserCoins(ann.Id()), 1)), ErrorCode::unavailable);
+  EXPECT_FALSE(IsHealthy(one));
+  postgres.Start();
+  ann.Set(paths::Match(ben.Id(), ann.Id()), "2 Forest");
+  EXPECT_EQ(ben.Hear(1), Texts{'~' + ann.Id() + "=2 Forest"});
+  EXPECT_TRUE(IsHealthy(one));
+
+  PostgresConnection(postgres.Address()).Execute("UPDATE schema_version SET version = version + 1");
+  EXPECT_THROW(OpenPostgresStore(postgres.Address()), StoreError);
+}
+
+TEST(BackendServer, OfSeveralProcessesOnlyOneEndsTheSeason) {
+  PostgresInstance postgres;
+  TemporaryFolder folder;
+  ManualClock clock;
+  ServiceOptions options = EmbeddedServiceOptions(folder.Path(), false);
+  options.houseFolder.clear();
+  options.openStore = [&] { return OpenPostgresStore(postgres.Address()); };
+  TestDevice ann(MakeEmbeddedTransport(std::make_shared<Service>(options, clock)));
+  TestDevice ben(MakeEmbeddedTransport(std::make_shared<Service>(options, clock)));
+  ann.Register("Ann");
+  ben.Register("Ben");
+  ann.Set(paths::BoardEntry(paths::AllMapsBoard(), "Ann"), 10);
+
+  clock.Advance(std::chrono::days(400));
+  const auto first = ann.client.Get(paths::SeasonRewardTable()), second = ben.client.Get(paths::SeasonRewardTable());
+  ann.Await(first);
+  const std::string prize = ben.Await(second).Child("1").Text();
+  EXPECT_EQ(ann.Get(paths::SeasonRewardMessage(ann.Id())).Text(), "diamonds " + prize);
+}
+
+TEST(BackendServer, AMailedLinkLeadsToAFormThatSetsThePassword) {
+  TemporaryFolder folder;
+  const auto mailFile = folder.Path() / "mail";
+  ServerProcess server({"--sendmail", fmt::format("cat > {0}.new && mv {0}.new {0}", mailFile.string()),
+                        "--public-address", "https://golf.example.org"});
+  TestDevice ann(Connect(server));
+  ann.Await(ann.client.CreateAccount(kAnn));
+  ann.Await(ann.client.SendPasswordReset(kAnn.email));
+  ASSERT_TRUE(Eventually([&] { return exists(mailFile); }));
+  const std::string token = TokenIn(*ReadFile(mailFile));
+  EXPECT_TRUE(Contains(*ReadFile(mailFile), "https://golf.example.org/reset?token="));
+
+  const auto http = [&](const std::string& request, const std::string& body = {}) {
+    return RawSocket(server.Address()).Http(request, body);
+  };
+  EXPECT_TRUE(Contains(http("GET /reset?token=" + token), "value=\"" + token + '"'));
+  EXPECT_FALSE(Contains(http("GET /reset?token=a-%22%3E%3Cscript%3E"), "script"));
+  EXPECT_TRUE(Contains(http("POST /reset", "password=abc&token=" + token), "at least 6"));
+  EXPECT_TRUE(Contains(http("POST /reset", "token=" + token + "&password=new+%C3%A4%26"), "is changed"));
+  EXPECT_TRUE(Contains(http("POST /reset", "token=" + token + "&password=another"), "has been used"));
+  EXPECT_EQ(ann.Try(ann.client.SignIn(EmailCredential{kAnn.email, "new ä&"})), kSuccess);
+
+  EXPECT_EQ(server.Process().Stop(SIGTERM), 0);
+  for (const std::string& secret : {token, kAnn.password}) EXPECT_FALSE(Contains(server.Process().Output(), secret));
+}
+
+TEST(BackendServer, TheCommandLineResetsAPasswordInTheGamesOwnDatabase) {
+  TemporaryFolder home;
+  const SystemClock clock;
+  const auto service = std::make_shared<Service>(EmbeddedServiceOptions(home.Path() / "puttergeist", false), clock);
+  TestDevice ann(MakeEmbeddedTransport(service));
+  ann.Await(ann.client.CreateAccount(kAnn));
+  ann.Await(ann.client.SendPasswordReset(kAnn.email));
+  service->Settle(std::chrono::minutes(1));
+  const std::string token =
+      TokenIn(*ReadFile(*std::filesystem::directory_iterator(home.Path() / "puttergeist/outbox")));
+
+  const std::vector<std::string> command{
+      "sh",        "-c", R"(echo secret2 | XDG_DATA_HOME="$1" "$0" reset-password --token "$2")", ServerProgram(),
+      home.Path(), token};
+  EXPECT_EQ(ChildProcess(command, home.Path() / "log").Wait(), 0);
+  EXPECT_EQ(ChildProcess(command, home.Path() / "log").Wait(), 1);
+  EXPECT_EQ(ann.Try(ann.client.SignIn(EmailCredential{kAnn.email, "secret2"})), kSuccess);
+}
+
+TEST(BackendServer, TheClientTrustsOnlyTheRightCertificateAndNoClearLine) {
+  TemporaryFolder folder;
+  const std::string certificate = folder.Path() / "certificate.pem", key = folder.Path() / "key.pem";
+  ASSERT_EQ(ChildProcess({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=test", "-addext",
+                          "subjectAltName=DNS:localhost", "-keyout", key, "-out", certificate},
+                         folder.Path() / "log")
+                .Wait(),
+            0);
+  const ServerProcess secure({"--certificate", certificate, "--key", key}), clear;
+  const auto greet = [](std::string_view start, const ServerProcess& server, const std::string& authority) {
+    const std::string address = fmt::format("{}:{}", start, ServerAddress::Parse(server.Address())->port);
+    return SendRaw(*MakeWebSocketTransport({address, authority}), {.operation = Operation::hello});
+  };
+  EXPECT_EQ(greet("wss://localhost", secure, certificate), kSuccess);
+  EXPECT_EQ(greet("wss://localhost", secure, ""), ErrorCode::offline);
+  EXPECT_EQ(greet("wss://127.0.0.1", secure, certificate), ErrorCode::offline);
+  EXPECT_EQ(greet("ws://localhost", clear, ""), kSuccess);
+  // This address would reach the server too, but it is not a loopback address.
+  EXPECT_EQ(greet("ws://0.0.0.0", clear, ""), ErrorCode::offline);
+  EXPECT_EQ(greet("http://localhost", clear, ""), ErrorCode::offline);
+  EXPECT_THROW(ServerProcess({"--listen", "0.0.0.0"}), std::runtime_error);
+}
+
+TEST(BackendServer, HostileClientsAreDroppedWhileOthersAreServed) {
+  ServerProcess server;
+  const RawSocket silent(server.Address());
+  TestDevice ann(Connect(server));
+  ann.Register("Ann");
+
+  std::string unknownOperation = wire::Encode(Request{.operation = static_cast<Operation>(99)});
+  for (const std::string& message : {std::string("hello"), std::string("{}"), std::string(100'000, '['),
+                                     unknownOperation, std::string(wire::kMaxRequestBytes + 1, ' ')}) {
+    const RawSocket hostile(server.Address());
+    hostile.Upgrade();
+    hostile.SendMessage(message);
+    hostile.Send(std::string_view("\x88\x80\0\0\0\0", 6));  // Agrees to a close, should the server offer one.
+    EXPECT_FALSE(Contains(hostile.Receive(), "kind")) << message.substr(0, 20);
+  }
+
+  // This one asks for a large node again and again, and never reads.
+  for (int i = 0; i < 200; ++i) {
+    ann.client.Set(paths::BoardEntry(paths::ClassicBoard(fmt::format("{:0150}", i)), "Ann"), 1);
+  }
+  ann.Get(paths::Usernames());
+  const RawSocket deaf(server.Address());
+  deaf.Upgrade();
+  const std::string ask = wire::Encode(Request{.operation = Operation::get, .target = paths::ClassicBoards()});
+  for (int i = 0; i < 2000; ++i) deaf.SendMessage(ask);
+  EXPECT_EQ(ann.Get(paths::UserName(ann.Id())).Text(), "Ann");
+  server.Process().AwaitOutput("does not read");
+  EXPECT_TRUE(IsHealthy(server));
+}
+
+}  // namespace
+}  // namespace pg::backend
