@@ -8,12 +8,12 @@ using enum ErrorCode;
 
 const EmailCredential kAnn{"ann@example.org", "secret1"};
 
+constexpr std::array kDeploymentNames{"Embedded", "WebSocketSqlite", "WebSocketPostgres"};
+
 INSTANTIATE_TEST_SUITE_P(, BackendContract,
                          testing::Values(Deployment::Embedded, Deployment::WebSocketSqlite,
                                          Deployment::WebSocketPostgres),
-                         [](const auto& info) {
-                           return std::array{"Embedded", "WebSocketSqlite", "WebSocketPostgres"}[info.index];
-                         });
+                         [](const auto& info) { return kDeploymentNames[info.index]; });
 
 TEST_P(BackendContract, EachChangeOfAccountIsOneEventBeforeItsTask) {
   TestDevice& device = NewDevice();

@@ -80,7 +80,7 @@ void ServeCommand::Run() const {
                      .liveDataFolder = dataFolder.empty() ? ContentFolder() / "backend" : dataFolder,
                      .houseFolder = ContentFolder() / "house",
                      .sendMail = sendmail.empty() ? OutboxMailer(ServerFolder() / "outbox") : CommandMailer(sendmail),
-                     .resetFormAddress = (publicAddress.empty() ? "http" + here : publicAddress).append(kResetFormPath),
+                     .resetFormAddress = (publicAddress.empty() ? "http" + here : publicAddress) + kResetFormPath,
                      .attemptsPerMinute = attemptsPerMinute},
       clock);
   if (const auto failure = service->Administer([](Database&) {})) throw std::runtime_error(failure->message);

@@ -9,7 +9,7 @@
 
 namespace pg::backend {
 
-inline constexpr std::string_view kResetFormPath = "/reset";
+inline constexpr char kResetFormPath[] = "/reset";
 
 struct Page {
   unsigned status = 200;

@@ -127,7 +127,7 @@ class Line : public std::enable_shared_from_this<Line> {
   // A handler that goes on with `next`, unless the attempt has failed or been given up.
   template <class Next>
   auto Then(Next next) {
-    return [self = shared_from_this(), current = attempt, next](error_code error, auto... results) {
+    return [self = shared_from_this(), current = attempt, next](error_code error, auto... results) -> void {
       if (self->attempt != current) return;
       error ? self->Lose(error.message()) : next(results...);
     };
@@ -177,21 +177,24 @@ class Line : public std::enable_shared_from_this<Line> {
   }
 
   void Read() {
-    attempt->stream.async_read(attempt->incoming, Then([this](std::size_t) {
-                                 auto packet = wire::DecodePacket(View(attempt->incoming));
-                                 if (!packet) return Lose("it sent something malformed");
-                                 attempt->incoming.clear();
-                                 if (packet->kind == Packet::Kind::reply) underWay.erase(packet->id);
-                                 mailbox.Put(std::move(*packet));
-                                 Read();
-                               }));
+    attempt->stream.async_read(attempt->incoming, Then([this](std::size_t) { TakePacket(); }));
+  }
+
+  void TakePacket() {
+    auto packet = wire::DecodePacket(View(attempt->incoming));
+    if (!packet) return Lose("it sent something malformed");
+    attempt->incoming.clear();
+    if (packet->kind == Packet::Kind::reply) underWay.erase(packet->id);
+    mailbox.Put(std::move(*packet));
+    Read();
   }
 
   void Write() {
-    attempt->stream.async_write(asio::buffer(attempt->outgoing.front()), Then([this](std::size_t) {
-                                  attempt->outgoing.pop_front();
-                                  if (!attempt->outgoing.empty()) Write();
-                                }));
+    const auto written = [this](std::size_t) {
+      attempt->outgoing.pop_front();
+      if (!attempt->outgoing.empty()) Write();
+    };
+    attempt->stream.async_write(asio::buffer(attempt->outgoing.front()), Then(written));
   }
 
   void Lose(const std::string& reason) {
