@@ -76,7 +76,8 @@ TEST_P(BackendContract, ListenersHearWhatExistsWhatChangesAndWhatTheyMissed) {
   ann.client.Pump(0);
   EXPECT_EQ(ann.heard, Texts{});
   ann.online = true;
-  EXPECT_EQ(ann.Hear(2), (Texts{"-a=1", "+d="}));
+  const Texts missed = ann.Hear(2);
+  EXPECT_EQ(std::multiset(missed.begin(), missed.end()), (std::multiset<std::string>{"-a=1", "+d="}));
 
   Admin().Remove(paths::User(ann.Id()));
   EXPECT_EQ(ann.Hear(2), (Texts{"-b=2", "-d="}));

@@ -185,14 +185,14 @@ TEST(BackendServer, HostileClientsAreDroppedWhileOthersAreServed) {
   TestDevice ann(Connect(server));
   ann.Register("Ann");
 
-  std::string unknownOperation = wire::Encode(Request{.operation = static_cast<Operation>(99)});
+  const std::string unknownOperation = wire::Encode(Request{.operation = static_cast<Operation>(99)});
   for (const std::string& message : {std::string("hello"), std::string("{}"), std::string(100'000, '['),
                                      unknownOperation, std::string(wire::kMaxRequestBytes + 1, ' ')}) {
     const RawSocket hostile(server.Address());
     hostile.Upgrade();
     hostile.SendMessage(message);
-    hostile.Send(std::string_view("\x88\x80\0\0\0\0", 6));  // Agrees to a close, should the server offer one.
-    EXPECT_FALSE(Contains(hostile.Receive(), "kind")) << message.substr(0, 20);
+    hostile.SendMessage(wire::Encode(Request{.operation = Operation::hello}));
+    EXPECT_FALSE(Contains(hostile.Receive("kind"), "kind")) << message.substr(0, 20);
   }
 
   // This one asks for a large node again and again, and never reads.
