@@ -24,7 +24,6 @@ void BringProgressFromTheTutorial(GameHarness& game) {
   ProfileSaveFile().Save(save_key::kCoins, 700);
   ProfileSaveFile().Save(save_key::kXp, 40);
   ProfileSaveFile().Save(save_key::kUnlockedSkins, Texts{"Skin_Default", "Skin_Wheel"});
-  ProfileSaveFile().Save(save_key::kSkin, std::string("Skin_Wheel"));
   ProfileSaveFile().Save(save_key::kUnlockedCampaignLevels, Texts{"Level_1", "Level_2"});
 }
 
@@ -42,6 +41,10 @@ TEST(JourneyAccounts, GuestUpgradesMakesAFriendRedeemsACodeAndMovesToANewDevice)
   for (const std::string& board : boards) admin.Set(paths::BoardEntry(board, guestName), 19);
   admin.PutFile(paths::HighscoreGhostFile("FriendlyForest", "Total", annId), "the best");
   admin.PutFile(paths::HighscoreGhostFile("FriendlyForest", "QuickPlay", annId), "another");
+
+  ann.Tap("Skins");
+  ann.Tap("Skin_Wheel");
+  ann.Tap("Home");
 
   // Friends need an account, so the guest is asked for a name.
   ann.Tap("Friend list");

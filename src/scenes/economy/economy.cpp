@@ -1,5 +1,7 @@
 #include "scenes/economy/economy.h"
 
+#include "engine/ui/text.h"
+#include "game/economy_ui/ui_level.h"
 #include "game/shell/screen_manager.h"
 #include "scenes/economy/level_bar.h"
 #include "scenes/menu/main_menu.h"
@@ -7,7 +9,8 @@
 namespace pg {
 
 void BuildEconomy(MainMenu& menu) {
-  AddLevelBar(menu.topBar, /*leadsToShop=*/true);
+  // The home screen shows the name in large.
+  AddLevelBar(menu.topBar, /*leadsToShop=*/true).userNameText->SetActive(false);
   BuildChests(menu);
   BuildFreeRewards(menu);
   BuildShop(menu);
