@@ -2,6 +2,7 @@
 
 #include "engine/render/renderer.h"
 #include "figures.h"
+#include "game/play/player.h"
 #include "support/golfer.h"
 #include "support/sign_in.h"
 
@@ -10,12 +11,10 @@ namespace {
 
 constexpr char kMap[] = "FriendlyForest";
 
-void PlayRound(GameHarness& game, const std::function<void()>& onTee) {
+void PlayRound(GameHarness& game, const std::function<void(Ref<Player>)>& playHole) {
   for (int hole = 0; hole < 6; ++hole) {
     if (hole > 0) game.Tap("CONTINUE");
-    WaitForBall(game);
-    onTee();
-    PlayHole(game);
+    playHole(WaitForBall(game));
   }
 }
 
@@ -42,8 +41,17 @@ const bool simulation = Measure("sim_speed", [] {
   GameHarness game;
   StartCourse(game, kMap);
   const double start = GameTime();
-  const double milliseconds = Milliseconds([&] { PlayRound(game, [] {}); });
-  return Figures{{"sim_speed", (GameTime() - start) * 1000 / milliseconds}};
+  double planning = 0;  // The golfer's thinking is no part of the game.
+  const double milliseconds = Milliseconds([&] {
+    PlayRound(game, [&](Ref<Player> ball) {
+      while (ball && !ball->inCup) {
+        Stroke stroke;
+        planning += Milliseconds([&] { stroke = PlanStroke(); });
+        Play(game, stroke);
+      }
+    });
+  });
+  return Figures{{"sim_speed", (GameTime() - start) * 1000 / (milliseconds - planning)}};
 });
 
 // From the menu to the course's first drawn frame, in milliseconds and in frames of play; then the memory of a round.
@@ -60,9 +68,10 @@ const bool loading = Measure("course_load_ms course_load_frames peak_rss_mb", []
   });
 
   double drawing = 0;
-  PlayRound(game, [&] {
+  PlayRound(game, [&](Ref<Player>) {
     DrawFrame(game);
     for (int frame = 0; frame < kFramesPerHole; ++frame) drawing += Milliseconds([&] { DrawFrame(game); });
+    PlayHole(game);
   });
   return Figures{{"course_load_ms", load},
                  {"course_load_frames", load / (drawing / (6 * kFramesPerHole))},

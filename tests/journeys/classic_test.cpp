@@ -32,6 +32,18 @@ std::vector<int> PlayRound(GameHarness& game, int wastedPerHole, const std::func
   return GameManager::singleton->hits;
 }
 
+// Through the rewards, and whatever level they bring.
+void ReturnToMenu(GameHarness& game) {
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    for (const char* button : {"COLLECT", "CONTINUE"}) {
+      if (game.CanTap(button)) game.Tap(button);
+    }
+    game.Run(3);
+    if (game.CanTap("Classic")) return;
+  }
+  game.Fail("the rewards do not lead back to the menu");
+}
+
 bool Earned(const std::string& event) { return std::ranges::count(GameManager::singleton->matchEvents, event) > 0; }
 
 TEST(JourneyClassic, ARecordBecomesTheGhostAndOutlastsAWorseRound) {
@@ -47,6 +59,9 @@ TEST(JourneyClassic, ARecordBecomesTheGhostAndOutlastsAWorseRound) {
   EXPECT_LT(std::ranges::max(best), 15) << "every hole was finished in the cup";
   EXPECT_TRUE(Earned("Map Highscore"));
   const SaveDocument record = GhostFile(ghost_path::Own(kMap)).Read();
+  game.Tap("COLLECT");
+  game.WaitForText("Map Highscore");
+  ReturnToMenu(game);
 
   game.Restart();
   OpenCourse(game);

@@ -34,9 +34,7 @@ void AimPivot::OnLateUpdate() {
 }
 
 void AimLine::OnLateUpdate() {
-  const bool shown = AwaitsStroke(ball) && ball->Get<ControlCam>()->cam->IsLive();
-  const auto points = Trace(shown ? Owner().ChildCount() : 0);
-
+  Retrace();
   const float draw = DrawOf(ball);
   const float speed = ball->swing.RemapStrength(SimulatedPhone::SwingRate(draw), true) * ball->speedMultiplier;
   const float reach = draw > 0 ? rollDistance.Evaluate(speed) : 0;
@@ -54,16 +52,26 @@ void AimLine::OnLateUpdate() {
   }
 }
 
-std::vector<std::optional<Vec3>> AimLine::Trace(int steps) const {
+// A trace takes two rays for each dot, so while the aim rests it only keeps up with obstacles that move.
+void AimLine::Retrace() {
+  constexpr double kStaleSeconds = 0.2;
+  const OrbitRig& rig = *ball->Get<ControlCam>()->cam;
+  if (!AwaitsStroke(ball) || !rig.IsLive()) return points.clear();
+  const Vec4 aim{ball->Owner().Position(), rig.heading};
+  if (aim == traced && GameTime() - tracedAt < kStaleSeconds) return;
+  traced = aim;
+  tracedAt = GameTime();
+  Trace(aim, FromEuler(0, rig.heading, 0) * kForward);
+}
+
+void AimLine::Trace(Vec3 at, Vec3 heading) {
   constexpr float kLargestStep = 0.08f;  // Up or down; more is an edge.
   Physics& physics = Service<Physics>();
-  std::vector<std::optional<Vec3>> points;
-  Vec3 at = ball->Owner().Position();
-  Vec3 heading = FromEuler(0, ball->Get<ControlCam>()->cam->heading, 0) * kForward;
+  points.clear();
   bool bounced = false;
   int stepsWithoutFloor = 0;
 
-  while (std::ssize(points) < steps) {
+  while (std::ssize(points) < Owner().ChildCount()) {
     float left = spacing;
     if (const auto wall = physics.Raycast(at, heading, 4 * spacing); wall && std::abs(wall->normal.y) < 0.6f) {
       const Vec3 normal = Normalized({wall->normal.x, 0, wall->normal.z});
@@ -88,7 +96,6 @@ std::vector<std::optional<Vec3>> AimLine::Trace(int steps) const {
     at = floor->point + kUp * ballRadius;
     points.push_back(floor->point + kUp * 0.008f);
   }
-  return points;
 }
 
 void SwingDisplay::OnLateUpdate() {

@@ -40,8 +40,12 @@ class AimLine : public Component {
  private:
   void OnLateUpdate() override;
 
-  // One point for each step; none where the line crosses a hole in the floor.
-  std::vector<std::optional<Vec3>> Trace(int steps) const;
+  void Retrace();
+  void Trace(Vec3 at, Vec3 heading);
+
+  std::vector<std::optional<Vec3>> points;  // One for each dot; none where the line crosses a hole in the floor.
+  Vec4 traced{0};                           // The ball's position and the heading that they belong to.
+  double tracedAt = 0;
 };
 
 // The part of the controls that follows the swing: the shoot button's face, the gauge of the draw and the hint.
