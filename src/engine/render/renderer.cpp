@@ -7,6 +7,7 @@
 #include "engine/render/effects.h"
 #include "engine/render/passes/gather.h"
 #include "engine/render/passes/occlusion_pass.h"
+#include "engine/render/passes/overlay_pass.h"
 #include "engine/render/passes/painter.h"
 #include "engine/render/window.h"
 
@@ -24,6 +25,16 @@ View ViewOf(const Camera& camera, glm::ivec2 size) {
   return {camera.View(), camera.Projection(static_cast<float>(size.x) / static_cast<float>(size.y))};
 }
 
+int QualityLevel() {
+  const Graphics* graphics = FindService<Graphics>();
+  return graphics ? graphics->qualityLevel : Graphics().qualityLevel;
+}
+
+PixelRect Overlap(PixelRect a, PixelRect b) {
+  const glm::ivec2 corner = glm::max(a.corner, b.corner);
+  return {corner, glm::max(glm::min(a.corner + a.size, b.corner + b.size) - corner, 0)};
+}
+
 }  // namespace
 
 class Renderer::Frame final : public FrameContext {
@@ -32,8 +43,7 @@ class Renderer::Frame final : public FrameContext {
     const Camera* camera = Begin(size);
     if (!camera || hidden) return;
     const render::Eye eye(*view);
-    const Graphics* graphics = FindService<Graphics>();
-    const int level = graphics ? graphics->qualityLevel : Graphics().qualityLevel;
+    const int level = QualityLevel();
     const render::DrawList list = render::GatherScene(world, eye, level, camera->Get<CameraEffects>());
 
     const float range = list.lighting.atmosphere.shadowRange;
@@ -83,8 +93,13 @@ class Renderer::Frame final : public FrameContext {
 
   void DrawTree(Object& root, const View& treeView, PixelRect viewport, PixelRect clip) override {
     const render::Eye eye(treeView);
-    if (const render::DrawList list = render::GatherTree(root, eye); !list.solids.empty() || !list.sprites.empty()) {
-      painter.Paint(list, eye, {*target, viewport, clip, true}, nullptr, seconds);
+    const render::DrawList list = render::GatherTree(root, eye);
+    const PixelRect area = Overlap(viewport, clip);
+    if (!list.solids.empty() && QualityLevel() != 0) {
+      painter.Paint(list, eye, {gl::Sized(samples, Size(), Kind::kMultisampled), viewport, area}, nullptr, seconds);
+      overlay.Apply(*samples, *target, area);
+    } else if (!list.solids.empty() || !list.sprites.empty()) {
+      painter.Paint(list, eye, {*target, viewport, area, true}, nullptr, seconds);
     }
     PrepareForInterface();
   }
@@ -111,6 +126,7 @@ class Renderer::Frame final : public FrameContext {
   std::optional<gl::RenderTarget> samples;
   render::ShadowMap shadows{kShadowMapSide};
   render::OcclusionPass occlusion;
+  render::OverlayPass overlay;
   std::optional<View> view;
   float seconds = 0;
   bool depthUnresolved = false;

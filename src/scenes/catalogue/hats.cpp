@@ -110,7 +110,7 @@ MeshBuilder Propeller() {
 }
 
 MeshBuilder Pirate() {
-  const Color felt = Rgb(0x30334c);
+  const Color felt = Rgb(0x474b6b);
   const std::vector<Vec2> half = {{0, 1},         {0.35f, 0.93f}, {0.6f, 0.7f}, {0.82f, 0.46f},
                                   {1.22f, 0.36f}, {1.16f, 0.12f}, {0.8f, 0}};
   std::vector<Vec2> crest = half;

@@ -133,7 +133,7 @@ MeshPtr ChestLidMesh(const ChestLook& look) {
   lid.Extrude(Arch(kHalfDepth - 0.015f, 0.3f), 0.94f, planks, {.at = {0, 0.04f, 0}, .turn = {0, 90, 0}});
   AddRim(lid, 0.04f, look.metal);
   for (const float x : {-kStrapX, kStrapX}) {
-    lid.Extrude(Arch(kHalfDepth + 0.015f, 0.335f), 0.14f, look.metal, {.at = {x, 0.04f, 0}, .turn = {0, 90, 0}});
+    lid.Extrude(Arch(kHalfDepth + 0.015f, 0.345f), 0.14f, look.metal, {.at = {x, 0.025f, 0}, .turn = {0, 90, 0}});
     for (const float side : {-1.0f, 1.0f}) AddStud(lid, look, {x, 0.245f, side * 0.275f});
   }
 

@@ -1,0 +1,39 @@
+#include "engine/render/passes/overlay_pass.h"
+
+#include <GLES3/gl3.h>
+
+namespace pg::render {
+namespace {
+
+constexpr const char* kVertexShader = R"(
+layout(location = 0) in vec2 corner;
+void main() { gl_Position = vec4(corner, 0, 1); })";
+
+constexpr const char* kFragmentShader = R"(
+uniform sampler2D picture;
+out vec4 result;
+void main() { result = texelFetch(picture, ivec2(gl_FragCoord.xy), 0); })";
+
+}  // namespace
+
+OverlayPass::OverlayPass() : program(kVertexShader, kFragmentShader) {
+  screen.SetVertices(std::vector<Vec2>{{-1, -1}, {-1, 3}, {3, -1}});
+}
+
+void OverlayPass::Apply(const gl::RenderTarget& samples, const gl::RenderTarget& frame, PixelRect area) {
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(area.corner.x, area.corner.y, area.size.x, area.size.y);
+  samples.ResolveInto(gl::Sized(resolved, frame.Size(), gl::RenderTarget::Kind::kPlain), false);
+
+  frame.Bind();
+  resolved->Colors().Bind();
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  program.Use();
+  screen.Draw();
+  glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace pg::render

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/gl/program.h"
+#include "engine/render/gl/render_target.h"
+#include "engine/render/gl/vertex_buffer.h"
+#include "engine/render/interface_pass.h"
+
+namespace pg::render {
+
+// Blends a multisampled picture over a finished frame, which gives the models in the interface smooth edges.
+class OverlayPass {
+ public:
+  OverlayPass();
+
+  // Both targets have the same size. Only `area` is touched.
+  void Apply(const gl::RenderTarget& samples, const gl::RenderTarget& frame, PixelRect area);
+
+ private:
+  gl::Program program;
+  gl::VertexBuffer screen{{2}, gl::VertexBuffer::Usage::kStatic};
+  std::optional<gl::RenderTarget> resolved;
+};
+
+}  // namespace pg::render
