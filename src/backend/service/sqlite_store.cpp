@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <map>
+
 #include "backend/service/store.h"
 
 namespace pg::backend {
@@ -134,10 +136,14 @@ class SqliteStore final : public Store {
     Commit();
   }
 
-  std::vector<Entry> Execute(const std::string& sql) { return Statement(connection.get(), sql).Run(); }
+  std::vector<Entry> Execute(const std::string& sql) {
+    return commands.try_emplace(sql, connection.get(), sql).first->second.Run();
+  }
+
   TableStatements& Of(Table table) { return tables[static_cast<std::size_t>(table)]; }
 
   Connection connection{nullptr, sqlite3_close};
+  std::map<std::string, Statement> commands;
   std::vector<TableStatements> tables;
 };
 
