@@ -19,7 +19,7 @@ namespace http = beast::http;
 using beast::error_code;
 
 // A device that has this much under way is not read from until it has its answers, so it cannot crowd out others.
-constexpr std::size_t kMaxRequestsUnderWay = 32;
+constexpr std::size_t kMaxRequestsUnderWay = 8;
 constexpr std::size_t kMaxBytesUnderWay = 1 << 20;
 // One that lets this much pile up unread is dropped.
 constexpr std::size_t kMaxUnsentBytes = 16 << 20;
