@@ -48,7 +48,7 @@ TEST(ShellPictures, LoaderAndNotices) {
 
 TEST_F(EconomyPictures, MatchRewards) {
   Profile().currentXP = 1040;
-  ShowMatchEvents({"Hole in One", "Hole Highscore", "Hole in One", "Map Highscore", "Completed", "Match Win"});
+  ShowMatchEvents(game, {"Hole in One", "Hole Highscore", "Hole in One", "Map Highscore", "Completed", "Match Win"});
   Take("match_events", 3);
   game.WaitForText("Level up!");
   Take("level_up");

@@ -42,7 +42,7 @@ void UiEffectScaleDown::DisableUI() {
   if (std::exchange(leaving, true)) return;
   currentScale = Owner().LocalScale();
   TweenScale(Owner(), 0, kShrinkSeconds).Eased(Ease::OutBack).OnComplete(*this, [this] {
-    if (LayoutGroupFade) return StartCollapsing();
+    if (LayoutGroupFade && IsLive()) return StartCollapsing();
     finished.Raise();
     Restore();
   });
@@ -76,6 +76,15 @@ void UiEffectScaleDown::OnUpdate() {
   if (destroyAfterFade) return Owner().Destroy();
   rt->size.y = askedHeight;
   Restore();
+}
+
+// A collapse that was cut short must not go on when the object is next shown.
+void UiEffectScaleDown::OnDisable() {
+  finished.Clear();
+  if (!std::exchange(lerping, false)) return;
+  leaving = false;
+  rt->size.y = askedHeight;
+  Owner().SetLocalScale(currentScale);
 }
 
 void UiEffectScaleDown::Restore() {

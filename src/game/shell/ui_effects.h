@@ -58,7 +58,7 @@ class UiEffectScaleDown : public Component {
 
  private:
   void OnUpdate() override;
-  void OnDisable() override { finished.Clear(); }
+  void OnDisable() override;
 
   void StartCollapsing();
   void Restore();

@@ -35,7 +35,7 @@ class ReelSounds : public Component {
 
 ScreenChestOpeningEffektItem& AddSlot(const Widget& strip, int index) {
   const Widget slot = strip.Box("Slot").Size(620, kPitch - 24).At(Anchor::kCenter, {0, index * kPitch}).Hidden();
-  slot.Background(style::Rounded(style::kDarkRow, 36));
+  slot.Background({Rgb(0x5d83cf), Rgb(0x4466b3), 36});
   auto& item = slot.Add<ScreenChestOpeningEffektItem>();
   const Widget glory = slot.Box("Glory").Hidden();
   if (index == kWinner) {

@@ -15,7 +15,7 @@ namespace pg {
 namespace {
 
 constexpr int kSlots = 4;
-constexpr float kLowerHeight = 860;  // Of the part below the chest, down to the screen's edge.
+constexpr float kLowerHeight = 885;  // Of the part below the chest, down to the screen's edge.
 
 void AddSlotButton(const Widget& row, int number) {
   const Widget slot = row.Box(fmt::format("Chest Slot {}", number)).Background(style::kNavy);
@@ -35,7 +35,7 @@ void AddSlotButton(const Widget& row, int number) {
 }
 
 void BuildPossibleItem(Object& root) {
-  const Widget tile = Widget(root).Size(196).Background(style::kWell);
+  const Widget tile = Widget(root).Size(196).Background(kItemTile);
   auto& item = root.Add<ScreenChestOpeningPossibleItem>();
   item.itemImage = tile.Picture().Margin(14);
   item.itemType = AddRankBadge(tile);
@@ -57,7 +57,7 @@ void AddStage(const Widget& parent, ScreenChestOpening& screen) {
   AddRays(stage, 1150, WithAlpha(Rgb(0x8fd3ff), 0.55f));
   const Widget view = stage.Model(1000).At(Anchor::kCenter);
   Object& rig = view.Content().AddChild("Chest Rig");
-  screen.chestSpawn = rig.AddChild("Chest Spawn").SetLocalPosition({0, -3.6f, 0}).SetLocalScale(6.6f);
+  screen.chestSpawn = rig.AddChild("Chest Spawn").SetLocalPosition({0, -3.6f, 0}).SetLocalScale(6.3f);
   screen.chestCam = rig.Add<Animator>(RigMoves());
 
   auto& cam = rig.Add<ScreenChestCam>();

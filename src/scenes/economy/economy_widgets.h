@@ -20,6 +20,9 @@ class LookSync : public Component {
 // Of an item, a chest, "Coin", "Diamond", or the heaps "Coins" and "Diamonds".
 ImagePtr IconOf(const std::string& key);
 
+// Behind an item's icon; light enough for the black ones.
+inline constexpr ui::PanelStyle kItemTile{Rgb(0x8fb4ee), Rgb(0x5d83cf), 32};
+
 ui::PanelStyle RankLook(skinRank rank);
 // A pill on the parent's lower edge that takes the colour of the rank written on it.
 Widget AddRankBadge(const Widget& parent);

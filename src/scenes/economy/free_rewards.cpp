@@ -63,7 +63,7 @@ void BuildFreeRewards(MainMenu& menu) {
   auto& screen = frame.Add<ScreenFreestuff>();
   menu.registry.freeStuff = frame;
 
-  frame.Label("Claim them from the top. They are back an hour after the first.", style::kNote).Margin({40, 0});
+  frame.Label("One after another, and again every hour.", style::kNote).Margin({40, 0});
   const Widget list = frame.Scroll().WhenEmpty("You have claimed them all. Come back when the timer has run out!");
   int tier = 0;
   for (const FreeReward& reward : Service<Catalogue>().freeRewards) AddTier(list, tier++, reward);

@@ -10,7 +10,7 @@
 namespace pg {
 namespace {
 
-constexpr float kPillHeight = 76;
+constexpr float kPillHeight = 88;
 
 particleAttractorLinear& AddSpawner(Object& burst, const std::string& currency) {
   Object& spawner = burst.AddChild(currency + " Spawner");
@@ -46,7 +46,7 @@ struct Counter {
 };
 
 Counter AddCounter(const Widget& row, std::string name, std::string_view currency, float share) {
-  const Widget pill = AddPill(row, std::move(name), share).Padding({4, 0, 20, 0});
+  const Widget pill = AddPill(row, std::move(name), share).Padding({8, 0, 20, 0});
   return {pill, pill.Icon(currency, 72), pill.Label("0").FontSize(44).Grow().Left().OneLine()};
 }
 
@@ -63,19 +63,15 @@ UiLevel& AddLevelBar(const Widget& parent, bool leadsToShop) {
   const Widget strip = parent.Box("Level Bar").Height(style::kTopBarHeight).At(Anchor::kTop);
   strip.Add<EventSounds>().events = {{"Coin Tick"}, {"XP Tick"}};
   auto& bar = strip.Add<UiLevel>();
-  const Widget row = strip.Row(22).Padding({32, 0}).At(Anchor::kTop, {0, -30});
+  const Widget row = strip.Row(22).Padding({32, 0}).At(Anchor::kTop, {0, -28});
 
   const Widget experience = AddPill(row, "Experience", 1.45f).Padding({0, 0, 18, 0});
-  bar.currentLevelText = AddLevelBadge(experience, 88);
-  const Widget progress = experience.Bar().Grow().Height(46);
+  bar.currentLevelText = AddLevelBadge(experience, 100);
+  const Widget lines = experience.Column(2).Grow().Margin({0, 0, 8, 4});
+  bar.userNameText = lines.Label().FontSize(25).OneLine().Left().Margin({10, 0});
+  const Widget progress = lines.Bar().Height(40);
   bar.xpSlider = progress;
-  bar.currentXpInfo = progress.Label("", style::kCaption).FontSize(28).OneLine().Margin({12, 0});
-  bar.userNameText = experience.Label("", style::kCaption)
-                         .FontSize(28)
-                         .OneLine()
-                         .Left()
-                         .Margin({104, 0, 0, 0})
-                         .At(Anchor::kBottom, {0, -38});
+  bar.currentXpInfo = progress.Label("", style::kCaption).FontSize(27).OneLine().Margin({12, 0});
 
   const Counter coins = AddCounter(row, "Coin Counter", "coin", 1.05f);
   const Counter diamonds = AddCounter(row, "Diamond Counter", "diamond", 0.85f);

@@ -35,7 +35,7 @@ void AddChestOffer(const Widget& list, const ChestPtr& chest) {
   const Widget buy = AddPriceButton(words, "Buy " + chest->chestName, "diamond", style::kGo).Size(310, 116);
   offer.chestPriceText = buy.OnTap(offer, &ScreenShopChest::PurchaseChest);
 
-  const Widget flip = card.Box("Featured").Size(220, 236).Background(style::kWell).Picture().Margin({16, 8, 16, 28});
+  const Widget flip = card.Box("Featured").Size(220, 236).Background(kItemTile).Picture().Margin({16, 8, 16, 28});
   offer.ball = flip;
   AddRankBadge(flip).Hidden();
 }
@@ -78,7 +78,7 @@ void AddItemsTab(const Widget& page, ScreenShop& shop, const MainMenu& menu) {
 Widget MakeListing(Object& root) {
   const Widget row = Widget(root).AsRow().Height(204).Background(style::kDarkCard).Padding({24, 0, 32, 0});
   auto& listing = root.Add<ScreenShopSkin>();
-  listing.skinImage = row.Box("Frame").Size(164).Background(style::kWell).Picture().Margin(10);
+  listing.skinImage = row.Box("Frame").Size(164).Background(kItemTile).Picture().Margin(10);
   const Widget words = row.Column(10).Grow();
   listing.typeText = words.Label("", style::kTitle).FontSize(54).Left();
   const Widget prices = words.Row(16).AlignChildren(Anchor::kLeft);

@@ -4,6 +4,8 @@
 #include "engine/core/scenes.h"
 #include "engine/render/effects.h"
 #include "game/profile/apk_start_load_menu.h"
+#include "game/profile/level_manager.h"
+#include "game/profile/quality_manager.h"
 #include "game/shell/screen_manager.h"
 #include "scenes/account/account_menu.h"
 #include "scenes/economy/economy.h"
@@ -77,6 +79,9 @@ MainMenu::MainMenu(ScreenManager& registry)
   royale = modes.TileButton("Royale", "sports_score", style::kSpecial).Height(186);
   friendMatches = modes.TileButton("Friends", "swap_horiz", style::kAlert).Height(186).Named("Friend Matches");
   chests = play.Row(18).Named("Chests").Height(236);
+
+  home.Add<LevelManager>();
+  cameraRig.Add<QualityManager>();
 
   registry.mainMenu = home;
   registry.bgStuff = background;

@@ -35,7 +35,7 @@ void BuildConsent(Object& root) {
   popup.privacyPolicyUrl = Service<DeploymentSettings>().privacyPolicyAddress;
   const CardFrame card = PopupCard(root, "Your privacy", Closing::kByGame);
   card.Icon("shield", 170).Tint(style::color::kInfo);
-  card.Label("May adverts be chosen to suit you?", style::kHeading);
+  card.Label("Allow personalised adverts?", style::kHeading);
   card.Label("The game plays the same either way, and you can change your answer in the settings at any time.");
   card.Link("Privacy policy").OnTap(popup, &PopupGdprCompliance::OpenPrivacyPolicy);
   const Widget answers = card.Row();
