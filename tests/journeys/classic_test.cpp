@@ -5,6 +5,7 @@
 #include "game/play/ghosts/highscore_ball.h"
 #include "game/play/player.h"
 #include "game/profile/save_keys.h"
+#include "support/classic_round.h"
 #include "support/golfer.h"
 #include "support/sign_in.h"
 
@@ -13,24 +14,6 @@ namespace {
 
 constexpr char kMap[] = "FriendlyForest";
 constexpr int kHoles = 6;
-
-void OpenCourse(GameHarness& game) {
-  game.Tap("Classic");
-  game.WaitForScene(kMap);
-}
-
-// Gives the strokes of each hole. `onTee` runs before each hole's first stroke.
-std::vector<int> PlayRound(GameHarness& game, int wastedPerHole, const std::function<void(int hole)>& onTee) {
-  for (int hole = 0; hole < kHoles; ++hole) {
-    if (hole > 0) game.Tap("CONTINUE");
-    WaitForBall(game);
-    onTee(hole);
-    PlayHole(game, wastedPerHole);
-  }
-  game.Locate("COLLECT");
-  game.Run(0.5f);
-  return GameManager::singleton->hits;
-}
 
 // Through the rewards, and whatever level they bring.
 void ReturnToMenu(GameHarness& game) {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "support/game_harness.h"
+
+// A whole round of the first course against the player's own best, by touches and swings.
+namespace pg {
+
+// From the home screen.
+void OpenCourse(GameHarness& game);
+
+// Ends on the last score screen and gives the strokes of each hole. `onTee` runs before each hole's first stroke.
+std::vector<int> PlayRound(GameHarness& game, int wastedPerHole, const std::function<void(int hole)>& onTee = nullptr);
+
+}  // namespace pg
