@@ -7,6 +7,8 @@ namespace pg {
 
 void OpenCourse(GameHarness& game) {
   game.Tap("Classic");
+  game.Tap("Map Info");
+  game.Tap("Personal best");
   game.WaitForScene("FriendlyForest");
 }
 

@@ -80,6 +80,7 @@ std::string PublicPacks() { return Below(Packs(), "public"); }
 std::string PublicPack(Text pack) { return Below(PublicPacks(), pack); }
 std::string PrivatePack(Text pack) { return Below(Packs(), "private", pack); }
 
+std::string SeasonRewards() { return "SeasonRewards"; }
 std::string SeasonTimestamp() { return "SeasonRewards/SeasonTimestamp"; }
 std::string SeasonRewardTable() { return "SeasonRewards/Total"; }
 

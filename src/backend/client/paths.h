@@ -72,6 +72,7 @@ std::string PublicPacks();
 std::string PublicPack(Text pack);
 std::string PrivatePack(Text pack);
 
+std::string SeasonRewards();
 std::string SeasonTimestamp();  // -> end of the season in Unix milliseconds
 std::string SeasonRewardTable();
 

@@ -42,7 +42,13 @@ int Carousel::NearestPanel(float offset) const {
   return static_cast<int>(std::min_element(stops.begin(), stops.end(), nearer) - stops.begin());
 }
 
-Area Carousel::Range() const { return stops.empty() ? Area{} : Area{{stops.back(), 0}, {stops.front(), 0}}; }
+Area Carousel::Range() const {
+  if (stops.empty()) return {};
+  const auto [low, high] = std::minmax(stops.front(), stops.back());
+  return {{low, 0}, {high, 0}};
+}
+
+int Carousel::StepToTheRight() const { return !stops.empty() && stops.front() < stops.back() ? -1 : 1; }
 
 bool Carousel::IsBusy() const { return current >= 0 && current < std::ssize(stops) && Offset().x != stops[current]; }
 
@@ -60,14 +66,14 @@ void Carousel::OnRelease(bool tapped) {
   const float pulled = Offset().x - stops[current];
   const bool flicked =
       std::abs(pulled) > kFlickLength || (std::abs(velocity.x) > kFlickSpeed && velocity.x * pulled > 0);
-  if (!tapped && chosen == current && flicked) chosen += pulled < 0 ? 1 : -1;
+  if (!tapped && chosen == current && flicked) chosen += (pulled < 0 ? 1 : -1) * StepToTheRight();
   SlideTo(chosen);
 }
 
 bool Carousel::OnWheel(Vec2 notches) {
   // A touchpad sends many small turns; one page at a time is enough.
   const bool arriving = IsBusy() && std::abs(Offset().x - stops[current]) > kFlickLength;
-  if (!arriving) SlideTo(current + (notches.x - notches.y > 0 ? 1 : -1));
+  if (!arriving) SlideTo(current + (notches.x - notches.y > 0 ? 1 : -1) * StepToTheRight());
   return true;
 }
 

@@ -15,6 +15,8 @@ class Carousel : public ScrollView {
 
   int PanelCount() const;
   int CurrentPanel() const;
+  // What a panel's number changes by from left to right: 1, or -1 in a reversed row.
+  int StepToTheRight() const;
   // Both keep to the panels that exist when they take effect, at the next layout.
   void JumpTo(int panel);
   void SlideTo(int panel);

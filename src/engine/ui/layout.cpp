@@ -131,7 +131,7 @@ class LayoutNode {
     float at = start + (room - used) * layout->align[axis];
     // A column runs downwards, so its last child is the lowest.
     for (size_t i = 0; i < flow.size(); ++i) {
-      LayoutNode* child = flow[axis == kX ? i : flow.size() - 1 - i];
+      LayoutNode* child = flow[(axis == kX) != layout->reversed ? i : flow.size() - 1 - i];
       child->PlaceIn(axis, at, slotOf(child), 0.5f);
       at += slotOf(child) + layout->spacing;
     }

@@ -44,6 +44,7 @@ class Layout : public Component {
   Insets padding;
   Vec2 align = Anchor::kCenter;  // Where children go that leave room.
   int columns = 1;               // Of a grid. They share the width; each row is as tall as its tallest child.
+  bool reversed = false;         // The last child of a row or column comes first.
 };
 
 }  // namespace pg::ui

@@ -19,6 +19,7 @@ class Text;
 }  // namespace ui
 
 class BigManager;
+class BoardTile;
 struct Message;
 
 enum class DependencyStatus { available, unusable };
@@ -101,7 +102,7 @@ class BackendManager : public Component {
   // Gives the text to show when the name did not become this account's.
   RoutineOf<std::optional<std::string>> ClaimName(std::string name);
   RoutineOf<bool> MoveHighscores(std::string from, std::string to);
-  Routine DownloadEnemyUsername(std::string uid);
+  Routine ConvertEnemyId(std::string uid);
 
   RoutineHandle usernameCheckRoutine;
 
@@ -208,6 +209,67 @@ class BackendManager : public Component {
   Routine RemoveFriendDatabase(std::string uid);
 
   ListWatch friendsWatch, invitesWatch;
+
+  // ---- The player's runs: ghost_uploads.cpp. `mode` is a game mode's name. ----
+ public:
+  // A new course best. It joins the profile's retry queue when it cannot be sent.
+  void UploadData(const std::string& map, const std::string& mode, int score);
+  // With `highscore` the file is `path`; otherwise the map's newest last-match copy.
+  Routine UploadLastGhost(std::string map, std::string mode, int score, bool highscore, std::string path);
+  Routine UploadQuickPlayCourse(std::string map, std::string mode, int course, int score);
+  Routine ReuploadData(int index);
+
+  // For the developer tools.
+  void TestFileTransfer(bool upload);
+  void TestSetData();
+
+ private:
+  Routine Upload(std::string map, std::string mode, int score);
+
+  // ---- Opponents: ghost_downloads.cpp. `username` is a user id. ----
+ public:
+  // Each of the three sets the profile's `ghostDownloaded` once the run and the name are in, or opens an error popup.
+  void DownloadData(const std::string& map, const std::string& mode, const std::string& username);
+  Routine DownloadQuickPlay(std::string map, std::string mode, std::string username, std::vector<int> selection);
+  Routine DownloadQuickPlayBackup(std::string map, std::string mode, std::string username, std::vector<int> selection);
+  // Sets `usernameDownloaded` whatever the outcome.
+  Routine DownloadEnemyUsername(std::string UserID);
+  // What the profile's `currentEnemy` wears.
+  void DownloadSkinEnemyData();
+  // Fetches a ghost to a path in the data folder. One that lacks the strokes or the track of any of `holes` is a failed
+  // download and is not kept.
+  RoutineOf<bool> FetchGhost(std::string source, std::string target, std::vector<int> holes);
+
+ private:
+  Routine Download(std::string map, std::string mode, std::string username);
+  Routine DownloadSkinEnemy(std::string username);
+
+  RoutineHandle ghostDownload;
+
+  // ---- Leaderboards and the season's end: leaderboards.cpp ----
+ public:
+  void SetHighscoreTotalMap(const std::string& map, int score, gameMode mode);
+  void SetHighscoreCampaignMap(const std::string& map, int score, gameMode mode);
+  // Adds coins to the map's sum and to that of all maps.
+  void SetHighscoreQuickplay(const std::string& map, int score, const std::string& type);
+  // Both fill the tile named "<map>-Level" that is on the screen when they are called.
+  void GetHighscoreTotalMap(const std::string& map);
+  void GetHighscoreQuickplay(const std::string& map);
+  // For the tile to start on itself; `map` is the level's name.
+  Routine GetHighscoreCampaign(std::string map, Ref<BoardTile> container);
+  Routine GetSeasonEndTimestamp();
+
+ private:
+  RoutineOf<bool> WriteScore(std::string board, std::string map, int value);
+  Routine SetHighscoreTotal(std::string map, int value, gameMode mode);
+  Routine SetHighscoreCampaign(std::string map, int value, gameMode mode);
+  // The player's coins on a board: 0 without an entry, nothing when the read fails.
+  RoutineOf<std::optional<int>> ReadSum(std::string board);
+  Routine SetHighscoreQuickplayMapTask(std::string map, int value, std::string type);
+  Routine SetHighscoreQuickplayTotalTask(int value, std::string type);
+  RoutineOf<bool> FillTile(std::string board, Ref<BoardTile> tile, bool highestFirst);
+  Routine GetHighscoreTotal(std::string map);
+  Routine GetHighscoreQuickplayTask(std::string map);
 
   // ---- Inbox and bonus codes: inbox.cpp ----
  public:

@@ -122,10 +122,10 @@ Routine BackendManager::ShowUsernameUidRich(std::string UserID, Ref<ui::Text> te
 void BackendManager::ConvertBigmanagerUserId() {
   BigManager::singleton->currentEnemyUsername = kNamePending;
   BigManager::singleton->usernameDownloaded = false;
-  StartForAccount(DownloadEnemyUsername(BigManager::singleton->currentEnemy));
+  StartForAccount(ConvertEnemyId(BigManager::singleton->currentEnemy));
 }
 
-Routine BackendManager::DownloadEnemyUsername(std::string uid) {
+Routine BackendManager::ConvertEnemyId(std::string uid) {
   const std::optional<std::string> name = co_await ReadUsername(uid);
   BigManager* profile = BigManager::singleton;
   if (!name || !profile || profile->currentEnemy != uid) co_return;

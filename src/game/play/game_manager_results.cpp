@@ -7,6 +7,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/background.h"
 #include "engine/core/scenes.h"
+#include "game/online/backend_manager.h"
 #include "game/play/game_manager.h"
 #include "game/play/ghosts/player_recorder.h"
 #include "game/play/match_rules.h"
@@ -125,6 +126,9 @@ Routine GameManager::NewMapHighscore() {
   SaveTempClips();
   co_await WaitUntil([this] { return tempClipsSaved; });
 
+  if (BackendManager* gateway = BackendManager::singleton) {
+    gateway->SetHighscoreTotalMap(currentMap, currentHitTotal, BoardMode());
+  }
   if (OwnFile().CopyForUpload(currentMap)) {
     BigManager::singleton->UploadGhost(currentMap, BoardMode(), currentHitTotal, true);
   }
@@ -143,6 +147,9 @@ Routine GameManager::UploadLastGhost() {
     });
   };
   co_await CopyInBackground(write);
+  if (BackendManager* gateway = BackendManager::singleton) {
+    StartRoutine(gateway->UploadLastGhost(currentMap, MemberName(BoardMode()), currentHitTotal, false, ""));
+  }
 }
 
 void GameManager::SaveTempClips() {

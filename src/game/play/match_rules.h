@@ -4,6 +4,7 @@ namespace pg {
 
 // A hole that is not finished in 14 strokes scores this. It is also what a missing hole record counts as.
 inline constexpr int kStrokeCap = 15;
+inline constexpr int kHolesPerCourse = 6;
 
 inline constexpr char kPlayerTag[] = "Player";
 inline constexpr char kShootButtonName[] = "Button Shoot";

@@ -8,6 +8,7 @@
 #include "engine/ui/scene_transition.h"
 #include "engine/ui/text.h"
 #include "game/economy_ui/chest_roll.h"
+#include "game/online/backend_manager.h"
 #include "game/profile/big_manager.h"
 
 namespace pg {
@@ -57,6 +58,10 @@ void UiMatchEvents::AddEvent(const std::string& name) {
   if (!event) return;
   if (const std::optional<int> stake = StakeFor(name)) {
     event = std::make_shared<MatchEvent>(event->name, event->rewardXP, *stake);
+    const BigManager& profile = *BigManager::singleton;
+    if (profile.currentGameMode == gameMode::QuickPlay && BackendManager::singleton) {
+      BackendManager::singleton->SetHighscoreQuickplay(profile.currentMap, *stake, "Total");
+    }
   }
   coinReward += event->rewardCoins;
   xpReward += event->rewardXP;

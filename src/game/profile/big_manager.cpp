@@ -5,6 +5,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/save_store.h"
 #include "game/economy_ui/screen_skins.h"
+#include "game/play/courses/start_buttons.h"
 #include "game/profile/local_folders.h"
 #include "game/profile/save_keys.h"
 #include "game/shell/screen_manager.h"
@@ -105,7 +106,7 @@ void BigManager::SaveRanking() {
   });
 }
 
-void BigManager::StartTutorial() {}
+void BigManager::StartTutorial() { ScreenManager::singleton->tutorialButton->Get<StartingTutorial>()->StartTutorial(); }
 
 void BigManager::SaveLevelUnlocks() {
   std::vector<SaveRecord> records;

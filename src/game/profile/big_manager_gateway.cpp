@@ -1,6 +1,7 @@
 // What the profile's relay asks of the backend gateway.
 
 #include "base/log.h"
+#include "game/online/backend_manager.h"
 #include "game/profile/big_manager.h"
 
 namespace pg {
@@ -8,17 +9,24 @@ namespace pg {
 void BigManager::DownloadGhost() {
   ghostDownloaded = false;
   if (currentEnemy.empty()) return;
+  BackendManager* gateway = BackendManager::singleton;
+  if (!gateway) return;
+  gateway->DownloadSkinEnemyData();
   LogInfo("try to Download. CurrentMap: {} - current Gamemode: {} - current Enemy: {}", currentMap,
           MemberName(currentGameMode), currentEnemy);
+  gateway->DownloadData(currentMap, MemberName(currentGameMode), currentEnemy);
 }
 
 void BigManager::SendCourseBest(const std::string& map, gameMode mode, int score) {
-  UploadFailed(map, MemberName(mode), score);
+  if (!BackendManager::singleton) return UploadFailed(map, MemberName(mode), score);
+  BackendManager::singleton->UploadData(map, MemberName(mode), score);
 }
 
 void BigManager::SendTurn(const TurnUpload& turn) { UploadFailedAsync(turn); }
 
-Routine BigManager::ResendCourseBest() { co_return; }
+Routine BigManager::ResendCourseBest() {
+  if (BackendManager::singleton) co_await BackendManager::singleton->ReuploadData(0);
+}
 
 Routine BigManager::ResendTurn(TurnUpload /*turn*/) { co_return; }
 

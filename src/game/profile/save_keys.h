@@ -40,6 +40,9 @@ inline constexpr char kLastEnemy[] = "quickplay_lastEnemy";
 inline constexpr char kLastMatches[] = "lastMatchesStatistic";
 inline constexpr char kRank[] = "Ranking - myRank";
 inline constexpr char kWins[] = "Ranking - myWins";
+inline constexpr char kSeasonEnd[] = "seasonEndTime";
+inline constexpr char kSeasonStartShown[] = "SeasonStartEventShown";
+inline constexpr char kSeasonEndShown[] = "SeasonEndEventShown";
 inline constexpr char kSeasonEndNotification[] = "SeasonEndNotification";
 inline constexpr char kMessages[] = "messages";
 

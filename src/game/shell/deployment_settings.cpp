@@ -13,6 +13,7 @@ constexpr std::pair<std::string_view, std::string DeploymentSettings::*> kFields
     {"serverAuthorityFile", &DeploymentSettings::serverAuthorityFile},
     {"privacyPolicyAddress", &DeploymentSettings::privacyPolicyAddress},
     {"termsAddress", &DeploymentSettings::termsAddress},
+    {"tutorialOpponentName", &DeploymentSettings::tutorialOpponentName},
     {"fallbackName", &DeploymentSettings::fallbackName},
     {"fallbackAccountId", &DeploymentSettings::fallbackAccountId},
     {"administratorCode", &DeploymentSettings::administratorCode},

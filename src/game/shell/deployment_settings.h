@@ -13,6 +13,7 @@ struct DeploymentSettings {
   std::string termsAddress;
   std::string fallbackName;       // For an opponent whose name cannot be read.
   std::string fallbackAccountId;  // The quick-play opponent when no pool has one.
+  std::string tutorialOpponentName;
   std::string administratorCode;  // Empty: no code is accepted.
 
   // The defaults in the content folder, with `overrides` laid over them if that file exists. A page address without a

@@ -24,7 +24,7 @@ void PageDots::Draw(ui::Painter& painter, const ui::DrawState& state) {
   const int count = carousel->PanelCount();
   for (int page = 0; count > 1 && page < count; ++page) {
     const Color color = WithAlpha(style::color::kWhite, page == carousel->CurrentPanel() ? 1 : 0.35f);
-    const Vec2 center{(page - (count - 1) / 2.f) * kPitch, 0};
+    const Vec2 center{(page - (count - 1) / 2.f) * kPitch * carousel->StepToTheRight(), 0};
     painter.DrawPanel(state, ui::Area::Around(center, Vec2(kDot)), style::Flat(color, ui::kRound));
   }
 }

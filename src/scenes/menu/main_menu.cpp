@@ -8,11 +8,12 @@
 #include "game/profile/quality_manager.h"
 #include "game/shell/screen_manager.h"
 #include "scenes/account/account_menu.h"
+#include "scenes/boards/course_screens.h"
+#include "scenes/boards/highscore_screens.h"
 #include "scenes/economy/economy.h"
 #include "scenes/inbox/inbox_popup.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu/menu_island.h"
-#include "scenes/play/classic_start.h"
 #include "scenes/shell/shell.h"
 
 namespace pg {
@@ -24,7 +25,8 @@ constexpr int kOverlayOrder = 50;
 void BuildFeatures(MainMenu& menu) {
   BuildInbox(menu);
   BuildAccount(menu);
-  BuildClassicStart(menu);
+  BuildCourseScreens(menu);
+  BuildHighscoreScreens(menu);
   BuildEconomy(menu);
 }
 

@@ -12,6 +12,7 @@
 #include "game/shell/screen_manager.h"
 #include "scenes/economy/match_events.h"
 #include "scenes/play/ball.h"
+#include "scenes/play/quick_play.h"
 #include "scenes/shell/shell.h"
 
 namespace pg {
@@ -60,8 +61,9 @@ void MatchScene::Bind(GameManager& manager) {
 
 void BuildClassicScene(const Course& course) {
   MatchScene scene(course);
-  scene.AddManager<GameManager>();
-  scene.AddScoreScreen<ScoreScreen>();
+  auto& manager = scene.AddManager<GameManager>();
+  auto& score = scene.AddScoreScreen<ScoreScreen>();
+  AddQuickPlay(scene, manager, score);
   scene.AddIntro();
 }
 

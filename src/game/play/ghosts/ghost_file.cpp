@@ -115,6 +115,12 @@ void SaveTrack(SaveDocument& ghost, std::string_view trackKey, const GhostTrack&
   for (int axis = 0; axis < 3; ++axis) ghost.Save(AxisKey(trackKey, axis), track[axis]);
 }
 
+bool HasRun(const SaveDocument& ghost, int hole) {
+  const auto hits = ghost.Load<std::vector<int>>(ghost_key::Hits());
+  if (hole < 0 || hole >= std::ssize(hits) || hits[hole] < 1) return false;
+  return FindTrack(ghost, ghost_key::Track(typeOfRecord::MapRecord, hole)) || FindTrack(ghost, ghost_key::Track(hole));
+}
+
 int BestHoleShots(const SaveDocument& ghost, int hole) {
   const int shots = ghost.Load<int>(ghost_key::HoleShots(hole));
   return shots > 0 ? shots : kStrokeCap;

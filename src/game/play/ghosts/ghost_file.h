@@ -62,6 +62,9 @@ std::vector<Keyframe> ReduceKeyframes(const std::vector<Keyframe>& keys);
 std::optional<GhostTrack> FindTrack(const SaveDocument& ghost, std::string_view trackKey);
 void SaveTrack(SaveDocument& ghost, std::string_view trackKey, const GhostTrack& track);
 
+// Whether an opponent's ghost has the strokes and the track of that hole.
+bool HasRun(const SaveDocument& ghost, int hole);
+
 // The records, with the defaults for those that are missing.
 int BestHoleShots(const SaveDocument& ghost, int hole);
 float BestHoleTime(const SaveDocument& ghost, int hole);
