@@ -7,6 +7,7 @@
 #include "game/profile/save_keys.h"
 #include "support/classic_round.h"
 #include "support/golfer.h"
+#include "support/online_play.h"
 #include "support/sign_in.h"
 
 namespace pg {
@@ -14,18 +15,6 @@ namespace {
 
 constexpr char kMap[] = "FriendlyForest";
 constexpr int kHoles = 6;
-
-// Through the rewards, and whatever level they bring.
-void ReturnToMenu(GameHarness& game) {
-  for (int attempt = 0; attempt < 20; ++attempt) {
-    for (const char* button : {"COLLECT", "CONTINUE"}) {
-      if (game.CanTap(button)) game.Tap(button);
-    }
-    game.Run(3);
-    if (game.CanTap("Classic")) return;
-  }
-  game.Fail("the rewards do not lead back to the menu");
-}
 
 bool Earned(const std::string& event) { return std::ranges::count(GameManager::singleton->matchEvents, event) > 0; }
 
@@ -44,7 +33,7 @@ TEST(JourneyClassic, ARecordBecomesTheGhostAndOutlastsAWorseRound) {
   const SaveDocument record = GhostFile(ghost_path::Own(kMap)).Read();
   game.Tap("COLLECT");
   game.WaitForText("Map Highscore");
-  ReturnToMenu(game);
+  CollectRewards(game);
 
   game.Restart();
   OpenCourse(game);

@@ -2,14 +2,13 @@
 
 #include "game/play/game_manager.h"
 #include "support/golfer.h"
+#include "support/online_play.h"
 
 namespace pg {
 
 void OpenCourse(GameHarness& game) {
-  game.Tap("Classic");
-  game.Tap("Map Info");
-  game.Tap("Personal best");
-  game.WaitForScene("FriendlyForest");
+  ChooseRound(game, "Personal best");
+  game.WaitForScene(kFirstCourse);
 }
 
 std::vector<int> PlayRound(GameHarness& game, int wastedPerHole, const std::function<void(int hole)>& onTee) {

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include "backend/client/paths.h"
+#include "engine/animation/clip_player.h"
+#include "engine/core/assets.h"
+#include "game/play/game_manager_quick_play.h"
+#include "game/play/ghosts/highscore_ball.h"
+#include "game/profile/big_manager.h"
+#include "support/backend_admin.h"
+#include "support/classic_round.h"
+#include "support/golfer.h"
+#include "support/online_play.h"
+#include "support/sign_in.h"
+
+namespace pg {
+namespace {
+
+namespace paths = backend::paths;
+using namespace std::chrono_literals;
+
+TEST(JourneyOnline, ARecordSetOfflineArrivesAfterARestartAndIsHunted) {
+  GameHarness ann;
+  const backend::BackendAdmin admin(ann.Shared()->service);
+  const std::string annId = RegisterByEmail(ann, "Ann");
+  RemoveHousePlayers(ann);
+  ann.online = false;
+  OpenCourse(ann);
+  const std::vector<int> record = PlayRound(ann, 0);
+  ann.WaitFor("the record to be queued", [] { return !BigManager::singleton->missingUpload.empty(); });
+  const int total = GameManager::singleton->currentHitTotal;
+  EXPECT_FALSE(ann.Shows("Upload failed"));
+
+  ann.Kill();
+  ann.online = true;
+  ann.Restart();
+  ann.WaitForScene("MainMenu");
+  ann.WaitFor("the record to be sent", [] { return BigManager::singleton->missingUpload.empty(); });
+  EXPECT_EQ(admin.Read(paths::ClassicBoard(kFirstCourse)).Child("Ann").Int(), total);
+
+  GameHarness ben(ann.Shared());
+  RegisterByEmail(ben, "Ben");
+  ChooseRound(ben, "Next best player");
+  WaitForBall(ben);
+  EXPECT_EQ(BigManager::singleton->currentEnemy, annId);
+  EXPECT_EQ(GameManager::singleton->hitsEnemy, record);
+  ben.WaitForText("Ann");
+  const auto& ghost = *GameManager::singleton->currentHighscoreBall->Get<highscoreBall>();
+  ben.WaitFor(
+      "the ghost to hole out", [&] { return ghost.finished; }, 120);
+  EXPECT_GT(glm::length(ghost.Owner().LocalPosition()), 1);
+  EXPECT_EQ(ben.LoggedErrors(), std::vector<std::string>());
+}
+
+class JourneyOnlineQuickPlay : public testing::Test {
+ protected:
+  static constexpr int kPurse = 500, kFee = 50, kPrize = 100;
+
+  void StartAgainst(const Rival& rival) {
+    uid = RegisterByEmail(game, "Ann");
+    GiveCoins(game, kPurse);
+    RemoveHousePlayers(game);
+    AddRival(game, rival);
+    StartQuickPlay(game);
+    ASSERT_EQ(BigManager::singleton->coins, kPurse - kFee);
+  }
+
+  static GameManagerQuickPlay& Match() { return dynamic_cast<GameManagerQuickPlay&>(*GameManager::singleton); }
+
+  void WaitForHoleEnd() {
+    const Ref<Object> player = Match().currentPlayer;
+    game.WaitFor(
+        "the hole to end", [&] { return !player; }, 120);
+  }
+
+  // Against a rival who is still far from the cup, and so runs out of time.
+  void WinMatch() {
+    for (int hole = 0; hole < 3; ++hole) {
+      PlayHole(game);
+      WaitForHoleEnd();
+    }
+    game.Locate("COLLECT");
+  }
+
+  // What the match's events pay apart from the prize.
+  static int Extras() {
+    int coins = 0;
+    for (const std::string& name : Match().matchEvents) {
+      if (name != "Match Win") coins += Service<Assets>().Find<const MatchEvent>(MatchEventAddress(name))->rewardCoins;
+    }
+    return coins;
+  }
+
+  static int LevelUpCoins() {
+    const BigManager& profile = *BigManager::singleton;
+    int coins = 0;
+    for (int level = 2; level <= profile.rewardedLevel; ++level) coins += profile.levelRewards[level].coins;
+    return coins;
+  }
+
+  std::optional<int> CoinsOn(const std::string& board) const { return admin.Read(board).Child("Ann").Int(); }
+
+  GameHarness game;
+  backend::BackendAdmin admin{game.Shared()->service};
+  std::string uid;
+};
+
+TEST_F(JourneyOnlineQuickPlay, AWinPaysThePrizeAndFillsTheBoardsAndThePool) {
+  StartAgainst({.seconds = 600});
+  admin.Set(paths::BoardEntry(paths::AllMapsBoard(), "Ann"), 30);
+  WinMatch();
+  EXPECT_EQ(Match().hitsEnemy, std::vector({14, 14, 14}));
+  for (const int hole : Match().bahnenSelection) {
+    EXPECT_EQ(admin.Read(paths::HolePoolEntry("QuickPlay", kFirstCourse, uid, hole)).Int(), Match().hits[hole]);
+    EXPECT_TRUE(admin.File(paths::HoleGhostFile("QuickPlay", kFirstCourse, uid, hole)));
+  }
+  const int extras = Extras();
+  CollectRewards(game);
+  EXPECT_EQ(BigManager::singleton->coins, kPurse - kFee + kPrize + extras + LevelUpCoins());
+  EXPECT_EQ(CoinsOn(paths::QuickPlayBoard(kFirstCourse)), kPrize);
+  EXPECT_EQ(CoinsOn(paths::AllMapsBoard()), 30 + kPrize);
+  EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
+}
+
+TEST_F(JourneyOnlineQuickPlay, TheCountdownScoresAnIdlePlayerFourteenAHole) {
+  StartAgainst({.seconds = 5});
+  Play(game, {PlanStroke().heading, 0.7f});
+  game.WaitForText("Hurry!");
+  game.Locate("COLLECT", 150);
+  EXPECT_EQ(Match().currentHitTotal, 3 * 14);
+  EXPECT_EQ(Match().hitsEnemy, std::vector({3, 3, 3}));
+  const int extras = Extras();
+  CollectRewards(game);
+  EXPECT_EQ(BigManager::singleton->coins, kPurse - kFee + extras + LevelUpCoins());
+  EXPECT_EQ(BigManager::singleton->lastMatches, std::vector({false}));
+  EXPECT_EQ(CoinsOn(paths::AllMapsBoard()), std::nullopt);
+  EXPECT_FALSE(admin.Read(paths::QuickPlayPool(kFirstCourse)).HasChild(uid));
+  EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
+}
+
+TEST_F(JourneyOnlineQuickPlay, AShortOutageFreezesTheMatchAndALongOneEndsIt) {
+  StartAgainst({.seconds = 600});
+  game.online = false;
+  game.WaitForText("Connection lost");
+  EXPECT_EQ(Service<Time>().scale, 0);
+  game.Run(3);
+  game.online = true;
+  game.Run(2);
+  EXPECT_FALSE(game.Shows("Connection lost"));
+  EXPECT_EQ(Service<Time>().scale, 1);
+
+  game.online = false;
+  game.WaitForScene("MainMenu");
+  EXPECT_EQ(Service<Time>().scale, 1);
+  EXPECT_EQ(BigManager::singleton->coins, kPurse - kFee);
+  EXPECT_EQ(CoinsOn(paths::AllMapsBoard()), std::nullopt);
+}
+
+TEST_F(JourneyOnlineQuickPlay, TheGhostPlaysOnWhileTheAppIsAway) {
+  StartAgainst({.seconds = 60});
+  const ClipPlayer& ghost = *Match().currentHighscoreBall->Get<ClipPlayer>();
+  PlayHole(game);
+  game.WaitForText("Waiting for");
+  const float before = ghost.Playhead();
+  const int left = Match().countdown;
+  game.Background(10s);
+  EXPECT_NEAR(ghost.Playhead(), before + 10, 0.1);
+  EXPECT_NEAR(Match().countdown, left - 10, 1);
+
+  WaitForHoleEnd();
+  WaitForBall(game);
+  game.Background(70s);
+  game.WaitForText("Hurry!");
+  EXPECT_NEAR(Match().countdown, 15, 2);
+  game.Background(20s);
+  game.WaitForScene("MainMenu");
+}
+
+TEST_F(JourneyOnlineQuickPlay, AFinishedMatchKeepsItsWinningsThroughOutagesAndPauses) {
+  StartAgainst({.seconds = 600});
+  WinMatch();
+  const std::vector<std::string> events = Match().matchEvents;
+  const int extras = Extras();
+  game.online = false;
+  game.Run(12);
+  game.online = true;
+  game.Background(590s);
+  game.Run(30);
+  ASSERT_EQ(game.Scene(), kFirstCourse);
+  EXPECT_EQ(Match().matchEvents, events);
+
+  game.Background(11min);
+  game.WaitForScene("MainMenu");
+  game.Run(1);
+  EXPECT_EQ(BigManager::singleton->coins, kPurse - kFee + kPrize + extras + LevelUpCoins());
+  EXPECT_EQ(CoinsOn(paths::AllMapsBoard()), kPrize);
+}
+
+TEST(JourneyOnline, ANewInstallationHasHousePlayersForEveryStart) {
+  for (const bool emptyPools : {false, true}) {
+    GameHarness game;
+    SignInAsGuest(game);
+    GiveCoins(game, 50);
+    if (emptyPools) RemoveHousePlayers(game);
+    StartQuickPlay(game);
+    game.WaitForText(emptyPools ? game.settings.fallbackName : "Bot ");
+    EXPECT_TRUE(GameManager::singleton->currentHighscoreBall->Get<highscoreBall>()->started);
+  }
+  GameHarness game;
+  SignInAsGuest(game);
+  GiveCoins(game, 50);
+  game.Tap("Classic");
+  game.Tap("PLAY");
+  WaitForBall(game);
+  game.WaitForText("Bot ");
+  EXPECT_EQ(BigManager::singleton->coins, 50);
+}
+
+}  // namespace
+}  // namespace pg
