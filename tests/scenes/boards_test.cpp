@@ -2,6 +2,7 @@
 
 #include "backend/client/paths.h"
 #include "engine/core/save_store.h"
+#include "engine/ui/query.h"
 #include "engine/ui/text.h"
 #include "game/menus/highscore_ranking.h"
 #include "game/online/backend_manager.h"
@@ -147,7 +148,9 @@ TEST_F(Boards, TilesFollowCoinsAndLevelAndRememberThePage) {
   game.Tap("Back");
   game.Tap("Classic");
   game.Run(1);
-  EXPECT_FALSE(game.CanTap("Map Info")) << "the second course is locked";
+  for (const ui::Target& target : ui::HittableTargets()) {
+    EXPECT_TRUE(target.name != "PLAY" && target.name != "Map Info") << "the second course is locked";
+  }
   game.Tap("Highscores");
   game.WaitForText("Global");
   EXPECT_EQ(ScreenManager::singleton->highscoreScreen->Get<ScreenHighscore>()->headerText->text, "Pirate Cove");

@@ -26,7 +26,7 @@ TEST(BoardPictures, CoursesAndHighscores) {
   backend::BackendAdmin(game.Shared()->service)
       .Set(paths::BoardEntry(paths::ClassicBoard(kFirstCourse), "Annabelle"), 19);
   game.Tap("Classic");
-  Take(game, "courses", 4);
+  Take(game, "courses", 8);
   game.Tap("Map Info");
   Take(game, "map-info");
   game.Tap("Close");
@@ -52,7 +52,7 @@ TEST(BoardPictures, QuickPlay) {
   RegisterByEmail(game, "Annabelle");
   GiveCoins(game, 1240);
   game.Tap("QUICK PLAY");
-  Take(game, "quick-play", 4);
+  Take(game, "quick-play", 8);
   game.Network().Swallow(backend::FaultyTransport::On(backend::Operation::get, "ghosts/"));
   game.Tap("PLAY");
   Take(game, "search");

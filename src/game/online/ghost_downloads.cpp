@@ -56,7 +56,9 @@ Routine BackendManager::Download(std::string map, std::string mode, std::string 
   StartForAccount(DownloadEnemyUsername(username));
   std::vector<int> holes(kHolesPerCourse);
   std::iota(holes.begin(), holes.end(), 0);
-  if (!co_await FetchGhost(paths::HighscoreGhostFile(map, mode, username), ghost_path::Extern(map), holes)) {
+  const bool fetched =
+      co_await FetchGhost(paths::HighscoreGhostFile(map, mode, username), ghost_path::Extern(map), holes);
+  if (!fetched) {
     if (ScreenManager::singleton) ScreenManager::singleton->OpenPopupErrorDownloadingGhost();
     co_return;
   }
@@ -69,7 +71,9 @@ Routine BackendManager::DownloadQuickPlay(std::string map, std::string mode, std
   StartForAccount(DownloadEnemyUsername(username));
   for (const int hole : selection) {
     const std::vector<int> only{hole};
-    if (!co_await FetchGhost(paths::HoleGhostFile(mode, map, username, hole), ghost_path::Extern(map, hole), only)) {
+    const bool fetched =
+        co_await FetchGhost(paths::HoleGhostFile(mode, map, username, hole), ghost_path::Extern(map, hole), only);
+    if (!fetched) {
       co_return ScreenManager::singleton->OpenPopupErrorConnectionFailed();
     }
     LogInfo("Downloaded Course {}", hole);

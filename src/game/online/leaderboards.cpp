@@ -126,7 +126,8 @@ Routine BackendManager::GetHighscoreQuickplayTask(std::string map) {
 
 Routine BackendManager::GetHighscoreCampaign(std::string map, Ref<BoardTile> container) {
   LogInfo("Getting Highscore for: {}", map);
-  if (!co_await FillTile(paths::CampaignBoard(map), container, true)) co_return;
+  const bool filled = co_await FillTile(paths::CampaignBoard(map), container, true);
+  if (!filled) co_return;
   if (const LevelCampaignPtr level = Service<Assets>().Find<LevelCampaign>(map)) {
     level->globalHighscoreValues = container->globalHighscoreScore;
   }

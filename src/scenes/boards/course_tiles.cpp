@@ -9,7 +9,7 @@ namespace pg {
 namespace {
 
 constexpr float kTileWidth = 840;
-constexpr float kPictureHeight = 720;
+constexpr float kPictureHeight = 790;
 constexpr float kButtonHeight = 170;
 constexpr ui::PanelStyle kShade = style::Flat(WithAlpha(style::color::kWhite, 0.82f), ui::kRound);
 

@@ -60,7 +60,7 @@ void AddBoard(const ScreenFrame& frame, ScreenHighscore& screen) {
   screen.scrollObject = list;
   screen.parentListings = list;
   screen.listing = {"Highscore Listing", BuildListing};
-  screen.emptyNote = well.Label("", style::kNote).FontSize(40).Margin(48);
+  screen.emptyNote = well.Label("", style::kNote).FontSize(44).Margin(140);
 
   const Cells me(frame.Row(20).Named("Me").Height(120).Background(kOwnRow).Padding({32, 0}));
   screen.listingMeNrText = me.place;

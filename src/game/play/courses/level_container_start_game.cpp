@@ -121,7 +121,8 @@ void LevelContainerStartGame::QuickPlay() {
 }
 
 Routine LevelContainerStartGame::GetEnemy(std::vector<int> selection) {
-  if (!co_await FetchOpponent(selection)) co_return ScreenManager::singleton->searchPlayerScreen->SetActive(false);
+  const bool fetched = co_await FetchOpponent(selection);
+  if (!fetched) co_return ScreenManager::singleton->searchPlayerScreen->SetActive(false);
   level->downloadFinished = true;
   BigManager::singleton->RemoveCoins(level->level->feeAmount);
   transition->PerformTransition();
