@@ -17,6 +17,7 @@ struct Time {
   float unscaledDelta = 0;
   double now = 0;  // Scaled; the time of the step inside a physics step.
   double unscaledNow = 0;
+  double sceneStart = 0;  // `now` when the present scene was built.
 
   int64_t frame = 0;
   int64_t physicsSteps = 0;

@@ -62,6 +62,8 @@ World& World::Current() {
   return *current;
 }
 
+World* World::CurrentIfAny() { return current; }
+
 void World::MakeCurrent() { current = this; }
 
 void World::SetService(size_t index, void* service) {
@@ -135,6 +137,9 @@ void World::ChangeScene() {
   if (!scenes.IsChangePending()) return;
   Unload(false);
   RunSystems(&System::OnSceneUnloaded);
+  // Frames and physics steps fall alike in every run of a scene, whatever came before it.
+  unsimulatedTime = 0;
+  time.sceneStart = time.now;
   Build([&] { scenes.BuildRequested(); });
   scenes.loaded.Raise();
   // No touch reaches a component that has yet to start.

@@ -22,6 +22,7 @@ class World {
   World& operator=(const World&) = delete;
 
   static World& Current();
+  static World* CurrentIfAny();
   void MakeCurrent();
 
   // A service that derives from `System` is called in every frame.

@@ -16,6 +16,7 @@
 #include "game/play/player.h"
 #include "game/play/swing_aids.h"
 #include "game/play/view_components.h"
+#include "scenes/course/obstacles/fire.h"
 #include "scenes/kit/style.h"
 
 namespace pg {
@@ -122,6 +123,7 @@ Player& AddGolfBall(Object& ball) {
   ball.Add<RigidBody>().angularDrag = 2;
   auto& player = ball.Add<Player>();
   player.speedMultiplier = 73;  // Launch speeds of 0.64 to 9.
+  AddBallItems(ball);
   return player;
 }
 

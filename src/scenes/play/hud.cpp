@@ -51,6 +51,13 @@ SwingDisplay& AddSwingDisplay(const Widget& controls, const Widget& shootButton)
   return display;
 }
 
+Widget AddItemBar(const Widget& controls) {
+  const Widget bar =
+      controls.Bar(style::kMain).Named("Item Bar").Size(300, 44).At(Anchor::kTopLeft, {style::kEdge + 70, -330});
+  bar.Icon("local_fire_department", 72).At(Anchor::kLeft, {-76, 0});
+  return bar.Hidden();
+}
+
 Widget AddRecordBanner(const Widget& holder, const std::string& text, const ui::PanelStyle& look) {
   const Widget banner = holder.Row(20).Named(text).Size(kFit, 140).Background(look).Padding({56, 0, 64, look.lip});
   banner.Icon("emoji_events", 84);
@@ -88,6 +95,7 @@ Hud BuildHud() {
           .best = best,
           .shootButton = shoot,
           .turnButtons = AddTurnButtons(controls, buttons),
+          .itemBar = AddItemBar(controls),
           .swingDisplay = AddSwingDisplay(controls, shoot)};
 }
 

@@ -20,6 +20,7 @@ struct Hud {
   Widget best;
   Widget shootButton;
   Widget turnButtons;
+  Widget itemBar;  // The time that the ball's item has left.
   SwingDisplay& swingDisplay;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/core/scenes.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/play/clear_sight.h"
 #include "game/play/game_manager.h"
@@ -37,6 +38,7 @@ MatchScene::MatchScene(const Course& described)
       hud(BuildHud()),
       recordPopups(BuildRecordPopups()) {
   screens.shootButton = hud.shootButton;
+  screens.itemActiveSlider = hud.itemBar;
   // Where a manager has no hole camera on, the view is not left inside the ground.
   camera.SetPosition(course.bahnen.Child(0).Child(0).ToWorld({0, 2, -3}))
       .LookAt(course.bahnen.Child(0).Child(0).Position());

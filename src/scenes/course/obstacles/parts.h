@@ -6,11 +6,11 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "scenes/course/obstacles/builders.h"
+#include "scenes/play/ball.h"
 
 // What the builders of obstacles have in common.
 namespace pg::obstacles {
 
-constexpr float kBallRadius = 0.04f;
 constexpr float kDecal = 0.003f;  // How far paint lies above the floor.
 
 constexpr Color kWhite = Rgb(0xfffaf0);
