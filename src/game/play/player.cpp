@@ -209,7 +209,8 @@ void Player::CheckPosition() {
   const GameManager* match = GameManager::singleton;
   const auto hit = Service<Physics>().Raycast(Owner().Position(), -kUp, 0.2f);
   const Object* hole = hit ? hit->collider->Owner().Parent() : nullptr;
-  if (!hole || (match && hole->name != std::to_string(match->currentCourse + 1))) ResetBall();
+  // Outside a match it is the first hole that is played.
+  if (!hole || hole->name != std::to_string(match ? match->currentCourse + 1 : 1)) ResetBall();
 }
 
 void Player::ResetBall() {
