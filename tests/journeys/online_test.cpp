@@ -195,5 +195,25 @@ TEST_F(JourneyOnlineQuickPlay, AFinishedMatchKeepsItsWinningsThroughOutagesAndPa
   EXPECT_EQ(CoinsOn(paths::AllMapsBoard()), kPrize);
 }
 
+TEST(JourneyOnline, ANewInstallationHasHousePlayersForEveryStart) {
+  for (const bool emptyPools : {false, true}) {
+    GameHarness game;
+    SignInAsGuest(game);
+    GiveCoins(game, 50);
+    if (emptyPools) RemoveHousePlayers(game);
+    StartQuickPlay(game);
+    game.WaitForText(emptyPools ? game.settings.fallbackName : "Bot ");
+    EXPECT_TRUE(GameManager::singleton->currentHighscoreBall->Get<highscoreBall>()->started);
+  }
+  GameHarness game;
+  SignInAsGuest(game);
+  GiveCoins(game, 50);
+  game.Tap("Classic");
+  game.Tap("PLAY");
+  WaitForBall(game);
+  game.WaitForText("Bot ");
+  EXPECT_EQ(BigManager::singleton->coins, 50);
+}
+
 }  // namespace
 }  // namespace pg

@@ -1,6 +1,7 @@
 #include "scenes/play/quick_play.h"
 
 #include "game/play/game_manager_quick_play.h"
+#include "game/play/player.h"
 #include "game/play/score_screen.h"
 #include "game/profile/apk_start_load_menu.h"
 #include "game/shell/screen_manager.h"
@@ -19,17 +20,19 @@ class CountdownCaption : public Component {
 
  private:
   void OnLateUpdate() override {
-    Get<ui::Text>()->text = match->playerFinished ? "Waiting for\nyour opponent" : "Your opponent\nis in. Hurry!";
+    const bool done = match->playerFinished || (match->ball && match->ball->inCup);
+    Get<ui::Text>()->text = done ? "Waiting for\nyour opponent" : "Your opponent\nis in. Hurry!";
   }
 
   Ref<GameManagerQuickPlay> match;
 };
 
 Widget AddCountdown(const Widget& canvas, GameManagerQuickPlay& match) {
-  const Widget timer = canvas.Row(16).Named("Countdown").Size(540, 148).At(Anchor::kTop, {0, -330});
-  timer.Background(style::kAlert).Padding({24, 0, 24, 10}).Untouchable();
-  timer.Label("", style::kHuge).FontSize(96).Width(140);
-  timer.Label("", style::kCaption).FontSize(38).Grow().Add<CountdownCaption>(match);
+  // Low and to the side, where it hides neither the ball nor its way.
+  const Widget timer = canvas.Row(6).Named("Countdown").Size(430, 136).At(Anchor::kBottomLeft, {style::kEdge, 310});
+  timer.Background(style::kAlert).Padding({16, 0, 16, 10}).Untouchable();
+  timer.Label("", style::kHuge).FontSize(88).Width(120);
+  timer.Label("", style::kCaption).FontSize(34).Grow().Add<CountdownCaption>(match);
   return timer.Hidden();
 }
 
