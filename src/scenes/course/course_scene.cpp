@@ -11,11 +11,11 @@
 #include "scenes/course/cup.h"
 #include "scenes/course/floor_models.h"
 #include "scenes/course/scenery/landscape.h"
+#include "scenes/play/ball.h"
 
 namespace pg {
 namespace {
 
-constexpr float kBallRadius = 0.04f;
 constexpr float kSnapToFloor = 0.1f;  // Nobody can work out the height of a slope by hand.
 constexpr float kKillLevel = -2.2f;
 constexpr float kHazardMargin = 12;  // Farther than a ball flies from the floor.
