@@ -7,8 +7,8 @@
 
 namespace pg {
 
-void UiDisableIfUserAnonym::OnStart() {
-  if (!BackendManager::singleton || !BackendManager::singleton->IsGuest()) return;
+void UiDisableIfUserAnonym::OnUpdate() {
+  if (!std::exchange(due, false) || !BackendManager::singleton || !BackendManager::singleton->IsGuest()) return;
   ScreenManager::singleton->RegisterAnonymousUser();
   if (closePopup) {
     Get<ui::Popup>()->Close();

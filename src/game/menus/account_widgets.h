@@ -17,7 +17,11 @@ class UiDisableIfUserAnonym : public Component {
   std::vector<Ref<Object>> enableInstead;
 
  private:
-  void OnStart() override;
+  // A screen is started only once, but may be opened again.
+  void OnEnable() override { due = true; }
+  void OnUpdate() override;
+
+  bool due = false;
 };
 
 // Offers a guest the reward for registering. Its first child is the badge.

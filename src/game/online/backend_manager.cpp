@@ -98,6 +98,7 @@ void BackendManager::BeginSession() {
   LogInfo("Show Friends & Requests");
   FillProfileLists();
   ListenToFriends();
+  ListenToMatches();
   ListenToInbox();
   LogInfo("Get Messages");
   GetMessages();
@@ -110,6 +111,7 @@ void BackendManager::EndSession() {
   StopRoutine(kAccountRoutines);
   accountListeners.clear();
   ForgetFriends();
+  ForgetMatches();
   ForgetInbox();
   if (BigManager* profile = BigManager::singleton) {
     profile->matchesAllName = profile->matchesAllValue = profile->matchesAllTime = profile->matchesAllMatchName = {};
@@ -123,6 +125,7 @@ void BackendManager::FillProfileLists() {
   CopyFriendsToProfile();
   ShowFriends();
   ShowFriendRequests();
+  ReloadMatchList();
 }
 
 void BackendManager::ShowIdentity() {

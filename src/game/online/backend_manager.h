@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -21,6 +22,7 @@ class Text;
 class BigManager;
 class BoardTile;
 struct Message;
+struct TurnUpload;
 
 enum class DependencyStatus { available, unusable };
 
@@ -87,6 +89,8 @@ class BackendManager : public Component {
 
   // ---- Names: usernames.cpp ----
  public:
+  static constexpr char kNamePending[] = "---";
+
   bool usernameTaken = true;  // False only when the last check found the name free.
   Ref<ui::Text> errorRegisterText;
 
@@ -243,6 +247,7 @@ class BackendManager : public Component {
  private:
   Routine Download(std::string map, std::string mode, std::string username);
   Routine DownloadSkinEnemy(std::string username);
+  static Routine FinishDownload();
 
   RoutineHandle ghostDownload;
 
@@ -270,6 +275,56 @@ class BackendManager : public Component {
   RoutineOf<bool> FillTile(std::string board, Ref<BoardTile> tile, bool highestFirst);
   Routine GetHighscoreTotal(std::string map);
   Routine GetHighscoreQuickplayTask(std::string map);
+
+  // ---- The list of matches between friends: match_list.cpp ----
+ public:
+  bool matchListBlock = false;
+  int maxRedownloadTests = 0;  // Repeated reads of a last-move time; all matches share it.
+
+  // Makes the profile's three groups of matches from its raw lists.
+  void SortAsyncMatches();
+
+ private:
+  void ListenToMatches();
+  void ForgetMatches();
+  void ReloadMatchList();
+  void DownloadAsyncMatchList(const backend::ChildEvent& event);
+  void DeleteLocalMatch(const backend::ChildEvent& event);
+  void SingleAsyncMatch(const std::string& enemy, const std::string& value);
+  Routine BlockTriggerMatches();
+  Routine AsyncMatchList();
+  Routine AsyncMatchesTime(std::vector<std::string> matchesEnemy);
+  Routine SingleAsyncMatchTime(std::string matchN);
+
+  RoutineHandle matchListDownload;
+  bool matchListDownloaded = false;
+  std::map<std::string, std::string> blockedMatchEvents;  // Entries by opponent, taken up when the block ends.
+
+  // ---- Their turns and their end: match_turns.cpp. `enemy` is a user id. ----
+ public:
+  // A turn leaves the profile's queue once its file and both entries have arrived.
+  void UploadAsyncMatchData(const TurnUpload& turn);
+  Routine ReuploadAsyncData(TurnUpload turn);
+  // Sets the profile's `ghostDownloaded` once it has a file that fits the state of its `currentAsyncMatch`.
+  Routine DownloadAsync(std::string enemy, std::string map);
+  void DownloadAsyncMatchData(const std::string& enemy, const std::string& map) {
+    StartForAccount(DownloadAsync(enemy, map));
+  }
+  // `onPurpose`: from the list, rather than by leaving in the middle of a turn.
+  void CancelAsyncMatch(std::string enemy, std::string mapName, std::string matchName, int state, bool onPurpose);
+  // For a challenge of which the opponent knows nothing yet.
+  void AbandonUnsentMatch(const std::string& enemy);
+  void DeleteAsyncData(const std::string& enemy) { StartForAccount(DeleteAsyncMatchData(enemy)); }
+
+ private:
+  Routine SendTurn(TurnUpload turn, bool firstTry);
+  RoutineOf<bool> UploadAsync(std::string enemy, int count);
+  RoutineOf<bool> UploadAsyncDatabase(TurnUpload turn);
+  Routine CancelAsyncMatchTask(std::string enemy, std::string mapName, std::string matchName, int state,
+                               bool onPurpose);
+  Routine DeleteAsyncMatchData(std::string enemy);
+
+  std::set<std::string> turnsOnTheirWay;  // By opponent.
 
   // ---- Inbox and bonus codes: inbox.cpp ----
  public:

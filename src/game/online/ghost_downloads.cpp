@@ -11,15 +11,12 @@
 #include "game/shell/screen_manager.h"
 
 namespace pg {
-namespace {
 
-Routine FinishDownload() {
+Routine BackendManager::FinishDownload() {
   co_await WaitUntil([] { return BigManager::singleton->usernameDownloaded; });
   LogInfo("Username check done");
   BigManager::singleton->ghostDownloaded = true;
 }
-
-}  // namespace
 
 RoutineOf<bool> BackendManager::FetchGhost(std::string source, std::string target, std::vector<int> holes) {
   const auto download = co_await storageRef.GetFile(source, Service<SaveStore>().FullPath(target));

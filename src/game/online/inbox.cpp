@@ -6,6 +6,7 @@
 #include "game/menus/bonus_code.h"
 #include "game/online/backend_manager.h"
 #include "game/online/feedback.h"
+#include "game/online/match_list.h"
 #include "game/online/requests.h"
 #include "game/profile/big_manager.h"
 #include "game/shell/messages_manager.h"
@@ -87,15 +88,6 @@ void RemoveFromStore(const std::string& uid, const std::string& entryPath) {
 bool HasEnded(std::string_view matchEntry) {
   const std::optional<MatchEntry> match = MatchEntry::Parse(matchEntry);
   return !match || match->state < MatchEntry::kWaiting;
-}
-
-void UnlistEndedMatch(BigManager& profile, const std::string& enemyUID) {
-  const size_t index = std::ranges::find(profile.matchesAllName, enemyUID) - profile.matchesAllName.begin();
-  if (index >= profile.matchesAllValue.size() || !HasEnded(profile.matchesAllValue[index])) return;
-  for (auto* list :
-       {&profile.matchesAllName, &profile.matchesAllValue, &profile.matchesAllMatchName, &profile.matchesAllTime}) {
-    if (index < list->size()) list->erase(list->begin() + index);
-  }
 }
 
 void ShowBonuscodeAnswer(ui::Text* label, const std::string& answer) {
@@ -193,7 +185,7 @@ Routine BackendManager::CollectMessageTask(MessagePtr message, Ref<Object> row) 
 
 // Leaves a match alone that the two have begun since.
 RoutineOf<bool> BackendManager::RemoveEndedMatch(std::string enemyUID) {
-  UnlistEndedMatch(*BigManager::singleton, enemyUID);
+  if (const auto listed = ListedMatch(enemyUID); listed && listed->state < MatchEntry::kWaiting) UnlistMatch(enemyUID);
   const std::string path = paths::Match(UserId(), enemyUID);
   const auto match = co_await DBreference.Get(path);
   if (Failed(match)) co_return false;

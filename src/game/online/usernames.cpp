@@ -9,8 +9,6 @@
 namespace pg {
 namespace {
 
-constexpr char kNamePending[] = "---";
-
 // Moves one column's entry in every board under `root`. An old entry goes only once the new one is there.
 RoutineOf<bool> MoveEntries(std::string root, std::string_view column, std::string from, std::string to) {
   backend::Client& database = Service<backend::Client>();

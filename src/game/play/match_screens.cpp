@@ -53,7 +53,8 @@ Routine IngamePopup::Show(Ref<Object> popup, float delay) {
 
 void PopupGameMenu::OnStart() {
   const gameMode mode = BigManager::singleton->currentGameMode;
-  if (mode == gameMode::QuickPlay || mode == gameMode::Royale) restartButton->Destroy();
+  if (mode == gameMode::QuickPlay || mode == gameMode::Royale || mode == gameMode::AsyncClassic)
+    restartButton->Destroy();
 }
 
 void PopupGameMenu::RestartGame() { GameManager::singleton->Restart(); }

@@ -80,7 +80,11 @@ void ScoreScreen::FinishedMatch() {
 }
 
 void ScoreScreen::ShowMarks() {
-  const auto show = [this](const ui::Text& total, bool ahead) {
+  // The totals do not compare while a friend has yet to answer a hole.
+  const GameManager& match = *GameManager::singleton;
+  const bool comparable = !match.asyncMatch || (!match.hits.empty() && match.hits.size() <= match.hitsEnemy.size());
+  const auto show = [&](const ui::Text& total, bool lower) {
+    const bool ahead = lower && comparable;
     total.Owner().Child(0).SetActive(ahead && !finished);
     total.Owner().Child(1).SetActive(ahead && finished);
   };

@@ -22,12 +22,16 @@ void BigManager::SendCourseBest(const std::string& map, gameMode mode, int score
   BackendManager::singleton->UploadData(map, MemberName(mode), score);
 }
 
-void BigManager::SendTurn(const TurnUpload& turn) { UploadFailedAsync(turn); }
+void BigManager::SendTurn(const TurnUpload& turn) {
+  if (BackendManager::singleton) BackendManager::singleton->UploadAsyncMatchData(turn);
+}
 
 Routine BigManager::ResendCourseBest() {
   if (BackendManager::singleton) co_await BackendManager::singleton->ReuploadData(0);
 }
 
-Routine BigManager::ResendTurn(TurnUpload /*turn*/) { co_return; }
+Routine BigManager::ResendTurn(TurnUpload turn) {
+  if (BackendManager::singleton) co_await BackendManager::singleton->ReuploadAsyncData(turn);
+}
 
 }  // namespace pg

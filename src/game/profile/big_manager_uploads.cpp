@@ -60,6 +60,7 @@ void BigManager::UploadGhost(std::string map, gameMode mode, int score, bool del
 void BigManager::UploadMatchAsync(std::string enemy, bool delay) {
   const int newestCopy = static_cast<int>(Service<SaveStore>().FileNames(folder::kTurnUploads).size()) - 1;
   const TurnUpload turn{std::move(enemy), newestCopy, currentMap, currentAsyncMatch.state};
+  UploadFailedAsync(turn);  // Queued until it has arrived, because the app may end at any moment.
   if (!delay) return SendTurn(turn);
   CallAfter("UploadMatchAsync", kRelayDelay, [turn, this] { SendTurn(turn); });
 }

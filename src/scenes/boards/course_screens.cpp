@@ -7,26 +7,24 @@
 #include "scenes/boards/course_tiles.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu/main_menu.h"
+#include "scenes/turns/opponent_button.h"
 
 namespace pg {
 namespace {
 
-void LeadToCourses(const Widget& button, gameMode mode, Object& screen) {
-  button.OnTap([mode] { BigManager::singleton->currentGameMode = mode; }).OnTap(GoTo(screen));
-}
-
 void BuildClassicScreen(MainMenu& menu) {
   const ScreenFrame screen = menu.AddScreen("Classic Screen", "Choose a course");
   AddCourseList(screen, ClassicTile());
+  AddOpponentButton(screen.footer);
   menu.classic.OnTap(menu.classic.Add<LevelButton>(), &LevelButton::SetLevelDetails);
-  LeadToCourses(menu.classic, gameMode::Total, screen);
+  SelectsMode(menu.classic, gameMode::Total).OnTap(GoTo(screen));
 }
 
 void BuildQuickPlayScreen(MainMenu& menu) {
   const ScreenFrame screen = menu.AddScreen("Quick Play Screen", "Quick play");
   AddCourseList(screen, QuickPlayTile());
   screen.footer.Label("Three holes against another player.\nFewest strokes wins.", style::kNote).Grow().Right();
-  LeadToCourses(menu.quickPlay, gameMode::QuickPlay, screen);
+  SelectsMode(menu.quickPlay, gameMode::QuickPlay).OnTap(GoTo(screen));
 }
 
 // It covers the course list, which must stay active because the search runs on its tile.

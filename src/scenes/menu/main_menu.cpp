@@ -15,6 +15,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/menu/menu_island.h"
 #include "scenes/shell/shell.h"
+#include "scenes/turns/turn_screens.h"
 
 namespace pg {
 namespace {
@@ -26,6 +27,7 @@ void BuildFeatures(MainMenu& menu) {
   BuildInbox(menu);
   BuildAccount(menu);
   BuildCourseScreens(menu);
+  BuildTurnScreens(menu);
   BuildHighscoreScreens(menu);
   BuildEconomy(menu);
 }

@@ -6,6 +6,7 @@
 #include "game/play/swing_aids.h"
 #include "game/profile/apk_start_load_menu.h"
 #include "scenes/kit/kit.h"
+#include "scenes/turns/turn_match.h"
 
 namespace pg {
 namespace {
@@ -116,7 +117,8 @@ void BuildGameMenu(Object& root) {
   });
   card.Button("Resume", style::kGo, "play_arrow").ClosesPopup();
   menu.restartButton = card.Button("Restart", style::kInfo, "replay").OnTap(menu, &PopupGameMenu::RestartGame);
-  menu.leaveButton = LeadsToMenu(card.Button("Leave", style::kAlert, "logout"));
+  const Widget leave = card.Button("Leave", style::kAlert, "logout");
+  menu.leaveButton = GameManager::singleton->asyncMatch ? leave.Opens(AbandonMatchPopup()) : LeadsToMenu(leave);
 }
 
 Widget LeadsToMenu(const Widget& button) {

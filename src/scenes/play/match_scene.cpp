@@ -15,6 +15,7 @@
 #include "scenes/play/ball.h"
 #include "scenes/play/quick_play.h"
 #include "scenes/shell/shell.h"
+#include "scenes/turns/turn_match.h"
 
 namespace pg {
 namespace {
@@ -66,6 +67,7 @@ void BuildClassicScene(const Course& course) {
   auto& manager = scene.AddManager<GameManager>();
   auto& score = scene.AddScoreScreen<ScoreScreen>();
   AddQuickPlay(scene, manager, score);
+  AddTurnMatch(scene, manager);
   scene.AddIntro();
 }
 

@@ -1,5 +1,7 @@
 #include "scenes/shell/shared_popups.h"
 
+#include "game/menus/async_match_list.h"
+#include "game/menus/opponent_choice.h"
 #include "game/profile/apk_start_load_menu.h"
 #include "game/profile/popup_gdpr_compliance.h"
 #include "game/shell/deployment_settings.h"
@@ -17,8 +19,22 @@ Template Notice(const char* name, const char* title, const char* icon, const cha
 void BuildGhostDownloadFailed(Object& root) {
   const CardFrame card =
       ErrorCard(root, "No opponent", "cloud_off", "Your opponent's round could not be downloaded.", Closing::kByGame);
+  auto& popup = root.Add<PopupErrorDownloadGhost>();
+  card.Button("Try again", style::kGo, "refresh").OnTap(popup, &PopupErrorDownloadGhost::TryAgain);
+  card.Button("Play alone", style::kInfo).OnTap(popup, &PopupErrorDownloadGhost::Cancel);
   card.Button("Main menu", style::kNavy)
       .OnTap(root.Add<ui::SceneTransition>(kMenuScene), &ui::SceneTransition::PerformTransition);
+}
+
+// Quick play and races open it too, when they are offline; they have no download to repeat.
+void BuildTurnDownloadFailed(Object& root) {
+  const CardFrame card = ErrorCard(root, "Download failed", "cloud_off",
+                                   "The match could not be loaded. Check your connection and try again.");
+  if (AsyncMatchMatches::Shown()) {
+    card.Button("Try again", style::kGo, "refresh")
+        .OnTap(root.Add<PopupErrorDownloadGhost>(), &PopupErrorDownloadGhost::TryAgainAsync);
+  }
+  card.Button("OK", style::kInfo).ClosesPopup();
 }
 
 void BuildLoading(Object& root) {
@@ -54,10 +70,7 @@ CardFrame ErrorCard(Object& root, std::string title, std::string_view icon, std:
 
 Template GhostDownloadFailedPopup() { return {"DownloadGhostFailedPopup", BuildGhostDownloadFailed}; }
 
-Template TurnDownloadFailedPopup() {
-  return Notice("DownloadAsyncGhostFailedPopup", "Download failed", "cloud_off",
-                "The match could not be loaded. Check your connection and try again.");
-}
+Template TurnDownloadFailedPopup() { return {"DownloadAsyncGhostFailedPopup", BuildTurnDownloadFailed}; }
 
 Template AdvertFailedPopup() {
   return Notice("ShowingAddFailedPopup", "No advert", "ondemand_video",

@@ -37,7 +37,7 @@ void AddMessages() {
   messages.messageParent = banner;
   messages.messageBackground = strip;
   messages.messageUi = note;
-  messages.messageText = note.Label("", style::kTitle).FontSize(48);
+  messages.messageText = note.Label("", style::kTitle).FontSize(48).Rich();
 }
 
 }  // namespace

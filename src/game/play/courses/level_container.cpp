@@ -2,11 +2,13 @@
 
 #include "base/log.h"
 #include "engine/core/random.h"
+#include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/scene_transition.h"
 #include "engine/ui/text.h"
+#include "game/menus/async_match_create.h"
 #include "game/menus/highscore.h"
 #include "game/online/backend_manager.h"
 #include "game/online/feedback.h"
@@ -122,7 +124,11 @@ void LevelContainer::StartMatch() {
   LevelContainerStartGame& start = *Get<LevelContainerStartGame>();
   const BigManager& profile = *BigManager::singleton;
   if (profile.currentGameMode == gameMode::AsyncClassic) {
-    if (MayPlayForStake()) LogInfo("ScreenAsyncMapSelection not found");
+    if (!MayPlayForStake()) return;
+    auto* selection = FindFirst<ScreenAsyncMapSelection>();
+    if (!selection) return LogInfo("ScreenAsyncMapSelection not found");
+    selection->amc->levelObject = Owner();
+    selection->SelectLevel(level);
   } else if (profile.currentGameMode == gameMode::QuickPlay) {
     if (MayPlayForStake()) start.QuickPlay();
   } else {

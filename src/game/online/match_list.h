@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "backend/client/records.h"
+
+// The profile's four raw lists of matches between friends. They are aligned by index, so they only change together.
+namespace pg {
+
+// In the place of a last-move time that is not known.
+inline constexpr char kNoMatchTime[] = "-";
+
+// Nothing when there is no match against that user id.
+std::optional<backend::MatchEntry> ListedMatch(const std::string& enemy);
+void UnlistMatch(const std::string& enemy);
+
+// The id itself for somebody who is no friend.
+std::string FriendName(const std::string& uid);
+
+}  // namespace pg

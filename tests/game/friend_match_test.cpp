@@ -1,0 +1,251 @@
+#include "support/friend_match.h"
+
+#include <gtest/gtest.h>
+
+#include "backend/client/names.h"
+#include "backend/client/paths.h"
+#include "engine/ui/button.h"
+#include "engine/ui/query.h"
+#include "game/play/game_manager_async.h"
+#include "game/play/ghosts/ghost_file.h"
+#include "support/backend_admin.h"
+#include "support/economy.h"
+#include "support/faulty_transport.h"
+#include "support/golfer.h"
+#include "support/online_play.h"
+#include "support/sign_in.h"
+
+namespace pg {
+namespace {
+
+namespace paths = backend::paths;
+using backend::FaultyTransport, backend::Operation;
+using namespace std::chrono_literals;
+using Names = std::vector<std::string>;
+
+class FriendMatch : public testing::Test {
+ protected:
+  void SetCoins(int coins) { GiveCoins(game, coins - Profile().coins); }
+  std::string Entry(const std::string& owner, const std::string& other) {
+    return admin.Read(paths::Match(owner, other)).Text();
+  }
+  // As the end of a visit does.
+  void FinishTurn(const std::string& enemy, int state) {
+    const GhostFile file(ghost_path::Match(enemy));
+    file.Save(ghost_key::Hits(), std::vector<int>(state, 2));
+    file.CopyForMatchUpload(enemy);
+    Profile().currentMap = kFirstCourse;
+    Profile().currentAsyncMatch.state = state;
+    Profile().UploadMatchAsync(enemy, true);
+    Profile().currentEnemy = "somebodyelse";
+  }
+  // The second one reaches the button whatever covers it by then.
+  void TapTwice(std::string_view control) {
+    game.Locate(control);
+    const Ref<ui::Control> button = ui::FindTarget(control)->control;
+    game.Tap(control);
+    button->Get<ui::Button>()->Press();
+  }
+
+  GameHarness game;
+  const backend::BackendAdmin admin{game.Shared()->service};
+  const std::string me = RegisterByEmail(game, "Ann");
+};
+
+TEST_F(FriendMatch, TheListSkipsBadEntriesAndLosesNoChange) {
+  ReceiveTurn(game, "Ben", 0);
+  game.Run(1);
+  for (const auto& [enemy, entry] : {std::pair{"a", "2 Atlantis"},
+                                     {"b", "two FriendlyForest"},
+                                     {"c", "1 PirateCove"},
+                                     {"d", "2 1"},
+                                     {"e", "4 FrostPeaks"},
+                                     {"f", "-1 FrostPeaks"}}) {
+    admin.Set(paths::Match(me, enemy), entry);
+  }
+  const auto expectLists = [&] {
+    Names listed = Profile().matchesAllName;
+    std::ranges::sort(listed);
+    EXPECT_EQ(listed, (Names{"ben", "c", "e", "f"}));
+    EXPECT_EQ(Profile().matchesNew.at(0).map, "PirateCove");
+    EXPECT_EQ(Profile().matchesYourTurn.at(0).state, 4);
+    EXPECT_EQ(Profile().matchesWaiting.at(0).enemyUsername, "Ben");
+    EXPECT_TRUE(game.Shows("2")) << "the badge";
+  };
+  game.Run(1);
+  expectLists();
+
+  const int banners = game.TimesLogged("Show Message");
+  game.Restart();
+  game.Locate("Friend Matches");
+  game.Run(2);
+  expectLists();
+  EXPECT_EQ(game.TimesLogged("Show Message"), banners) << "old news is not announced";
+}
+
+TEST_F(FriendMatch, ATimeReadFindsItsMatchAfterAnotherHasGone) {
+  ReceiveTurn(game, "Ben", 0);
+  ReceiveTurn(game, "Cleo", 2);
+  const std::string stamp = admin.Read(paths::MatchTimestamp(backend::MatchName(me, "cleo"), kFirstCourse)).Text();
+  admin.Remove(paths::Match(me, "ben"));
+  game.WaitForText("BEN finished match");
+  game.Run(6);
+  EXPECT_EQ(Profile().matchesAllTime, Names{stamp});
+  EXPECT_EQ(Profile().matchesYourTurn.at(0).timeInteracted, stamp);
+
+  // A read that fails leaves the match without a time, and playable.
+  game.Network().Fail(FaultyTransport::On(Operation::get, "matches timestamp"));
+  admin.Set(paths::Match(me, "cleo"), "4 FriendlyForest");
+  game.Tap("Friend Matches");
+  game.WaitForText("-- --");
+  game.Locate("Play");
+}
+
+TEST_F(FriendMatch, ATurnLastsADay) {
+  ReceiveTurn(game, "Ben", 2);
+  game.MoveClock(23h + 29min + 30s);
+  game.Tap("Friend Matches");
+  game.WaitForText("0h 30min");
+  game.Tap("Back");
+  game.MoveClock(31min);
+  game.Tap("Friend Matches");
+  game.WaitForText("time up");
+  game.Step(2);
+  EXPECT_FALSE(game.CanTap("Play"));
+}
+
+TEST_F(FriendMatch, OnlyADownloadThatFitsTakesTheDeposit) {
+  ReceiveTurn(game, "Ben", 1);
+  SetCoins(kDeposit - 1);
+  game.Tap("Friend Matches");
+  game.Tap("Accept");
+  game.WaitForText("You have not enough coins");
+  SetCoins(3 * kDeposit);
+
+  const std::string file = paths::MatchTurnFile(me, "ben");
+  admin.DeleteFile(file);
+  game.Tap("Accept");
+  for (const std::string& bytes :
+       {std::string("junk"), TurnBytes(game, 2), GhostBytes(game, {.holes = 1}), TurnBytes(game, 1)}) {
+    game.Locate("Try again");
+    EXPECT_EQ(Profile().coins, 3 * kDeposit);
+    admin.PutFile(file, bytes);
+    TapTwice("Try again");
+  }
+  game.WaitForScene(kFirstCourse);
+  game.Tap("CONTINUE");
+  WaitForBall(game);
+  EXPECT_EQ(Profile().coins, 2 * kDeposit);
+  EXPECT_FALSE(game.Shows("No opponent"));
+}
+
+TEST_F(FriendMatch, AChallengeNeedsAFreeFriendAndItsStakeOnce) {
+  game.Tap("Friend Matches");
+  game.WaitForText("no friends");
+  game.Tap("Add a friend");
+  game.Locate("Name of a friend");
+  game.Tap("Close");
+  ReceiveTurn(game, "Ben", 0);
+  admin.Set(paths::UserName("cleo"), "Cleo");
+  Befriend(game, me, "cleo");
+  SetCoins(kDeposit + kFirstCourseFee - 1);
+  game.Run(1);
+
+  game.Tap("New match");
+  game.Locate("Cleo");
+  EXPECT_FALSE(game.Shows("Ben"));
+  game.Tap("Cleo");
+  game.Tap("CHOOSE");
+  game.Tap("START");
+  game.WaitForText("You have not enough coins");
+  SetCoins(2 * (kDeposit + kFirstCourseFee));
+  TapTwice("START");
+  game.WaitForScene(kFirstCourse);
+  EXPECT_EQ(Profile().coins, kDeposit + kFirstCourseFee);
+}
+
+TEST_F(FriendMatch, ATurnArrivesWhicheverStepFailsAndNeverBeforeItsFile) {
+  int index = 0;
+  for (const auto& step :
+       {FaultyTransport::On(Operation::get, "matches/"), FaultyTransport::On(Operation::putFile),
+        FaultyTransport::On(Operation::set, "matches/"), FaultyTransport::On(Operation::set, paths::Matches(me))}) {
+    const std::string enemy = fmt::format("friend{}", index++);
+    SCOPED_TRACE(enemy);
+    ReceiveTurn(game, enemy, 2);
+    game.Run(1);
+    game.Network().Fail(step);
+    FinishTurn(enemy, 3);
+    game.Tap("OK");
+    EXPECT_EQ(Profile().missingUploadAsync, Names{enemy});
+    EXPECT_TRUE(Entry(enemy, me) == "0 FriendlyForest" || admin.File(paths::MatchTurnFile(enemy, me)));
+    game.Run(11);
+    EXPECT_EQ(Entry(enemy, me), "3 FriendlyForest");
+    EXPECT_EQ(Entry(me, enemy), "0 FriendlyForest");
+    EXPECT_TRUE(admin.File(paths::MatchTurnFile(enemy, me)) && Profile().QueuedTurns().empty());
+  }
+}
+
+TEST_F(FriendMatch, QueuedTurnsOutlastACrashButNotTheirMatch) {
+  for (const char* name : {"Ben", "Cleo"}) ReceiveTurn(game, name, 2);
+  SetCoins(0);
+  for (const char* enemy : {"ben", "cleo"}) FinishTurn(enemy, 3);
+  FinishTurn("dora", 1);
+  game.Kill();
+  admin.Remove(paths::Match("cleo", me));
+  admin.Set(paths::Match(me, "cleo"), "-2 FriendlyForest");
+  admin.Set(paths::Match(me, "dora"), "1 PirateCove");
+  game.Run(20);
+
+  EXPECT_EQ(Entry("ben", me), "3 FriendlyForest");
+  EXPECT_EQ(Entry("cleo", me), "") << "a surrendered match stays over";
+  EXPECT_EQ(Entry(me, "dora"), "1 PirateCove") << "the challenge that came first stands";
+  EXPECT_EQ(Profile().coins, kDeposit + kFirstCourseFee);
+  EXPECT_TRUE(Profile().QueuedTurns().empty());
+}
+
+TEST_F(FriendMatch, ALostMatchFileNeitherStallsNorWinsTheMatch) {
+  ReceiveTurn(game, "Ben", 7);
+  GhostFile(ghost_path::Match("ben")).Delete();
+  OpenTurn(game);
+  game.Locate("COLLECT", 30);
+  EXPECT_EQ(Visit().matchEvents, (Names{"Completed", "Deposit return"}));
+  EXPECT_EQ(Service<Time>().scale, 1);
+}
+
+TEST(FriendMatchScreen, SendsAGuestToRegisterEveryTime) {
+  GameHarness game;
+  SignInAsGuest(game);
+  for (int time = 0; time < 2; ++time) {
+    game.Tap("Friend Matches");
+    game.Locate("Username");
+    game.Tap("Close");
+  }
+}
+
+TEST(OpponentChoice, IsKeptAndAFailedGhostIsFetchedAgainOrDoneWithout) {
+  GameHarness game;
+  const backend::BackendAdmin admin(game.Shared()->service);
+  RemoveHousePlayers(game);
+  AddRival(game, {});
+  RegisterByEmail(game, "Ann");
+  GiveCoins(game, kFirstCourseFee);
+  game.Tap("Classic");
+  game.Tap("Opponent");
+  game.Tap("Next best player");
+  game.Restart();
+
+  for (const bool retry : {true, false}) {
+    game.Tap("Classic");
+    game.WaitForText("Next best player");
+    game.Network().Fail(FaultyTransport::On(Operation::getFile, "Highscore"));
+    game.Tap("PLAY");
+    game.Tap(retry ? "Try again" : "Play alone");
+    WaitForBall(game);
+    EXPECT_EQ(GameManager::singleton->onlineGhost, retry);
+    EXPECT_EQ(Profile().currentEnemy, retry ? "rita" : "");
+    game.Restart();
+  }
+}
+
+}  // namespace
+}  // namespace pg
