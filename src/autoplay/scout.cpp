@@ -12,7 +12,16 @@ float HeadingTo(Vec3 from, Vec3 to) { return glm::degrees(std::atan2(to.x - from
 float SpeedFor(float distance) { return 0.5f + 0.72f * distance; }
 
 // What a trial is worth as a start for refining: a near miss may stop far from the cup.
-float Promise(const Trial& trial) { return std::min(trial.cost, 0.1f + 3 * trial.outcome.nearMiss); }
+// So may a voyage that a touch of the helm would have saved.
+float Promise(const Trial& trial) {
+  return std::min(trial.cost, 0.1f + (trial.outcome.sailed ? 1 : 3) * trial.outcome.nearMiss);
+}
+
+// Out to one side and straight again, twice.
+Helm AnyHelm(Random& random) {
+  const int first = random.Int(-30, 31), second = random.Int(-20, 21);
+  return {{first, -first, second, -second, 0}};
+}
 
 Stroke Varied(const Trial& trial, Random& random) {
   Stroke stroke = trial.stroke;
@@ -55,6 +64,7 @@ Trial Scout::Try(const Lie& lie, const Stroke& stroke) {
   // A stroke without a time is played at once, which saves the wait.
   played.frame = (stroke.frame < 0 ? range.Frame() + 1 : stroke.frame) % range.RhythmFrames();
   const Outcome outcome = range.Play(played);
+  if (!outcome.sailed) played.helm = {};
   return {played, outcome, CostOf(outcome)};
 }
 
@@ -110,6 +120,14 @@ std::vector<Trial> Scout::Explore(const Lie& lie, int trials, int recalled, Rand
     if (!guessing) std::ranges::stable_sort(tried, {}, Promise);
     const int favourites = std::min(i, 1 + trials / 16);
     tried.push_back(Try(lie, guessing ? Guess(lie, i == 0, random) : Varied(tried[random.Int(0, favourites)], random)));
+  }
+  const auto voyage = std::ranges::find_if(tried, [](const Trial& trial) { return trial.outcome.sailed; });
+  if (voyage != tried.end()) {
+    Stroke stroke = voyage->stroke;
+    for (int i = 0; i < 4 + trials / 2; ++i) {
+      stroke.helm = AnyHelm(random);
+      tried.push_back(Try(lie, stroke));
+    }
   }
   std::ranges::stable_sort(tried, {}, &Trial::cost);
   memories.emplace_back(lie, tried.front());

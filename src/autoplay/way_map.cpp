@@ -123,7 +123,13 @@ std::vector<Vec3> WayMap::WayFrom(Vec3 position) const {
 
 std::vector<Vec3> WayMap::Places() const {
   std::vector<Vec3> positions;
-  for (const Place& place : places) positions.push_back(place.position);
+  for (const Place& place : places) {
+    // The floor runs on under the rails; a place there lacks some of its eight neighbours.
+    const auto beside = [&](const auto& link) {
+      return glm::distance(places[link.first].position, place.position) < 1.5f * kCell;
+    };
+    if (std::ranges::count_if(place.reachedFrom, beside) >= 8) positions.push_back(place.position);
+  }
   return positions;
 }
 

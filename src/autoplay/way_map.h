@@ -21,7 +21,7 @@ class WayMap {
   float DistanceToCup(Vec3 position) const;
   // Points about 0.1 apart, ending at the cup.
   std::vector<Vec3> WayFrom(Vec3 position) const;
-  // The centres of balls lying all over the floor.
+  // The centres of balls lying all over the floor, clear of its edges.
   std::vector<Vec3> Places() const;
 
  private:

@@ -4,8 +4,10 @@
 #include <set>
 
 #include "engine/camera/camera.h"
+#include "engine/core/scenes.h"
 #include "scenes/course/course_scene.h"
-#include "support/game_harness.h"
+#include "scenes/play/match_scene.h"
+#include "support/golfer.h"
 
 namespace pg {
 namespace {
@@ -31,6 +33,34 @@ TEST(ObstaclePictures, CloseUp) {
         game.Step();
         game.Picture(fmt::format("obstacle_{}_{}", name, obstacle.type));
       }
+    }
+  }
+}
+
+// Putts into an obstacle and takes pictures of what follows.
+TEST(ObstaclePictures, InPlay) {
+  struct Case {
+    const char* type;
+    const char* name;
+    int hole;
+    Stroke stroke;
+    float interval;
+  };
+  for (const auto& [type, name, hole, stroke, interval] :
+       {Case{"cannon", "PirateCove", 2, {0, 3.3f}, 0.6f}, Case{"ship", "PirateCove", 4, {0, 3.5f}, 0.55f},
+        Case{"barrels", "EmberWorks", 4, {-0.3f, 3.44f}, 0.72f}}) {
+    Course course = LoadCourse(name);
+    course.holes = {course.holes[hole]};
+    GameHarness game;
+    game.Game();
+    Service<Scenes>().Register("Hole", [&] { BuildClassicScene(course); });
+    StartCourse(game, "Hole");
+    WaitForBall(game);
+    AimAt(game, stroke.heading);
+    SwingMouse(game, stroke.speed);
+    for (int picture = 1; picture <= 7; ++picture) {
+      game.Run(interval);
+      game.Picture(fmt::format("obstacle_play_{}_{}", type, picture));
     }
   }
 }

@@ -11,8 +11,6 @@ namespace {
 
 using namespace autoplay;
 
-constexpr int kRandomStrokes = 150;
-
 void Write(const std::filesystem::path& path, std::string_view bytes) {
   if (ReadFile(path) == bytes) return;
   if (const std::error_code error = WriteFileAtomically(path, bytes, {.durable = false})) {
@@ -41,14 +39,14 @@ void PrintRun(const Course& course, const Run& run) {
   }
 }
 
-bool SolveHole(const Course& course, int hole) {
+bool SolveHole(const Course& course, int hole, int randomStrokes) {
   Scout scout(course, hole);
   Run run{kParPlayer, {hole}};
   const bool solved = FindStrokes(course, scout, run);
   Say(course, hole, solved ? fmt::format("holed in {}", run.strokes.size()) : "NO WAY FOUND within par");
   if (solved) PrintRun(course, run);
 
-  const std::vector<EndlessStroke> endless = FindEndlessStrokes(scout, kRandomStrokes);
+  const std::vector<EndlessStroke> endless = FindEndlessStrokes(scout, randomStrokes);
   for (const auto& [from, stroke, at] : endless) {
     fmt::print("  NEVER ENDS: from {} heading {:.1f} at {:.2f} u/s is still moving at {}\n",
                PointText(course.holes[hole], from), stroke.heading, stroke.speed, PointText(course.holes[hole], at));
@@ -70,12 +68,12 @@ bool CheckCourse(const Course& course) {
   return true;
 }
 
-bool SolveCourse(const Course& course, int onlyHole) {
+bool SolveCourse(const Course& course, int onlyHole, int randomStrokes) {
   if (onlyHole > std::ssize(course.holes))
     throw std::runtime_error(fmt::format("{} has no hole {}", course.name, onlyHole));
   bool allWell = true;
   for (int hole = 0; hole < std::ssize(course.holes); ++hole) {
-    if (onlyHole == 0 || onlyHole == hole + 1) allWell &= SolveHole(course, hole);
+    if (onlyHole == 0 || onlyHole == hole + 1) allWell &= SolveHole(course, hole, randomStrokes);
   }
   return allWell;
 }

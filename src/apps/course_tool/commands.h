@@ -8,7 +8,7 @@ struct Course;
 
 bool CheckCourse(const Course& course);
 // `onlyHole` counts from 1; 0 is all of them.
-bool SolveCourse(const Course& course, int onlyHole);
+bool SolveCourse(const Course& course, int onlyHole, int randomStrokes);
 bool RecordCourse(const Course& course, bool afresh);
 bool WriteSeed();
 

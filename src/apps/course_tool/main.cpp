@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   std::vector<std::string> courses;
   int hole = 0;
+  int randomStrokes = 150;
   bool afresh = false;
 
   CLI::App* check = app.add_subcommand("check", "Read and build the courses, and report their mistakes.");
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     command->add_option("courses", courses, "Names such as FriendlyForest; all if none is given.");
   }
   solve->add_option("--hole", hole, "Only this hole, counted from 1.")->check(CLI::PositiveNumber);
+  solve->add_option("--random", randomStrokes, "How many random strokes to play on each hole.")->capture_default_str();
   record->add_flag("--afresh", afresh, "Replace the runs that still fit, too.");
   CLI11_PARSE(app, argc, argv);
 
@@ -39,7 +41,7 @@ int main(int argc, char** argv) {
     attempt([&] {
       const pg::Course course = pg::LoadCourse(name);
       return *check   ? pg::CheckCourse(course)
-             : *solve ? pg::SolveCourse(course, hole)
+             : *solve ? pg::SolveCourse(course, hole, randomStrokes)
                       : pg::RecordCourse(course, afresh);
     });
   }

@@ -40,7 +40,7 @@ ParticleSettings Burst(int count, ParticleSettings settings) {
 }
 
 ParticleSettings Shockwave(float size, Color color) {
-  return Burst(2, {.lifetime = {0.4f, 0.8f},
+  return Burst(2, {.lifetime = {0.3f, 0.6f},
                    .speed = {0},
                    .size = {size / 5},
                    .colors = {color},
@@ -71,20 +71,21 @@ Template BallBurst() {
 Template Splinters() { return Once("Splinters", {Debris(), Smoke(Rgb(0xb9aca0))}); }
 
 Template Explosion() {
-  const auto fireball = Burst(36, {.spread = 100,
-                                   .lifetime = {0.35f, 0.7f},
-                                   .speed = {1, 4},
-                                   .size = {0.3f, 0.6f},
-                                   .gravity = {0, 1, 0},
-                                   .drag = 4,
-                                   .colors = {kYellow, kOrange, kOrange, kRed},
-                                   .endTint = {0.3f, 0.2f, 0.25f, 0},
-                                   .endScale = 1.4f,
+  const auto fireball = Burst(40, {.spread = 90,
+                                   .lifetime = {0.3f, 0.6f},
+                                   .speed = {0.8f, 3.5f},
+                                   .size = {0.18f, 0.36f},
+                                   .gravity = {0, 1.5f, 0},
+                                   .drag = 5,
+                                   .colors = {kWhite, kYellow, kYellow, kOrange},
+                                   .endTint = {1, 0.35f, 0.2f, 1},
+                                   .endScale = 0,
                                    .shape = ParticleShape::kDisc});
   ParticleSettings staves = Debris();
-  staves.speed = {3, 6};
-  staves.size = {0.05f, 0.1f};
-  return Once("Explosion", {fireball, staves, Shockwave(2.2f, kYellow)});
+  staves.burst = 12;
+  staves.speed = {2.5f, 5};
+  staves.size = {0.04f, 0.08f};
+  return Once("Explosion", {fireball, staves, Shockwave(1.6f, kYellow)});
 }
 
 ParticleSettings FireSettings(float radius) {

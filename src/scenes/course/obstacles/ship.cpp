@@ -16,7 +16,7 @@ constexpr Vec3 kHull{0.24f, 0.1f, 0.6f};
 constexpr float kHullLevel = -0.09f;  // Of its middle: under the pier's floor, over an island's ground.
 constexpr float kMooring = 0.37f;     // From the pier's end to the ship's middle.
 constexpr Vec3 kSeat{0, 0.05f, -0.15f};
-constexpr float kLaunchPitch = 38;
+constexpr float kLaunchPitch = 52;  // Steep enough to clear a rail at the bow.
 
 // With its bow along Z and its deck at height 0.
 MeshBuilder ShipModel() {
