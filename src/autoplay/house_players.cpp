@@ -36,6 +36,7 @@ bool FindPar(const Course& course, Scout& scout, Run& run) {
 Stroke Mishit(Stroke stroke, float skill, Random& random) {
   stroke.heading += Scatter(random) * Lerp(5, 0.4f, std::sqrt(skill));
   stroke.speed *= 1 + Scatter(random) * Lerp(0.16f, 0.015f, std::sqrt(skill));
+  if (stroke.helm != Helm{}) stroke.helm.frames[0] += static_cast<int>(Scatter(random) * Lerp(9, 1, skill));
   return stroke.Rounded();
 }
 

@@ -174,7 +174,7 @@ Outcome Range::Play(const Stroke& stroke) {
   const Vec3 cup = hole->ToWorld(Described().cup + kUp * kBallRadius);
   Outcome outcome{.nearMiss = std::numeric_limits<float>::max()};
   for (int played = 0, aboard = 0; played < kLongestStroke && !ball.ready && !caddie->holed; ++played) {
-    stroke.helm.Steer(input, ball.blockSound, aboard);  // Only a ship silences the ball.
+    stroke.helm.Steer(input, ball.IsAboard(), aboard);
     outcome.sailed = aboard > 0;
     Step();
     const float miss = glm::distance(ball.Owner().Position(), cup) + 0.15f * std::max(body.Speed() - kDropSpeed, 0.f);

@@ -86,7 +86,7 @@ void PlayExactly(GameHarness& game, const autoplay::Stroke& stroke) {
   int aboard = 0;
   for (int frame = 0; ball && !ball->ready && !ball->inCup; ++frame) {
     if (frame > autoplay::Range::kLongestStroke) game.Fail("the stroke does not end");
-    stroke.helm.Steer(Service<Input>(), ball->blockSound, aboard);
+    stroke.helm.Steer(Service<Input>(), ball->IsAboard(), aboard);
     game.Step();
   }
 }

@@ -2,7 +2,11 @@
 
 namespace pg {
 
-CameraPose VirtualCamera::Advance(float /*dt*/) { return {Owner().DrawPosition(), Owner().Rotation(), fieldOfView}; }
+CameraPose VirtualCamera::Advance(float /*dt*/) {
+  // As drawn, so that a camera on a vehicle glides with it between physics steps.
+  const Mat4 pose = Owner().DrawMatrix();
+  return {pose[3], LookRotation(pose[2], pose[1]), fieldOfView};
+}
 
 CameraPose OrbitRig::Advance(float dt) {
   if (target) {

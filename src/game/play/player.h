@@ -51,6 +51,7 @@ class Player : public Component {
   // While paused, the swing, the stop rule and their timers wait.
   void SetPaused(bool value);
   bool IsPaused() const { return paused; }
+  bool IsAboard() const { return blockSound; }  // Only a ship silences the ball.
   RigidBody& Body() const;
 
  private:

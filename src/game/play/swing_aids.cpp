@@ -114,8 +114,10 @@ void SwingDisplay::OnLateUpdate() {
 
   if (!hint) return;
   const bool firstStroke = AwaitsStroke(ball) && match->currentHitTotal == 0 && !match->scout;
-  hint->Owner().Parent()->SetActive(swinging || firstStroke);
+  const bool steering = ball && ball->IsAboard();
+  hint->Owner().Parent()->SetActive(swinging || firstStroke || steering);
   hint->text = !swinging ? aimHint : simulated ? mouseHint : phoneHint;
+  if (steering) hint->text = simulated ? keySteerHint : tiltSteerHint;
 }
 
 void MatchKeys::OnUpdate() {

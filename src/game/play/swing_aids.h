@@ -57,7 +57,7 @@ class SwingDisplay : public Component {
   float gaugeLength = 0;
   Ref<ui::Text> gaugeText;
   Ref<ui::Text> hint;  // Its parent is hidden while there is nothing to say. A scene with hints of its own unsets it.
-  std::string aimHint, mouseHint, phoneHint;
+  std::string aimHint, mouseHint, phoneHint, keySteerHint, tiltSteerHint;
 
  private:
   void OnLateUpdate() override;

@@ -49,6 +49,8 @@ SwingDisplay& AddSwingDisplay(const Widget& controls, const Widget& shootButton)
   display.aimHint = "Drag sideways to aim, then tap " + ui::Icon("sports_golf");
   display.mouseHint = "Drag down and let go, or hold Space";
   display.phoneHint = "Swing your phone like a putter";
+  display.keySteerHint = "Steer with the " + ui::Icon("arrow_back") + " and " + ui::Icon("arrow_forward") + " keys";
+  display.tiltSteerHint = "Tilt your phone to steer";
   return display;
 }
 

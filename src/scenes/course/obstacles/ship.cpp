@@ -89,7 +89,8 @@ Template ShipTemplate(float launchSpeed, float seaLevel) {
             ParticleSettings planks = Debris();
             planks.destroyWhenDone = true;
             ship.destructionParticle = AddParticles(deck, {0, 0, 0.25f}, planks);
-            ship.cam = deck.AddChild("Camera").SetLocalPosition({0, 1.15f, -1.45f}).SetLocalEuler({27, 0, 0});
+            // High enough to see over the sail.
+            ship.cam = deck.AddChild("Camera").SetLocalPosition({0, 2.1f, -1.5f}).SetLocalEuler({41, 0, 0});
             ship.cam->SetActive(false);
             ship.cam->Add<VirtualCamera>().priority = 10;
 
