@@ -2,9 +2,12 @@
 
 #include "backend/websocket/websocket_transport.h"
 #include "engine/core/platform.h"
+#include "game/profile/big_manager.h"
 #include "hosting/postgres_instance.h"
 #include "hosting/server_process.h"
+#include "support/friend_match.h"
 #include "support/game_harness.h"
+#include "support/online_play.h"
 #include "support/sign_in.h"
 
 namespace pg {
@@ -50,10 +53,29 @@ TEST(JourneyServer, FriendsOnTwoServersExchangeATurnAcrossACrash) {
   ann.Tap("Close");
   ben.Tap("Close");
 
+  // Ben's server is down while Ann plays, and hers crashes as soon as it has acknowledged her turn.
   bensServer.Kill();
   Await(ben, "the connection to be lost", std::not_fn(IsOnline));
+  GiveCoins(ann, kDeposit + kFirstCourseFee);
+  ChallengeFriend(ann, "Ben");
+  PlayVisit(ann);
+  LeaveVisit(ann);
+  annsServer.Kill();
+  Await(ann, "the connection to be lost", std::not_fn(IsOnline));
+
   bensServer.Start();
-  Await(ben, "the connection to be back", IsOnline);
+  Await(ben, "Ann's challenge", [] { return BigManager::singleton->matchesNew.size() == 1; });
+  annsServer.Start();
+  Await(ann, "the connection to be back", IsOnline);
+
+  GiveCoins(ben, kDeposit);
+  OpenTurn(ben);
+  PlayVisit(ben);
+  LeaveVisit(ben);
+  Await(ann, "Ben's answer", [&] { return ann.Shows("BEN finished the round"); });
+  OpenTurn(ann);
+  ann.WaitForText("Replay of hole 1");
+  EXPECT_EQ(ann.LoggedErrors(), std::vector<std::string>());
 }
 
 }  // namespace
