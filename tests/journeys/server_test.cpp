@@ -50,6 +50,7 @@ TEST(JourneyServer, FriendsOnTwoServersExchangeATurnAcrossACrash) {
   Await(ann, "Ben's request", [&] { return ann.CanTap("Accept request"); });
   ann.Tap("Accept request");
   Await(ben, "Ann to be a friend", [&] { return ben.CanTap("Remove friend") && ben.Shows("Ann"); });
+  Await(ann, "Ben to be a friend", [&] { return ann.CanTap("Remove friend"); });
   ann.Tap("Close");
   ben.Tap("Close");
 
