@@ -137,6 +137,16 @@ TEST_F(FriendMatch, OnlyADownloadThatFitsTakesTheDeposit) {
   WaitForBall(game);
   EXPECT_EQ(Profile().coins, 2 * kDeposit);
   EXPECT_FALSE(game.Shows("No opponent"));
+
+  game.Kill();
+  OpenTurn(game);
+  EXPECT_EQ(Profile().coins, 2 * kDeposit) << "it is not taken again after a crash";
+  game.Restart();
+  game.Locate("Friend Matches");
+  game.Run(1);
+  ReceiveTurn(game, "Ben", 1);
+  OpenTurn(game);
+  EXPECT_EQ(Profile().coins, kDeposit) << "but it is for the next match";
 }
 
 TEST_F(FriendMatch, AChallengeNeedsAFreeFriendAndItsStakeOnce) {

@@ -17,6 +17,14 @@
 #include "game/shell/screen_manager.h"
 
 namespace pg {
+namespace {
+
+int DepositDue(const AsyncMatch& match) {
+  const bool due = match.state == backend::MatchEntry::kChallenged && !IsDepositPaid(match.enemy);
+  return due ? BigManager::singleton->depositFee : 0;
+}
+
+}  // namespace
 
 AsyncMatchMatches* AsyncMatchMatches::Shown() {
   const Object* screen = ScreenManager::singleton ? ScreenManager::singleton->asyncMatchesListScreen.Get() : nullptr;
@@ -38,7 +46,7 @@ void AsyncMatchMatches::AddGroup(const Template& header, const Template& row, co
 
 void AsyncMatchMatches::Continue(AsyncMatch match) {
   BigManager& setup = *BigManager::singleton;
-  const int deposit = match.state == backend::MatchEntry::kChallenged ? setup.depositFee : 0;
+  const int deposit = DepositDue(match);
   if (starting || (deposit > 0 && !CanPayMatchFee(deposit))) return;
   starting = true;
 
@@ -65,7 +73,10 @@ Routine AsyncMatchMatches::DownloadAndStart(int deposit) {
     LogError("Could not download AsyncGhost");
     co_return ScreenManager::singleton->OpenPopupErrorDownloadingAsyncGhost();
   }
-  if (deposit > 0) setup.RemoveCoins(deposit);
+  if (deposit > 0) {
+    setup.RemoveCoins(deposit);
+    NoteDepositPaid(setup.currentEnemy);
+  }
   ui::SceneTransition& transition = *Get<ui::SceneTransition>();
   transition.scene = setup.currentMap;
   transition.PerformTransition();
@@ -80,6 +91,10 @@ void AsyncMatchYourTurnButton::OnStart() {
   usernameText->text = ToUpper(match.enemyUsername);
   StartRoutine(ShowLevel());
   ShowTimeLeft();
+  if (!depositText) return;
+  const int deposit = DepositDue(match);
+  depositText->text = std::to_string(deposit);
+  depositText->Owner().Parent()->SetActive(deposit > 0);
 }
 
 Routine AsyncMatchYourTurnButton::ShowLevel() {
@@ -87,8 +102,8 @@ Routine AsyncMatchYourTurnButton::ShowLevel() {
   if (!level) co_return;
   mapImage->image = level->backgroundImage;
   mapText->text = level->showName;
-  if (entryFeeText) entryFeeText->text = std::to_string(level->feeAmount);
-  if (possibleWinText) possibleWinText->text = std::to_string(level->winAmount);
+  if (entryFeeText) entryFeeText->text = WithThousands(level->feeAmount);
+  if (possibleWinText) possibleWinText->text = WithThousands(level->winAmount);
 }
 
 void AsyncMatchYourTurnButton::ShowTimeLeft() {

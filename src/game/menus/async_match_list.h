@@ -37,7 +37,7 @@ class AsyncMatchMatches : public Component {
   bool starting = false;
 };
 
-// One match in that list. A row need not have the two amounts.
+// One match in that list. A row need not have the three amounts.
 class AsyncMatchYourTurnButton : public Component {
  public:
   static constexpr std::chrono::hours kTimePerTurn{24};
@@ -47,6 +47,7 @@ class AsyncMatchYourTurnButton : public Component {
   Ref<ui::Picture> mapImage;
   Ref<ui::Text> timeLeftText, usernameText, mapText;
   Ref<ui::Text> possibleWinText, entryFeeText;
+  Ref<ui::Text> depositText;  // Its parent is hidden when nothing is due.
 
   bool IsTimeUp() const { return timeLeft && timeLeft->count() <= 0; }
   void ContinueAsyncMatch();

@@ -4,6 +4,7 @@
 #include "backend/client/names.h"
 #include "base/text.h"
 #include "engine/core/assets.h"
+#include "engine/core/save_store.h"
 #include "game/menus/async_match_list.h"
 #include "game/online/backend_manager.h"
 #include "game/online/feedback.h"
@@ -18,6 +19,18 @@ using backend::MatchEntry;
 
 constexpr float kTimeReadDelay = 5;  // Seconds that the server gets to stamp a move.
 constexpr int kTimeRereads = 2;
+constexpr char kDepositsPaid[] = "depositsPaid";
+
+std::vector<std::string> PaidDeposits() { return ProfileSaveFile().Load<std::vector<std::string>>(kDepositsPaid); }
+
+void ForgetAnsweredDeposits() {
+  std::vector<std::string> paid = PaidDeposits();
+  const auto answered = [](const std::string& enemy) {
+    const std::optional<MatchEntry> entry = ListedMatch(enemy);
+    return !entry || entry->state != MatchEntry::kChallenged;
+  };
+  if (std::erase_if(paid, answered) > 0) ProfileSaveFile().Save(kDepositsPaid, paid);
+}
 
 std::optional<size_t> IndexIn(const std::vector<std::string>& list, const std::string& item) {
   const auto found = std::ranges::find(list, item);
@@ -100,6 +113,14 @@ void UnlistMatch(const std::string& enemy) {
        {&profile.matchesAllName, &profile.matchesAllValue, &profile.matchesAllTime, &profile.matchesAllMatchName}) {
     list->erase(list->begin() + *index);
   }
+}
+
+bool IsDepositPaid(const std::string& enemy) { return IndexIn(PaidDeposits(), enemy).has_value(); }
+
+void NoteDepositPaid(const std::string& enemy) {
+  std::vector<std::string> paid = PaidDeposits();
+  paid.push_back(enemy);
+  ProfileSaveFile().Save(kDepositsPaid, paid);
 }
 
 std::string FriendName(const std::string& uid) {
@@ -238,6 +259,7 @@ void BackendManager::SortAsyncMatches() {
                      .timeInteracted = profile.matchesAllTime[i],
                      .matchName = profile.matchesAllMatchName[i]});
   }
+  if (matchListDownloaded) ForgetAnsweredDeposits();
   if (AsyncMatchMatches* list = AsyncMatchMatches::Shown()) list->ReloadMatches();
 }
 

@@ -15,6 +15,11 @@ inline constexpr char kNoMatchTime[] = "-";
 std::optional<backend::MatchEntry> ListedMatch(const std::string& enemy);
 void UnlistMatch(const std::string& enemy);
 
+// A challenge that was accepted stays a challenge until the answer is sent, also across a crash. Its deposit is saved
+// as paid for that long.
+bool IsDepositPaid(const std::string& enemy);
+void NoteDepositPaid(const std::string& enemy);
+
 // The id itself for somebody who is no friend.
 std::string FriendName(const std::string& uid);
 

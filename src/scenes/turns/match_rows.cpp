@@ -2,7 +2,6 @@
 
 #include "backend/client/records.h"
 #include "game/menus/async_match_list.h"
-#include "game/profile/big_manager.h"
 #include "scenes/kit/kit.h"
 
 namespace pg {
@@ -86,8 +85,8 @@ struct MatchRow {
 void BuildChallengeRow(Object& root) {
   const MatchRow row(root);
   row.AddPrize();
-  const std::string deposit = std::to_string(BigManager::singleton->depositFee);
-  row.AddPlay("Accept", style::kMain).Pill(deposit, "coin").Height(60).FontSize(34).At(Anchor::kTopRight, {18, 34});
+  const Widget deposit = row.AddPlay("Accept", style::kMain).Pill("", "coin");
+  row.match.depositText = deposit.Height(60).FontSize(34).At(Anchor::kTopRight, {18, 34});
   row.AddCancel("Decline");
 }
 
