@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "engine/animation/clip_player.h"
 #include "engine/camera/camera.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/core/assets.h"
 #include "engine/core/save_store.h"
 #include "engine/render/effects.h"
@@ -11,6 +13,8 @@
 #include "game/profile/save_keys.h"
 #include "scenes/course/course_scene.h"
 #include "support/golfer.h"
+#include "support/race.h"
+#include "support/sign_in.h"
 
 namespace pg::bench {
 namespace {
@@ -105,6 +109,35 @@ Figures MeasureFrames() {
   return FrameTimes(game);
 }
 
+// At the start of a race, from far enough back to see the whole field, with the nine ghosts switched on and off in
+// turn.
+Figures MeasureRaceFrames() {
+  GameHarness game;
+  SignInAsGuest(game);
+  OpenRace(game);
+  game.Tap("RACE FOR FREE");
+  WaitForTheStart(game);
+  auto& view = NewObject("Field Camera").Add<VirtualCamera>();
+  view.Owner().SetPosition(Race().Tee(0).ToWorld({0, 1.6f, -3.8f})).SetEuler({20, 0, 0});
+  game.Run(1.5f);
+  for (const Object* ghost : Race().enemys) {
+    const auto point = Camera::Main()->ToScreen(ghost->Position(), game.ScreenSize());
+    if (!point || *point != glm::clamp(*point, Vec2(0), game.ScreenSize())) game.Fail("a ghost is out of view");
+  }
+
+  std::vector<double> one, ten;
+  for (int round = 0; round < 2 * kRounds; ++round) {
+    const bool field = round % 2 == 0;
+    for (Object* ghost : Race().enemys) {
+      ghost->SetActive(field);
+      if (field) ghost->Get<ClipPlayer>()->Play("0");
+    }
+    for (int i = 0; i < kFramesPerRound; ++i) (field ? ten : one).push_back(Milliseconds([&] { WholeFrame(game, 1); }));
+  }
+  return {{"race_frame_ms_one", Median(one)}, {"race_frame_ms_ten", Median(ten)}};
+}
+
+const bool raceRegistered = Measure("race_frame_ms_one race_frame_ms_ten", MeasureRaceFrames);
 const bool registered = Measure("frame_ms_bare frame_ms_performance frame_ms_quality", MeasureFrames);
 
 }  // namespace

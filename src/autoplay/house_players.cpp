@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "game/play/match_rules.h"
+#include "game/play/race/game_manager_shot.h"
 
 namespace pg::autoplay {
 namespace {
@@ -54,6 +55,18 @@ Stroke ChooseStroke(Scout& scout, const Lie& lie, float skill, Random& random) {
   return Mishit(std::ranges::min(best, {}, &Trial::cost).stroke, skill, random);
 }
 
+// Time decides a race, so there the house is as slow to aim as people are, except when the start signal comes.
+float ThinkingSeconds(const HousePlayer& player, const Run& run, Random& random) {
+  const bool racing = run.start.slot >= 0 && !run.strokes.empty();
+  return (racing ? Lerp(10.5f, 5, player.skill) : Lerp(4.5f, 2.5f, player.skill)) * random.Float(0.8f, 1.4f);
+}
+
+// A race run is of use only if it ends before the clock does, and would have been uploaded.
+bool Qualifies(const Run& run) {
+  return run.start.slot < 0 ||
+         (run.frames < (kRaceSeconds - 5) * kFramesPerSecond && std::ssize(run.strokes) >= kFewestStrokesOfARace);
+}
+
 bool PlayAs(const HousePlayer& player, const Course& course, Scout& scout, Run& run) {
   const int par = course.holes[run.start.hole].par;
   Random random = DiceFor(course, run);
@@ -64,12 +77,12 @@ bool PlayAs(const HousePlayer& player, const Course& course, Scout& scout, Run& 
       // Whoever is in trouble takes more care.
       const int trouble = std::max<int>(run.strokes.size() - par + 1, 0) + attempt;
       const Stroke stroke = ChooseStroke(scout, range.PresentLie(), Clamp01(player.skill + 0.2f * trouble), random);
-      const float thinking = Lerp(4.5f, 2.5f, player.skill) * random.Float(0.8f, 1.4f);
+      const float thinking = ThinkingSeconds(player, run, random);
       run.strokes.push_back(scout.Scheduled(stroke, range.Frame() + static_cast<int>(thinking * kFramesPerSecond)));
       const Outcome outcome = range.Play(run.strokes.back());
       run.frames = range.Frame();
-      if (outcome.Holed()) return true;
-      if (outcome.kind == Outcome::Kind::endless) break;
+      if (outcome.Holed() && Qualifies(run)) return true;
+      if (outcome.Holed() || outcome.kind == Outcome::Kind::endless) break;
     }
   }
   return false;

@@ -6,6 +6,7 @@
 #include "scenes/course/course_pictures.h"
 #include "scenes/menu/main_menu.h"
 #include "scenes/play/match_scene.h"
+#include "scenes/race/race.h"
 #include "scenes/shell/shell.h"
 
 namespace pg {
@@ -19,6 +20,7 @@ void RegisterGame() {
   RegisterLoader();
   RegisterMainMenu();
   RegisterClassicScenes();
+  RegisterRaceScene();
 }
 
 }  // namespace pg

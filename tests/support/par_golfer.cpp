@@ -7,6 +7,7 @@
 #include "game/play/obstacles/burnable.h"
 #include "game/play/obstacles/player_items.h"
 #include "game/play/player.h"
+#include "game/play/race/game_manager_shot.h"
 #include "scenes/course/obstacles/rhythm.h"
 #include "support/golfer.h"
 
@@ -19,6 +20,8 @@ Object& PresentHole() { return GameManager::singleton->bahnen->Child(GameManager
 
 int SceneFrame() {
   const Time& time = Service<Time>();
+  // A race restarts the obstacles.
+  if (const auto* race = GameManagerShot::Current()) return std::lround(race->timer.Seconds() * kFramesPerSecond);
   return static_cast<int>(std::lround((time.now - time.sceneStart) * kFramesPerSecond));
 }
 

@@ -21,6 +21,7 @@ class Text;
 
 class BigManager;
 class BoardTile;
+class GameManagerShot;
 struct Message;
 struct TurnUpload;
 
@@ -221,6 +222,8 @@ class BackendManager : public Component {
   // With `highscore` the file is `path`; otherwise the map's newest last-match copy.
   Routine UploadLastGhost(std::string map, std::string mode, int score, bool highscore, std::string path);
   Routine UploadQuickPlayCourse(std::string map, std::string mode, int course, int score);
+  // The newest last-match copy, into the pool of the slot that it started from.
+  void RaceRoyaleUpload(const std::string& map, int startingPos);
   Routine ReuploadData(int index);
 
   // For the developer tools.
@@ -229,6 +232,7 @@ class BackendManager : public Component {
 
  private:
   Routine Upload(std::string map, std::string mode, int score);
+  Routine RaceRoyaleUploadGhost(std::string map, int startingPos);
 
   // ---- Opponents: ghost_downloads.cpp. `username` is a user id. ----
  public:
@@ -250,6 +254,20 @@ class BackendManager : public Component {
   static Routine FinishDownload();
 
   RoutineHandle ghostDownload;
+
+  // ---- The field of a race: race_pool.cpp. `username` is a user id. ----
+ public:
+  // Settles every slot of the scene's race, with an opponent or without, or else opens an error popup.
+  void RaceRoyaleGetEnemys(int ownStartingPos, int maxPositions);
+
+ private:
+  Routine RaceRoyaleGetEnemysTask(int ownStartingPos, int maxPositions);
+  Routine RaceRoyaleDownloadPlayer(std::string map, std::string username, int startingPos);
+  Routine RaceRoyaleDownloadSkinEnemyData(std::string username, int startingPos);
+  Routine RaceRoyaleDownloadUsername(std::string UserID, int startingPos);
+
+  Ref<GameManagerShot> gms;
+  std::vector<RoutineHandle> raceSearch;
 
   // ---- Leaderboards and the season's end: leaderboards.cpp ----
  public:

@@ -1,6 +1,5 @@
 #include <numeric>
 
-#include "backend/client/names.h"
 #include "engine/core/save_store.h"
 #include "game/online/backend_manager.h"
 #include "game/online/requests.h"
@@ -107,12 +106,7 @@ void BackendManager::DownloadSkinEnemyData() {
 Routine BackendManager::DownloadSkinEnemy(std::string username) {
   const auto read = co_await DBreference.Get(paths::Skins(username));
   if (Failed(read) || !BigManager::singleton) co_return;
-  const auto wear = [&](SkinType type, std::string& worn) {
-    const std::string key = read.Result().Child(MemberName(type)).Text();
-    if (backend::IsValidIdentifier(key)) worn = key;
-  };
-  wear(SkinType::Ball, BigManager::singleton->currentEnemySkin);
-  wear(SkinType::Hat, BigManager::singleton->currentEnemyHat);
+  ReadWorn(read.Result(), BigManager::singleton->currentEnemySkin, BigManager::singleton->currentEnemyHat);
 }
 
 }  // namespace pg

@@ -63,6 +63,16 @@ Routine BackendManager::UploadQuickPlayCourse(std::string map, std::string mode,
                       paths::HolePoolEntry(mode, map, UserId(), course), score);
 }
 
+void BackendManager::RaceRoyaleUpload(const std::string& map, int startingPos) {
+  StartForAccount(RaceRoyaleUploadGhost(map, startingPos));
+}
+
+Routine BackendManager::RaceRoyaleUploadGhost(std::string map, int startingPos) {
+  return UploadToPool(FileAddress(NewestCopy(folder::kLastMatchUploads, map)),
+                      paths::RoyaleGhostFile(map, startingPos, UserId()),
+                      paths::RoyalePoolEntry(map, startingPos, UserId()), BigManager::singleton->currentLvl);
+}
+
 Routine BackendManager::ReuploadData(int index) {
   BigManager& profile = *BigManager::singleton;
   const std::vector<std::string> words = Split(profile.missingUpload.at(index), ' ');

@@ -2,6 +2,7 @@
 
 #include "backend/client/names.h"
 #include "engine/core/service.h"
+#include "game/profile/enums.h"
 
 namespace pg {
 
@@ -21,6 +22,15 @@ RoutineOf<std::optional<std::string>> ReadUsername(std::string uid) {
 RoutineOf<std::string> ReadUsernameOrId(std::string uid) {
   const std::optional<std::string> name = co_await ReadUsername(uid);
   co_return name.value_or(uid);
+}
+
+void ReadWorn(const backend::Snapshot& skins, std::string& ball, std::string& hat) {
+  const auto wear = [&](SkinType type, std::string& worn) {
+    const std::string key = skins.Child(MemberName(type)).Text();
+    if (backend::IsValidIdentifier(key)) worn = key;
+  };
+  wear(SkinType::Ball, ball);
+  wear(SkinType::Hat, hat);
 }
 
 }  // namespace pg

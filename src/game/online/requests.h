@@ -30,4 +30,7 @@ RoutineOf<bool> Written(backend::Task<> write, std::string success);
 RoutineOf<std::optional<std::string>> ReadUsername(std::string uid);
 RoutineOf<std::string> ReadUsernameOrId(std::string uid);
 
+// From a player's `skins` node. What is missing, or is no item key, leaves its text as it is.
+void ReadWorn(const backend::Snapshot& skins, std::string& ball, std::string& hat);
+
 }  // namespace pg

@@ -14,6 +14,7 @@
 #include "scenes/inbox/inbox_popup.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu/menu_island.h"
+#include "scenes/race/race.h"
 #include "scenes/shell/shell.h"
 #include "scenes/turns/turn_screens.h"
 
@@ -30,6 +31,7 @@ void BuildFeatures(MainMenu& menu) {
   BuildTurnScreens(menu);
   BuildHighscoreScreens(menu);
   BuildEconomy(menu);
+  BuildRaceButton(menu);
 }
 
 void BuildScene() {

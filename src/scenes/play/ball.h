@@ -26,6 +26,8 @@ Template SpawnCamTemplate();
 
 // Everything of a ghost but its `highscoreBall`, which the caller adds. `opponent` is whose skin and hat it wears.
 void BuildGhostBall(Object& root, bool opponent = true);
+// The same for a race, where a ghost is see-through only while it could hide the player's ball.
+void BuildRacingBall(Object& root);
 Template GhostTemplate();
 Template NameTagTemplate(bool neverHidden = false);
 

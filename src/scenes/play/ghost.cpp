@@ -16,13 +16,16 @@ class GhostLook : public Component {
  public:
   Ref<Object> skin;
   Ref<Object> hat;
+  bool solidAfar = false;
 
  private:
   void OnStart() override { before = Owner().Position(); }
 
   void OnLateUpdate() override {
+    constexpr float kInTheWay = 1.3f;  // From the camera: a little past the player's ball.
+    const bool solid = solidAfar && glm::distance(Owner().Position(), Camera::Main()->Owner().Position()) > kInTheWay;
     for (MeshRenderer* renderer : Owner().GetAllInChildren<MeshRenderer>()) {
-      renderer->material.shading = Shading::kGhost;
+      renderer->material.shading = solid ? Shading::kGlossy : Shading::kGhost;
       renderer->shadow = Shadow::kNone;
     }
     const Vec3 moved = (Owner().Position() - before) * Vec3(1, 0, 1);
@@ -55,6 +58,11 @@ void BuildGhostBall(Object& root, bool opponent) {
   auto& look = root.Add<GhostLook>();
   look.skin = skin.skinParent;
   look.hat = hat.Owner();
+}
+
+void BuildRacingBall(Object& root) {
+  BuildGhostBall(root);
+  root.Get<GhostLook>()->solidAfar = true;
 }
 
 Template GhostTemplate() {

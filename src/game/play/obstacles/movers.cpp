@@ -17,6 +17,14 @@ void CyclingPart::OnStart() {
   timeOffset = GameTime();
 }
 
+void CyclingPart::OnEnable() {
+  if (completeTime == 0) return;  // Not started yet.
+  CancelTweens(Owner());
+  Owner().SetLocalPosition(pos);
+  timeOffset = GameTime();
+  roundUp = roundDown = 0;
+}
+
 void CyclingPart::OnUpdate() {
   const double t = GameTime() - timeOffset - timeStartOffset + kRounding;
   if (t <= 0) return;

@@ -4,7 +4,8 @@
 
 namespace pg {
 
-// A part that goes out and back on a clock of its own, which starts with the scene.
+// A part that goes out and back on a clock of its own, which starts with the scene, and anew when the part is
+// switched off and on.
 class CyclingPart : public Component {
  public:
   float distance = 0;
@@ -23,6 +24,7 @@ class CyclingPart : public Component {
 
  private:
   void OnStart() override;
+  void OnEnable() override;
   void OnUpdate() override;
 
   double timeOffset = 0;
@@ -65,14 +67,18 @@ class ObstacleStomp : public CyclingPart {
   float TimeFromReturn() const override { return timeMovingDown + timeDown; }
 };
 
-// Turns steadily about one of its own axes.
+// Turns steadily about one of its own axes. Switched off and on, it starts from where it first stood.
 class ObstacleRotate : public Component {
  public:
   float speed = 0;  // Degrees per second.
   Vec3 rotationDir{0, 1, 0};
 
  private:
+  void OnCreate() override { startRotation = Owner().LocalRotation(); }
+  void OnEnable() override { Owner().SetLocalRotation(startRotation); }
   void OnPhysicsStep() override;
+
+  Quat startRotation = kNoRotation;
 };
 
 // A billboard: it takes the main camera's heading.

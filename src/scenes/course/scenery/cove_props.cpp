@@ -179,6 +179,53 @@ void Volcano(MeshBuilder& b, int variant) {
                    [](const Face& face) { return face.ring == 0 ? Rgb(0x3fa864) : kCrag; });
 }
 
+// Hangs from its origin: a level top of radius 1, to stand under a high floor or another prop, and 4 of cliff below.
+void Crag(MeshBuilder& b, int variant) {
+  constexpr Color kStrata[] = {Rgb(0xb08a68), Rgb(0xc9a27a), Rgb(0x9d7b60)};
+  constexpr int kLayers = 8;
+  constexpr float kLayerHeight = 0.5f;
+  b.Sides(11).Lathe({{1.02f, -0.2f}, {1.13f, -0.14f}, {1.1f, -0.04f}, {1, 0}, {0, 0}}, Paint::Mottled(Rgb(0x4db86a)));
+  for (int i = 0; i < kLayers; ++i) {
+    const float radius = 1.02f + 0.085f * i, top = -0.12f - kLayerHeight * i;
+    b.Sides(7 + (i + variant) % 3)
+        .Lathe({{radius + 0.02f, top - kLayerHeight - 0.05f}, {radius + 0.07f, top - 0.2f}, {radius, top}, {0, top}},
+               Paint::Capped(Rgb(0x5cc474), kStrata[(i + variant) % 3], 0.9f), {.turn = {0, 47.0f * (i + variant), 0}});
+  }
+}
+
+// Falls 2 from its origin, towards the front, into a pool of foam.
+void Waterfall(MeshBuilder& b, int) {
+  constexpr Vec2 kFall[] = {{0.01f, 0.3f}, {0.01f, -0.12f}, {-0.15f, -0.3f}, {-0.7f, -0.46f}, {-2, -0.62f}};  // y, z
+  b.Glow(0.6f);
+  for (int strip = 0; strip < 5; ++strip) {
+    for (size_t i = 1; i < std::size(kFall); ++i) {
+      const auto at = [&](size_t row, int edge) {
+        return Vec3{(edge - 2.5f) * (0.06f + 0.012f * row), kFall[row].x, kFall[row].y};
+      };
+      b.Sheet({at(i - 1, strip), at(i - 1, strip + 1), at(i, strip + 1), at(i, strip)},
+              Pick(strip + i / 3, {Rgb(0x4cc3f2), kSurf, Rgb(0x7fdcf8)}));
+    }
+  }
+  b.Sides(11).Disc(0.62f, Rgb(0x4cc3f2), {.at = {0, -1.98f, -0.75f}});
+  for (int i = 0; i < 5; ++i) b.Rock(0.13f, kSurf, {.at = {0.14f * (i - 2), -1.95f, -0.66f - 0.06f * (i % 2)}}, i);
+}
+
+// A chequered banner over a lane 1.4 wide.
+void RaceGate(MeshBuilder& b, int) {
+  constexpr int kSquares = 14;
+  constexpr float kSquare = 0.12f;
+  for (float side : {-0.9f, 0.9f}) {
+    b.Sides(8).Lathe({{0.06f, -0.2f}, {0.06f, 0.25f}, {0.06f, 0.55f}, {0.06f, 0.85f}, {0.06f, 1.25f}},
+                     Paint::Rings(kCream, kRed), {.at = {side, 0, 0}});
+    b.Sphere(0.09f, kGold, {.at = {side, 1.3f, 0}});
+  }
+  for (int i = 0; i < 2 * kSquares; ++i) {
+    const int column = i % kSquares, row = i / kSquares;
+    b.Box({kSquare, kSquare, 0.03f}, (column + row) % 2 ? kInk : kCream,
+          {.at = {kSquare * (column + 0.5f - kSquares / 2.0f), 1.02f + kSquare * row, 0}});
+  }
+}
+
 void Kraken(MeshBuilder& b, int) {
   b.Sides(10).Lathe({{0.5f, -0.15f}, {0.42f, 0.2f}, {0.55f, 0.6f}, {0.55f, 0.9f}, {0.35f, 1.2f}, {0, 1.3f}},
                     Paint::Mottled(Rgb(0xa155e0), 0.05f));
@@ -227,6 +274,9 @@ constexpr PropKind kProps[] = {
     {"skullRock", SkullRock, 0.9f},
     {"tentacle", Tentacle, 0.3f},
     {"volcano", Volcano, 0.9f},
+    {"crag", Crag, 1.4f},
+    {"waterfall", Waterfall, 1.2f},
+    {"raceGate", RaceGate, 0.2f},
 };
 
 }  // namespace

@@ -1,0 +1,217 @@
+#include "support/race.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "backend/client/paths.h"
+#include "engine/audio/audio.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/play/ball_mounts.h"
+#include "game/play/ghosts/ghost_file.h"
+#include "game/play/obstacles/movers.h"
+#include "game/play/race/highscore_ball_royal.h"
+#include "support/backend_admin.h"
+#include "support/economy.h"
+#include "support/faulty_transport.h"
+#include "support/golfer.h"
+#include "support/par_golfer.h"
+#include "support/sign_in.h"
+
+namespace pg {
+namespace {
+
+using namespace std::chrono_literals;
+using backend::FaultyTransport, backend::Operation;
+using enum PlayerRecorderEvents;
+namespace paths = backend::paths;
+
+constexpr const char* kMap = GameManagerShot::kMap;
+constexpr char kFreeEntry[] = "RACE FOR FREE";
+constexpr char kPaidEntry[] = "Paid Entry";
+
+struct JourneyRace : testing::Test {
+  GameHarness game;
+  const backend::BackendAdmin admin{game.Shared()->service};
+
+  void TapTwice(const char* button) {
+    const Vec2 point = game.Locate(button);
+    game.TapAt(point);
+    game.TapAt(point);
+  }
+
+  // Replaces the house players, so that a test can put its own runs into the slots after the player's.
+  void OpenRaceWithEmptyPool() {
+    admin.Remove(paths::RoyalePool(kMap));
+    OpenRace(game);
+    Race().setFixedStartingPositionTest = true;
+  }
+
+  void AddToPool(int slot, const std::string& uid, const std::string& file) {
+    admin.Set(paths::RoyalePoolEntry(kMap, slot, uid), 1);
+    admin.Set(paths::UserName(uid), uid + "Name");
+    if (!file.empty()) admin.PutFile(paths::RoyaleGhostFile(kMap, slot, uid), file);
+  }
+};
+
+// Six seconds straight ahead. An empty list is left out of the file.
+std::string RunFile(const std::vector<PlayerRecorderEvents>& events, const std::vector<float>& times) {
+  SaveDocument ghost;
+  const Curve still{{{0, 0}, {6, 0}}}, ahead{{{0, 0}, {6, 3}}};
+  SaveTrack(ghost, ghost_key::Track(0), {still, still, ahead});
+  std::vector<int> types;
+  for (PlayerRecorderEvents event : events) types.push_back(static_cast<int>(event));
+  if (!types.empty()) ghost.Save(ghost_key::EventsType(0), types);
+  if (!times.empty()) ghost.Save(ghost_key::EventsTime(0), times);
+  return EncodeSave(ghost, Compression::gzip);
+}
+
+TEST_F(JourneyRace, AFreeRaceIsWonAndAPaidOneRunsOutOfTime) {
+  const std::string uid = SignInAsGuest(game);
+  const int diamonds = Profile().diamonds;
+  OpenRace(game);
+  game.WaitForText("NOW");
+  TapTwice(kFreeEntry);
+  game.WaitFor("the countdown", [] { return FindObject("Countdown"); });
+  game.Run(0.5f);
+  for (const std::string count : {"3", "2", "1", "GO!"}) {
+    EXPECT_EQ(std::ranges::count(game.Texts(), count), 1) << count;
+    EXPECT_EQ(Race().started, count == "GO!");
+    game.Run(1);
+  }
+  EXPECT_FALSE(game.Shows("GO!"));
+  EXPECT_EQ(Service<Audio>().TimesPlayed("Countdown321"), 3);
+  EXPECT_EQ(admin.Events("royale_pressStart").size(), 1u);
+
+  std::set<std::string> skins;
+  for (const Object* ghost : Race().enemys) {
+    const int slot = ghost->Get<HighscoreBallRoyal>()->startingPos;
+    const std::string& skin = ghost->Get<PlayerSkin>()->currentBall->Source().name;
+    EXPECT_EQ(skin, admin.Read(paths::WornSkin(Race().enemysUid[slot], "Ball")).Text());
+    EXPECT_EQ(ghost->Parent(), &Race().Slot(slot));
+    skins.insert(skin);
+  }
+  EXPECT_EQ(skins.size(), 9u);
+
+  PlayHoleWell(game, kMap);
+  WaitForResults(game);
+  EXPECT_TRUE(game.Shows("1st"));
+  EXPECT_TRUE(game.Shows("---"));
+  EXPECT_EQ(Profile().diamonds, diamonds + 300);
+  EXPECT_EQ(admin.Events("royale_placement1").size(), 1u);
+  const int slot = Race().spawnPosition;
+  EXPECT_EQ(admin.Read(paths::RoyalePoolEntry(kMap, slot, uid)).Int(), 1);
+  const auto uploaded = DecodeSave(admin.File(paths::RoyaleGhostFile(kMap, slot, uid)).value(), Compression::gzip);
+  EXPECT_TRUE(uploaded && IsPlausibleGhost(*uploaded) && HoldsRaceRun(*uploaded));
+
+  // The slower ghosts are still under way.
+  ASSERT_FALSE(FindAll<HighscoreBallRoyal>().empty());
+  game.Tap("RACE AGAIN");
+  game.WaitForText("23h 5");
+  EXPECT_TRUE(FindAll<HighscoreBallRoyal>().empty());
+  EXPECT_FALSE(game.CanTap(kFreeEntry));
+  TapTwice(kPaidEntry);
+  WaitForTheStart(game);
+  EXPECT_EQ(Profile().diamonds, diamonds + 275);
+  EXPECT_EQ(FindAll<HighscoreBallRoyal>().size(), 9u);
+  for (const auto* wheel : FindAll<ObstacleRotate>()) {
+    EXPECT_NEAR(wheel->Owner().LocalRotation().y, 0, 0.05f) << "the obstacles start with the race";
+  }
+  Play(game, {0, 1});
+  EXPECT_EQ(Race().currentHit, 1);
+
+  game.WaitForText("1:05", 200);
+  WaitForResults(game);
+  EXPECT_TRUE(game.Shows("Better luck next time"));
+  EXPECT_EQ(Race().finishedPlayers.size(), 9u) << "every house player finishes in time";
+  EXPECT_EQ(Service<Audio>().TimesPlayed("Countdown"), 6);
+  EXPECT_EQ(game.TimesLogged("Player was AFK"), 1);
+  EXPECT_EQ(Profile().diamonds, diamonds + 275);
+
+  game.Tap("Back");
+  game.WaitForScene("MainMenu");
+  game.WaitForText("23h 5");
+  game.MoveClock(24h);
+  game.Step();
+  EXPECT_FALSE(game.Shows("23h 5"));
+  EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>{});
+}
+
+TEST_F(JourneyRace, BadGhostsLeaveTheirSlotsEmptyAndTheOthersLiveThroughTheirRuns) {
+  SignInAsGuest(game);
+  OpenRaceWithEmptyPool();
+  AddToPool(1, "unlucky", RunFile({kill, visible, drown, finished}, {1, 2, 3, 5}));
+  AddToPool(2, "greedy", RunFile({bounce, finished, finished}, {1, 4, 4.5f}));
+  AddToPool(3, "nameless", RunFile({finished}, {5.5f}));
+  admin.Remove(paths::UserName("nameless"));
+  AddToPool(4, "eventless", RunFile({}, {}));
+  AddToPool(5, "damaged", RunFile({finished}, {1}).substr(0, 40));
+  AddToPool(6, "shortoftimes", RunFile({kill, finished}, {1}));
+  AddToPool(7, "shortofevents", RunFile({}, {1}));
+  AddToPool(8, "fileless", "");
+  game.Tap(kFreeEntry);
+  WaitForTheStart(game);
+  ASSERT_EQ(Race().enemys.size(), 4u);
+
+  const Ref<MeshRenderer> unlucky = Race().Slot(1).GetInChildren<MeshRenderer>();
+  game.Run(1.5f);
+  EXPECT_FALSE(unlucky->IsEnabled());
+  game.Run(1);
+  EXPECT_TRUE(unlucky->IsEnabled());
+  game.Run(0.6f);
+  EXPECT_TRUE(FindObject("Splash(Clone)"));
+  game.Run(3.5f);
+  EXPECT_EQ(Race().finishedPlayers, (std::vector<std::string>{"greedy", "unlucky", "nameless"}));
+  EXPECT_TRUE(FindAll<HighscoreBallRoyal>().empty());
+
+  PlayHoleWell(game, kMap);
+  WaitForResults(game);
+  for (const std::string& text : {std::string("4th"), std::string("greedyName"), game.settings.fallbackName}) {
+    EXPECT_TRUE(game.Shows(text)) << text;
+  }
+  game.Tap("OPEN CHEST");
+  game.WaitForScene("MainMenu");
+  game.WaitForText("Basic");
+}
+
+TEST_F(JourneyRace, NothingIsPaidUntilTheFieldIsComplete) {
+  RegisterByEmail(game, "Ann");
+  Profile().FreeRoundStarted();
+  Profile().diamonds = 24;
+  OpenRace(game);
+  game.Tap(kPaidEntry);
+  game.WaitForText("Not enough diamonds");
+
+  Profile().diamonds = 25;
+  game.Network().Fail(FaultyTransport::On(Operation::get, "ghosts/Royale"), 3);
+  game.Tap(kPaidEntry);
+  game.Tap("Try again");
+  game.Run(1);
+  game.Tap("Main menu");
+  game.WaitForScene("MainMenu");
+  EXPECT_EQ(Profile().diamonds, 25);
+
+  // One download hangs, and the player gives up; its time-out must not reach the next search.
+  OpenRace(game);
+  game.Network().Swallow(FaultyTransport::On(Operation::getFile, "Ghosts/Royale"));
+  game.Tap(kPaidEntry);
+  game.Tap("Try again");
+  game.Run(1);
+  game.Tap("Back");
+  game.WaitForScene("MainMenu");
+  EXPECT_EQ(Profile().diamonds, 25);
+
+  OpenRace(game);
+  game.Tap(kPaidEntry);
+  game.WaitFor(
+      "the race to start", [] { return Race().started; }, 60);
+  EXPECT_EQ(Profile().diamonds, 0);
+  EXPECT_EQ(Race().enemys.size(), 9u);
+  EXPECT_LT(glm::distance(Race().currentPlayer->Position(), Race().Slot(Race().spawnPosition).Position()), 1e-3f);
+
+  game.Background(5s);
+  game.WaitForScene("MainMenu");
+}
+
+}  // namespace
+}  // namespace pg
