@@ -14,6 +14,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/effects.h"
 #include "engine/ui/interface.h"
+#include "game/profile/quality_manager.h"
 #include "scenes/register.h"
 
 namespace pg {
@@ -70,6 +71,7 @@ void AssembleGame(World& world, AppDefinition definition) {
 
   AddEngine(world);
   AddOutside(world, definition);
+  RestoreQualityLevel();
   RegisterGame();
   Service<Scenes>().Load(0);
 }

@@ -66,21 +66,6 @@ class JourneyOnlineQuickPlay : public testing::Test {
 
   static GameManagerQuickPlay& Match() { return dynamic_cast<GameManagerQuickPlay&>(*GameManager::singleton); }
 
-  void WaitForHoleEnd() {
-    const Ref<Object> player = Match().currentPlayer;
-    game.WaitFor(
-        "the hole to end", [&] { return !player; }, 120);
-  }
-
-  // Against a rival who is still far from the cup, and so runs out of time.
-  void WinMatch() {
-    for (int hole = 0; hole < 3; ++hole) {
-      PlayHole(game);
-      WaitForHoleEnd();
-    }
-    game.Locate("COLLECT");
-  }
-
   // What the match's events pay apart from the prize.
   static int Extras() {
     int coins = 0;
@@ -107,7 +92,7 @@ class JourneyOnlineQuickPlay : public testing::Test {
 TEST_F(JourneyOnlineQuickPlay, AWinPaysThePrizeAndFillsTheBoardsAndThePool) {
   StartAgainst({.seconds = 600});
   admin.Set(paths::BoardEntry(paths::AllMapsBoard(), "Ann"), 30);
-  WinMatch();
+  WinQuickPlay(game);
   EXPECT_EQ(Match().hitsEnemy, std::vector({14, 14, 14}));
   for (const int hole : Match().bahnenSelection) {
     EXPECT_EQ(admin.Read(paths::HolePoolEntry("QuickPlay", kFirstCourse, uid, hole)).Int(), Match().hits[hole]);
@@ -166,7 +151,7 @@ TEST_F(JourneyOnlineQuickPlay, TheGhostPlaysOnWhileTheAppIsAway) {
   EXPECT_NEAR(ghost.Playhead(), before + 10, 0.1);
   EXPECT_NEAR(Match().countdown, left - 10, 1);
 
-  WaitForHoleEnd();
+  WaitForHoleEnd(game);
   WaitForBall(game);
   game.Background(70s);
   game.WaitForText("Hurry!");
@@ -177,7 +162,7 @@ TEST_F(JourneyOnlineQuickPlay, TheGhostPlaysOnWhileTheAppIsAway) {
 
 TEST_F(JourneyOnlineQuickPlay, AFinishedMatchKeepsItsWinningsThroughOutagesAndPauses) {
   StartAgainst({.seconds = 600});
-  WinMatch();
+  WinQuickPlay(game);
   const std::vector<std::string> events = Match().matchEvents;
   const int extras = Extras();
   game.online = false;

@@ -3,11 +3,26 @@
 #include <algorithm>
 
 #include "backend/service/service.h"
+#include "device/devices.h"
 #include "engine/core/scenes.h"
+#include "engine/ui/popup.h"
+#include "game/menus/event_manager.h"
 #include "scenes/app.h"
 #include "support/faulty_transport.h"
 
 namespace pg {
+namespace {
+
+void RemoveEventPopups() {
+  Service<device::Devices>().rating.Dismiss();
+  const EventManager* events = EventManager::singleton;
+  if (!events || !events->po || !events->po->currentPopup) return;
+  Object& popup = events->po->currentPopup->Owner();
+  popup.SetActive(false);
+  popup.Destroy();
+}
+
+}  // namespace
 namespace {
 
 // In memory where the system offers that: every save is synced, and tests save a lot.
@@ -105,6 +120,7 @@ void GameHarness::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     surroundings->clock.Advance(std::chrono::round<std::chrono::microseconds>(std::chrono::duration<float>(kFrame)));
     game.Step(kFrame);
+    if (!showEventPopups) RemoveEventPopups();
   }
 }
 

@@ -57,6 +57,8 @@ class GameHarness {
   DeploymentSettings settings = DeploymentSettings::Load();
   uint64_t seed = 1;
   bool online = true;
+  // Season popups, offers and the rating prompt come when they please. Unless this is set, they are gone at once.
+  bool showEventPopups = false;
   std::function<std::unique_ptr<backend::Transport>()> connect;  // To the shared service unless replaced.
 
   std::vector<std::string> openedAddresses;

@@ -3,6 +3,7 @@
 #include "backend/client/paths.h"
 #include "base/text.h"
 #include "engine/core/save_store.h"
+#include "game/play/game_manager.h"
 #include "game/play/ghosts/ghost_file.h"
 #include "game/profile/big_manager.h"
 #include "support/backend_admin.h"
@@ -28,6 +29,20 @@ void StartQuickPlay(GameHarness& game) {
   game.Tap("PLAY");
   game.WaitForScene(kFirstCourse);
   WaitForBall(game);
+}
+
+void WaitForHoleEnd(GameHarness& game) {
+  const Ref<Object> player = GameManager::singleton->currentPlayer;
+  const auto ended = [&] { return !player; };
+  game.WaitFor("the hole to end", ended, 120);
+}
+
+void WinQuickPlay(GameHarness& game) {
+  for (int hole = 0; hole < 3; ++hole) {
+    PlayHole(game);
+    WaitForHoleEnd(game);
+  }
+  game.Locate("COLLECT");
 }
 
 void CollectRewards(GameHarness& game) {

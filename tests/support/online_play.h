@@ -16,6 +16,9 @@ void GiveCoins(GameHarness& game, int coins);
 void ChooseRound(GameHarness& game, std::string_view start);
 // From the home screen until the ball is on the first tee.
 void StartQuickPlay(GameHarness& game);
+void WaitForHoleEnd(GameHarness& game);
+// From the first tee to the last score screen, against a rival who is so slow that the countdown ends each hole.
+void WinQuickPlay(GameHarness& game);
 // From a match's last score screen through the rewards, and whatever level they bring.
 void CollectRewards(GameHarness& game);
 

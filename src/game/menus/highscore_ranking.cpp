@@ -74,25 +74,29 @@ void ScreenHighscoreRanking::CalculateSeasonTime() {
 
 Routine ScreenHighscoreRanking::FillPrices(Ref<ScreenHighscoreRanking> screen) {
   screen->startedRanking = true;
-  for (Object* row : screen->winsParent->Children()) row->SetActive(false);
-  const auto read = co_await Service<backend::Client>().Get(paths::SeasonRewards());
-  if (read.IsFaulted()) co_return LogInfo("Error Catching Data");
-  if (!screen) co_return;
-
-  const int64_t end = read.Result().Child("SeasonTimestamp").Int64().value_or(0);
-  screen->seasonEndTime = BigManager::UnixTimeStampToDateTime(static_cast<double>(end), false);
-  LogInfo("Season End: {}", end);
+  const std::optional<int64_t> end = co_await FillSeasonRewards(screen->winsParent);
+  if (!end || !screen) co_return;
+  screen->seasonEndTime = BigManager::UnixTimeStampToDateTime(static_cast<double>(*end), false);
+  LogInfo("Season End: {}", *end);
   screen->CalculateSeasonTime();
+}
+
+RoutineOf<std::optional<int64_t>> FillSeasonRewards(Ref<Object> winsParent) {
+  for (Object* row : winsParent->Children()) row->SetActive(false);
+  const auto read = co_await Service<backend::Client>().Get(paths::SeasonRewards());
+  if (read.IsFaulted()) LogInfo("Error Catching Data");
+  if (read.IsFaulted() || !winsParent) co_return std::nullopt;
 
   const backend::SeasonRewardTable table = backend::ParseSeasonRewardTable(read.Result().Child(paths::kTotalColumn));
-  for (int i = 0; i < std::ssize(table) && i < screen->winsParent->ChildCount(); ++i) {
+  for (int i = 0; i < std::ssize(table) && i < winsParent->ChildCount(); ++i) {
     LogInfo("Found Winamount: {}", table[i].amount);
-    auto& row = *screen->winsParent->Child(i).Get<ScreenSeasonRewardsReward>();
+    auto& row = *winsParent->Child(i).Get<ScreenSeasonRewardsReward>();
     row.winner = table[i].firstPlace;
     row.winnerRangeEnd = table[i].lastPlace > table[i].firstPlace ? table[i].lastPlace : 0;
     row.winAmount = table[i].amount;
     row.SetActive(true);
   }
+  co_return read.Result().Child("SeasonTimestamp").Int64().value_or(0);
 }
 
 }  // namespace pg

@@ -43,6 +43,10 @@ class ScreenHighscoreRanking : public ScreenHighscore {
   static Routine FillPrices(Ref<ScreenHighscoreRanking> screen);
 };
 
+// Shows the season's rewards in the rows under `winsParent`. Gives the season's end in Unix milliseconds, which comes
+// with them, or nothing when the read fails.
+RoutineOf<std::optional<int64_t>> FillSeasonRewards(Ref<Object> winsParent);
+
 // "1d 2h 5min", or "Season ended!".
 std::string SeasonCountdownText(std::chrono::milliseconds left);
 

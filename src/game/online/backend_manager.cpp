@@ -87,6 +87,7 @@ void BackendManager::AuthStateChanged() {
     // A remembered account without a name is a registration that was cut short.
     if (!User || (atStart && DisplayName().empty())) EnterUsername();
   }
+  StartRoutine(GetSeasonEndTimestamp());
 }
 
 void BackendManager::BeginSession() {
@@ -100,6 +101,8 @@ void BackendManager::BeginSession() {
   ListenToFriends();
   ListenToMatches();
   ListenToInbox();
+  LogInfo("GetPrivate and public packs");
+  GetPacks();
   LogInfo("Get Messages");
   GetMessages();
   LogInfo("Inizialize Messaging");
@@ -113,6 +116,7 @@ void BackendManager::EndSession() {
   ForgetFriends();
   ForgetMatches();
   ForgetInbox();
+  ForgetPacks();
   if (BigManager* profile = BigManager::singleton) {
     profile->matchesAllName = profile->matchesAllValue = profile->matchesAllTime = profile->matchesAllMatchName = {};
     profile->matchesNew = profile->matchesWaiting = profile->matchesYourTurn = {};

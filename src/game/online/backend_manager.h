@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "backend/client/client.h"
+#include "base/clock.h"
 #include "engine/core/singleton.h"
 #include "game/online/list_watch.h"
 #include "game/profile/enums.h"
@@ -22,6 +23,8 @@ class Text;
 class BigManager;
 class BoardTile;
 class GameManagerShot;
+class Image;
+struct EventPack;
 struct Message;
 struct TurnUpload;
 
@@ -343,6 +346,29 @@ class BackendManager : public Component {
   Routine DeleteAsyncMatchData(std::string enemy);
 
   std::set<std::string> turnsOnTheirWay;  // By opponent.
+
+  // ---- Offer packs: packs.cpp. A pack whose record or picture is unusable is skipped with a warning. ----
+ public:
+  bool packsChecked = false;  // The account's disabled packs are known.
+
+  void GetPacks();
+  // Starts a private pack's time, unless it is running already or has been disabled.
+  void ActivatePrivatePack(const std::string& packName, bool forceAdd);
+  // For good.
+  void DeactivatePack(const std::string& packName, bool purchased);
+
+ private:
+  void ForgetPacks();
+  Routine GetPacksTask();
+  Routine ResumePrivatePack(std::string packName, DateTime end);
+  Routine ActivatePrivatePackTask(std::string packName);
+  // Without `pack` it is a public one.
+  Routine CreateEventPack(backend::Snapshot data, std::shared_ptr<EventPack> pack);
+  // Both give null for a picture that cannot be had.
+  RoutineOf<std::shared_ptr<const Image>> GetTextureEventPack(std::string packName);
+  RoutineOf<std::shared_ptr<const Image>> LoadFileOnline(std::string path, std::string cached);
+
+  std::set<std::string> runningPrivatePacks;  // Also those whose picture has not arrived.
 
   // ---- Inbox and bonus codes: inbox.cpp ----
  public:

@@ -1,6 +1,9 @@
 #include "backend/client/records.h"
 #include "engine/core/assets.h"
 #include "engine/core/save_store.h"
+#include "engine/core/world.h"
+#include "game/menus/event_manager.h"
+#include "game/menus/season.h"
 #include "game/online/backend_manager.h"
 #include "game/online/board_tile.h"
 #include "game/online/requests.h"
@@ -34,6 +37,7 @@ void BeginSeason(BigManager& profile, const std::string& end) {
     saved.Delete(save_key::kWins);
   });
   profile.winRankTotal = profile.winCoinsTotal = 0;
+  if (UiRanking* widget = FindFirst<UiRanking>()) widget->ShowUnranked();
   profile.seasonEndNotificationSet = false;
 }
 
@@ -67,6 +71,7 @@ void BackendManager::SetHighscoreQuickplay(const std::string& map, int score, co
     StartForAccount(SetHighscoreQuickplayTotalTask(score, type));
   }
   BigManager::singleton->ScheduleLocalNotificationSeasonEnds();
+  ActivatePrivatePack(kStarterPack, false);
 }
 
 RoutineOf<std::optional<int>> BackendManager::ReadSum(std::string board) {
@@ -86,7 +91,7 @@ Routine BackendManager::SetHighscoreQuickplayTotalTask(int value, std::string ty
   if (!current) co_return;
   const int sum = SaturatedSum(*current, value);
   if (*current < kCoinsForRateRequest && sum >= kCoinsForRateRequest) {
-    LogInfo("Time to ask for a rating");
+    EventManager::singleton->OpenRateRequest();
   }
   co_await Written(DBreference.Set(paths::BoardEntry(paths::AllMapsBoard(type), DisplayName()), sum),
                    fmt::format("Data written: Total Coin Highscore: {}", sum));
@@ -149,7 +154,7 @@ Routine BackendManager::GetSeasonEndTimestamp() {
   LogInfo("Current Time: {}", ToUnixMilliseconds(Now()));
   const bool ending = profile->seasonEndTime - Now() <= kSeasonEnding;
   if (!ProfileSaveFile().Load<bool>(ending ? save_key::kSeasonEndShown : save_key::kSeasonStartShown)) {
-    LogInfo("A season reminder is due");
+    EventManager::singleton->OpenSeasonReminder(ending);
   }
 }
 

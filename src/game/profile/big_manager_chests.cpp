@@ -7,6 +7,7 @@
 #include "engine/core/save_store.h"
 #include "engine/core/world.h"
 #include "game/economy_ui/screen_chest_opening.h"
+#include "game/menus/event_manager.h"
 #include "game/profile/big_manager.h"
 #include "game/profile/save_keys.h"
 #include "game/shell/screen_manager.h"
@@ -209,6 +210,7 @@ void BigManager::PurchasePackComplete() {
   if (pack->diamonds > 0) AddDiamonds(pack->diamonds, spawnpoint);
   if (pack->skin) UnlockSkin(*pack->skin);
   if (pack->chest) OpenFreeChest(pack->chest);
+  EventManager::singleton->DeletePack(pack, true);
 }
 
 }  // namespace pg

@@ -1,14 +1,30 @@
 #include "game/profile/quality_manager.h"
 
 #include "engine/camera/camera.h"
+#include "engine/core/save_store.h"
+#include "engine/core/world.h"
 #include "engine/render/effects.h"
 
 namespace pg {
 namespace {
 
+constexpr char kLevelKey[] = "qualityLevel";
+
+SaveFile GraphicsFile() { return Service<SaveStore>().File("graphics.json"); }
+
 bool IsLowestQuality() { return Service<Graphics>().qualityLevel == 0; }
 
 }  // namespace
+
+void SetQualityLevel(int level) {
+  Service<Graphics>().qualityLevel = level;
+  GraphicsFile().Save(kLevelKey, level);
+  if (QualityManager* manager = FindFirst<QualityManager>()) manager->GraphicsChanged();
+}
+
+void RestoreQualityLevel() {
+  Service<Graphics>().qualityLevel = GraphicsFile().Load(kLevelKey, Graphics().qualityLevel);
+}
 
 // The renderer has a forward path only, so there is none to switch to at the lowest level.
 void QualityManager::OnCreate() {

@@ -90,14 +90,18 @@ Object& AddRankingScreen(const MainMenu& menu) {
   periods.Tab("Season", "military_tech").OnTap(screen, &ScreenHighscoreRanking::OpenSeasonHighscore);
   periods.Tab("All time", "history").OnTap(screen, &ScreenHighscoreRanking::OpenAllTimeHighscore);
   screen.seasonTimerParent = frame.Pill("", "timer");
-  const Widget table = frame.Grid(3, 14);
-  for (int row = 0; row < kRewardRows; ++row) AddRewardRow(table);
-  screen.winsParent = table;
+  screen.winsParent = AddSeasonRewardTable(frame);
   AddBoard(frame, screen);
   return frame;
 }
 
 }  // namespace
+
+Widget AddSeasonRewardTable(const Widget& parent) {
+  const Widget table = parent.Grid(3, 14);
+  for (int row = 0; row < kRewardRows; ++row) AddRewardRow(table);
+  return table;
+}
 
 void BuildHighscoreScreens(MainMenu& menu) {
   const ScreenFrame frame = menu.AddScreen("Highscore Screen", "");

@@ -11,10 +11,12 @@
 #include "scenes/boards/course_screens.h"
 #include "scenes/boards/highscore_screens.h"
 #include "scenes/economy/economy.h"
+#include "scenes/events/events.h"
 #include "scenes/inbox/inbox_popup.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu/menu_island.h"
 #include "scenes/race/race.h"
+#include "scenes/settings/settings.h"
 #include "scenes/shell/shell.h"
 #include "scenes/turns/turn_screens.h"
 
@@ -27,6 +29,8 @@ constexpr int kOverlayOrder = 50;
 void BuildFeatures(MainMenu& menu) {
   BuildInbox(menu);
   BuildAccount(menu);
+  BuildSettings(menu);
+  BuildEvents(menu);
   BuildCourseScreens(menu);
   BuildTurnScreens(menu);
   BuildHighscoreScreens(menu);

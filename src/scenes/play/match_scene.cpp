@@ -10,6 +10,7 @@
 #include "game/play/game_manager.h"
 #include "game/play/match_screens.h"
 #include "game/play/score_screen.h"
+#include "game/profile/quality_manager.h"
 #include "game/shell/screen_manager.h"
 #include "scenes/economy/match_events.h"
 #include "scenes/play/ball.h"
@@ -24,6 +25,7 @@ Object& AddMainCamera() {
   Object& camera = NewObject("Main Camera");
   camera.Add<Camera>();
   camera.Add<CameraBrain>();
+  camera.Add<QualityManager>();
   // A little past the ball. What stands further ahead hides nothing, and the player aims by it.
   camera.Add<ClearSight>().DistanceToPlayer = 1.2f;
   return camera;

@@ -114,9 +114,9 @@ void LevelContainerStartGame::QuickPlay() {
 
   BigManager& setup = *BigManager::singleton;
   SetUpMatch(gameMode::QuickPlay, typeOfRecord::OnlineMap);
-  if (!setup.testModeCustomSelection || setup.currentBahnenSelection.empty()) {
-    setup.currentBahnenSelection = DrawHoles(Service<Random>());
-  }
+  const std::vector<int> drawn = DrawHoles(Service<Random>());
+  setup.currentBahnenSelection =
+      setup.testModeCustomSelection ? WithFixedHoles(drawn, setup.currentBahnenSelection) : drawn;
   StartRoutine(GetEnemy(setup.currentBahnenSelection));
 }
 

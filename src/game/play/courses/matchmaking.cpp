@@ -31,6 +31,15 @@ std::vector<int> DrawHoles(Random& random) {
   return holes;
 }
 
+std::vector<int> WithFixedHoles(std::vector<int> drawn, const std::vector<int>& fixed) {
+  for (size_t i = 0; i < std::min(drawn.size(), fixed.size()); ++i) {
+    if (fixed[i] < 0 || fixed[i] >= kHolesPerCourse) continue;
+    if (const auto twin = std::ranges::find(drawn, fixed[i]); twin != drawn.end()) *twin = drawn[i];
+    drawn[i] = fixed[i];
+  }
+  return drawn;
+}
+
 bool IsNewbie(int playerLevel, const std::vector<bool>& lastMatches, Random& random) {
   if (playerLevel <= kLastBeginnerLevel) {
     LogInfo("Matchmaking for beginners");

@@ -14,6 +14,9 @@ class Random;
 // Three different holes, in the order of play.
 std::vector<int> DrawHoles(Random& random);
 
+// Puts each fixed hole that a course has in its place; the holes stay different.
+std::vector<int> WithFixedHoles(std::vector<int> drawn, const std::vector<int>& fixed);
+
 // Whether the player meets the starter pool instead of the open one. `lastMatches` is true for each recent win.
 bool IsNewbie(int playerLevel, const std::vector<bool>& lastMatches, Random& random);
 

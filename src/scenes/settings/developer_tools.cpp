@@ -1,0 +1,65 @@
+#include "game/menus/developer_tools.h"
+
+#include "game/profile/big_manager.h"
+#include "scenes/economy/economy_widgets.h"
+#include "scenes/menu/main_menu.h"
+#include "scenes/settings/settings.h"
+
+namespace pg {
+namespace {
+
+void BuildAdminPopup(Object& root) {
+  const CardFrame card = PopupCard(root, "Administrator", Closing::kByPlayer, style::kSpecial);
+  auto& popup = root.Add<PopupAdmin>();
+  popup.logViewer = LogViewerTemplate();
+  popup.usernameInputfield = card.Password("Access code");
+  popup.usernameInputfield->onSubmit.Listen(popup, &PopupAdmin::CheckPasswort);
+  const Widget granted = card.Label("Administrator mode is on. The test panel is in the settings.").Hidden();
+  card.Add<LookSync>([granted] { granted.Hidden(!BigManager::singleton->admin); });
+  card.Button("Check").OnTap(popup, &PopupAdmin::CheckPasswort);
+}
+
+void AddHiddenEntry(const Widget& home) {
+  const Widget entry = home.Box("Admin Entry").Size(520, 80).At(Anchor::kTop, {0, -style::kTopBarHeight - 14});
+  entry.Add<ui::PopupOpener>(Template{"PopupAdmin", BuildAdminPopup});
+  entry.OnTap(entry.Add<ScreenMainMenuAdminButton>(), &ScreenMainMenuAdminButton::OpenAdmin);
+  entry.Get<ui::Button>().sound.clear();
+}
+
+Widget AddPanel(const Widget& parent, ScreenAdminHoleSelection& selection, std::string note) {
+  const Widget panel = parent.Card(style::kDarkCard).Named("Test Panel").Spacing(16);
+  panel.Label("Test panel", style::kHeading).Tint(style::color::kGold);
+  panel.Label(std::move(note), style::kNote);
+  selection.parent = panel;
+  return panel;
+}
+
+Ref<ui::InputField> AddNumberField(const Widget& parent, std::string name, std::function<void()> edited) {
+  ui::InputField& field = parent.Input(std::move(name)).Grow().Get<ui::InputField>();
+  field.maxLength = 3;
+  field.onChanged.Listen(std::move(edited));
+  return field;
+}
+
+}  // namespace
+
+void BuildDeveloperTools(MainMenu& menu, const Widget& settingsList) {
+  AddHiddenEntry(menu.home);
+
+  auto& selection = settingsList.Add<ScreenAdminHoleSelection>();
+  const Widget panel = AddPanel(settingsList, selection, "The holes of quick play, counted from 0");
+  const Widget fields = panel.Row();
+  selection.Input1 = AddNumberField(fields, "First", [&selection] { selection.SetHole(0); });
+  selection.Input2 = AddNumberField(fields, "Second", [&selection] { selection.SetHole(1); });
+  selection.Input3 = AddNumberField(fields, "Third", [&selection] { selection.SetHole(2); });
+  panel.Button("Recording aid", style::kInfo, "videocam").OnTap(GoTo(AddRecordingScreen(menu)));
+}
+
+void AddStartSlotPanel(const Widget& screen) {
+  auto& selection = screen.Add<ScreenAdminHoleSelection>();
+  const Widget panel = AddPanel(screen, selection, "Your start slot, counted from 0").Width(640);
+  panel.At(Anchor::kBottom, {0, style::kEdge});
+  selection.Input1 = AddNumberField(panel.Row(), "Start slot", [&selection] { selection.SetStartPosition(); });
+}
+
+}  // namespace pg

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "base/data_node.h"
+#include "device/devices.h"
+#include "engine/camera/camera.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/effects.h"
+#include "game/menus/developer_tools.h"
+#include "game/menus/log_viewer.h"
+#include "game/play/courses/matchmaking.h"
+#include "game/shell/screen_manager.h"
+#include "support/economy.h"
+#include "support/live_events.h"
+#include "support/online_play.h"
+#include "support/sign_in.h"
+
+namespace pg {
+namespace {
+
+TEST(Settings, GraphicsAndConsentChangeAtOnceAndAreKept) {
+  GameHarness game;
+  SignInAsGuest(game);
+  game.Run(2);
+  const auto expectAll = [&](bool on) {
+    EXPECT_EQ(Service<Graphics>().qualityLevel, on ? 1 : 0);
+    EXPECT_EQ(Camera::Main()->Get<CameraEffects>()->postProcessing, on);
+    EXPECT_EQ(ScreenManager::singleton->globalVolume->ambientOcclusion, on);
+    EXPECT_EQ(Service<device::Devices>().consent.CollectsAdvertiserId(), on);
+    EXPECT_EQ(game.CanTap("Graphics Fast"), on);
+  };
+  game.Tap("Settings");
+  for (const char* button : {"Graphics Fast", "Menu shadows Off", "Personalised ads Off"}) game.Tap(button);
+  expectAll(false);
+
+  game.Restart();
+  game.Tap("Classic");
+  game.Tap("PLAY");
+  game.WaitForScene(kFirstCourse);
+  game.Step(2);
+  EXPECT_TRUE(Camera::Main()->Get<CameraEffects>()->mobilePostProcessing);
+
+  game.Restart();
+  game.Tap("Settings");
+  expectAll(false);
+  for (const char* button : {"Graphics Best", "Menu shadows On", "Personalised ads On"}) game.Tap(button);
+  expectAll(true);
+
+  game.Tap("Privacy policy");
+  game.Tap("Terms of service");
+  ASSERT_EQ(game.openedAddresses, (std::vector{game.settings.privacyPolicyAddress, game.settings.termsAddress}));
+  for (const std::string& address : game.openedAddresses) EXPECT_TRUE(ReadFile(address.substr(strlen("file://"))));
+}
+
+TEST(Settings, ADeploymentFileThatCannotBeParsedIsReportedByLine) {
+  const TemporaryFolder folder;
+  const std::filesystem::path file = folder.Path() / "settings.json";
+  ASSERT_FALSE(WriteFileAtomically(file, "{\n\"serverAddress\": \"\",\n\"administratorCode\": quokka27\n}"));
+  try {
+    DeploymentSettings::Load(file);
+    FAIL() << "it was accepted";
+  } catch (const DataError& error) {
+    EXPECT_EQ(error.what(), file.string() + ": line 3: not valid JSON");
+  }
+}
+
+TEST(DeveloperTools, OnlyTenQuickTapsAndTheDeploymentsCodeLetOneIn) {
+  GameHarness game;
+  SignInAsGuest(game);
+  TapAdminEntry(game, 9);
+  game.Run(1.1f);
+  TapAdminEntry(game, 9);
+  EXPECT_FALSE(game.CanTap("Check"));
+  TapAdminEntry(game, 1);
+  game.Tap("Check");
+  EXPECT_FALSE(Profile().admin) << "no code is set, and none was typed";
+
+  game.settings.administratorCode = kTestAdminCode;
+  game.Restart();
+  game.Tap("Settings");
+  EXPECT_FALSE(game.CanTap("Recording aid"));
+  game.Tap("Back");
+  TapAdminEntry(game, 10);
+  game.Type("Access code", "Quokka27");
+  game.Tap("Check");
+  EXPECT_FALSE(Profile().admin || FindFirst<LogViewer>());
+  game.Type("Access code", kTestAdminCode);
+  game.Tap("Check");
+  game.Tap("Check");
+  EXPECT_EQ(FindAll<LogViewer>().size(), 1u);
+  EXPECT_EQ(game.TimesLogged(kTestAdminCode), 0);
+
+  LogInfo("A line to look for");
+  game.Tap("Log");
+  game.WaitForText("A line to look for");
+  game.Tap("Back");
+  game.Tap("Close");
+  game.Tap("Skins");
+  game.Tap("All items");
+  game.Tap("Skin_Gold");
+}
+
+TEST(DeveloperTools, QuickPlayTakesTheFixedHolesThatTheCourseHas) {
+  EXPECT_EQ(WithFixedHoles({0, 1, 2}, {2, -1, 6}), (std::vector{2, 1, 0}));
+
+  GameHarness game;
+  game.settings.administratorCode = kTestAdminCode;
+  SignInAsGuest(game);
+  GiveCoins(game, 500);
+  AddRival(game, {});
+  BecomeAdministrator(game);
+  game.Tap("Settings");
+  game.Type("Second", "4");
+  game.Type("First", "7");
+  game.Type("Third", "x");
+  game.Tap("Back");
+  StartQuickPlay(game);
+  const std::vector<int> holes = Profile().currentBahnenSelection;
+  EXPECT_EQ(holes.at(1), 4);
+  for (const int hole : holes) EXPECT_TRUE(hole >= 0 && hole < 6) << hole;
+}
+
+TEST(DeveloperTools, TheRecordingAidPlaysResetsAndFlies) {
+  GameHarness game;
+  game.settings.administratorCode = kTestAdminCode;
+  SignInAsGuest(game);
+  BecomeAdministrator(game);
+  game.Tap("Settings");
+  game.Tap("Recording aid");
+  const Object &island = *ScreenManager::singleton->bgStuff, &camera = Camera::Main()->Owner();
+  for (int take = 0; take < 2; ++take) {
+    game.Run(3);
+    EXPECT_LT(island.Forward().z, 0.9f);
+    game.Tap("Reset");
+    game.Run(1);
+    EXPECT_NEAR(island.Forward().z, 1, 1e-5);
+    game.Tap("Play");
+  }
+
+  const Vec3 home = camera.Position();
+  game.Tap("Fly");
+  game.Press(Key::Q, 1);
+  EXPECT_GT(glm::distance(camera.Position(), home), 3);
+  game.Press(Key::Back);
+  EXPECT_EQ(camera.Position(), home);
+  EXPECT_FALSE(Service<Input>().lockCursor);
+
+  Object& prop = NewObject("Prop");
+  auto& body = prop.Add<RigidBody>();
+  body.isKinematic = true;
+  body.velocity = {1, 0, 0};
+  FindFirst<MarketingResetAnimations>()->LateReset(prop);
+  game.WaitFor("the reset", [&] { return !body.isKinematic; });
+  EXPECT_EQ(prop.Position(), Vec3(0, 0.221f, 0));
+  EXPECT_EQ(body.Speed(), 0);
+}
+
+}  // namespace
+}  // namespace pg
