@@ -142,7 +142,7 @@ TEST_F(LiveEvents, APrivatePackRunsOnceAndOnlyWhenTheDisabledOnesAreKnown) {
   const int64_t end = admin.Read(paths::ActivePack(uid, kStarterPack)).Int64().value();
   EXPECT_NEAR(end, SecondsFromNow(48h), 2);
 
-  game.MoveClock(47h);
+  game.Background(47h);
   Restart();
   EXPECT_EQ(Events().packs.at(0)->timestamp, end);
   EXPECT_EQ(std::ranges::count(game.shownNotifications, "Last Chance!"), 1);

@@ -33,6 +33,8 @@ TEST(Settings, GraphicsAndConsentChangeAtOnceAndAreKept) {
   expectAll(false);
 
   game.Restart();
+  game.WaitForScene("MainMenu");
+  GiveCoins(game, 50);
   game.Tap("Classic");
   game.Tap("PLAY");
   game.WaitForScene(kFirstCourse);

@@ -173,7 +173,9 @@ TEST(JourneyAccounts, AFailedRestoreOverwritesNothingAndIsMadeUpAtTheNextStart) 
   const std::string id = RegisterByEmail(oldPhone, "Ann");
 
   GameHarness game(oldPhone.Shared());
-  game.Network().Fail(backend::FaultyTransport::On(backend::Operation::get, paths::User(id)));
+  game.Network().Fail([record = paths::User(id)](const backend::Request& request) {
+    return request.operation == backend::Operation::get && request.target == record;
+  });
   LogInByEmail(game, "Ann");
   game.WaitForText("Could not restore everything");
   ProfileOf(game).AddCoins(5, Vec3(0));

@@ -1,4 +1,5 @@
-// The pictures of the offer packs in content/backend/packs, made from the game's own models.
+// The pictures of the offer packs in content/backend/packs, made from the game's own models. Each is the middle of
+// the screen: convert pack-art-NAME.png -gravity center -crop 900x490+0+0 +repage NAME.jpg
 
 #include <gtest/gtest.h>
 
@@ -30,15 +31,15 @@ ImagePtr Portrait(const std::vector<std::string>& items) {
 
 void Paint(const PackArt& art) {
   const Widget canvas = NewCanvas("Art");
-  canvas.Backdrop(art.backdrop);
-  AddRays(canvas, 2600, style::color::kWhite);
+  const Widget band = canvas.Panel(art.backdrop).Height(600);
+  AddRays(band, 1000, style::color::kWhite);
   const Photo heap{.size = {512, 512}, .viewAngles = {20, 0, 0}};
-  canvas.Picture(Image::FromMesh(CoinHeapMesh(), heap)).Size(860).At(Anchor::kCenter, {-780, -130});
-  canvas.Picture(Image::FromMesh(art.rightHeap(), heap)).Size(860).At(Anchor::kCenter, {780, -130});
-  canvas.Picture(Portrait(art.items)).Size(art.items.size() > 1 ? 1560 : 1200);
-  for (const Vec3 star :
-       {Vec3(-1330, 560, 230), {-760, 640, 150}, {820, 600, 260}, {1380, 330, 150}, {-1480, 60, 130}}) {
-    canvas.Icon("auto_awesome", star.z).At(Anchor::kCenter, star);
+  band.Picture(Image::FromMesh(CoinHeapMesh(), heap)).Size(310).At(Anchor::kCenter, {-310, -30});
+  band.Picture(Image::FromMesh(art.rightHeap(), heap)).Size(310).At(Anchor::kCenter, {310, -30});
+  band.Picture(Portrait(art.items)).Size(art.items.size() > 1 ? 560 : 440);
+  // The third number is the size.
+  for (const Vec3 star : {Vec3(-440, 190, 80), {-270, 215, 50}, {290, 200, 90}, {460, 120, 50}, {-460, -210, 50}}) {
+    band.Icon("auto_awesome", star.z).At(Anchor::kCenter, star).Tint(style::color::kWhite);
   }
 }
 
@@ -49,7 +50,7 @@ TEST(PackArt, AllPacks) {
       {"FinalePack", {Rgb(0xff8fc8), Rgb(0x8447e6)}, {"Skin_Default", "Hat_Party"}, DiamondHeapMesh},
   };
   GameHarness game;
-  game.Resize({880, 480});
+  game.Resize({900, 1600});
   for (const PackArt& art : packs) {
     game.ShowScene([&] { Paint(art); });
     game.Run(0.2f);

@@ -79,7 +79,7 @@ void BuildPopup(Object& root) {
 Template OfferPopup() { return {"PopupEventPack", BuildPopup}; }
 
 Widget AddOfferButton(const Widget& column) {
-  constexpr float kSlide = 170;
+  constexpr float kSlide = 146;
   const Widget tile = column.Box("Offer").Height(216).Background(style::kAlert);
   auto& button = tile.Add<ScreenEventPackButton>();
   tile.OnTap(button, &ScreenEventPackButton::OpenPack);

@@ -1,5 +1,6 @@
 #include "game/menus/developer_tools.h"
 
+#include "game/online/backend_manager.h"
 #include "game/profile/big_manager.h"
 #include "scenes/economy/economy_widgets.h"
 #include "scenes/menu/main_menu.h"
@@ -52,6 +53,11 @@ void BuildDeveloperTools(MainMenu& menu, const Widget& settingsList) {
   selection.Input1 = AddNumberField(fields, "First", [&selection] { selection.SetHole(0); });
   selection.Input2 = AddNumberField(fields, "Second", [&selection] { selection.SetHole(1); });
   selection.Input3 = AddNumberField(fields, "Third", [&selection] { selection.SetHole(2); });
+  panel.Label("Trial requests to the backend; the log shows how they end", style::kNote);
+  const Widget trials = panel.Row(16);
+  trials.Button("Upload", style::kNavy).OnTap([] { BackendManager::singleton->TestFileTransfer(true); });
+  trials.Button("Download", style::kNavy).OnTap([] { BackendManager::singleton->TestFileTransfer(false); });
+  trials.Button("Score", style::kNavy).OnTap([] { BackendManager::singleton->TestSetData(); });
   panel.Button("Recording aid", style::kInfo, "videocam").OnTap(GoTo(AddRecordingScreen(menu)));
 }
 
