@@ -12,6 +12,7 @@
 #include "support/economy.h"
 #include "support/live_events.h"
 #include "support/online_play.h"
+#include "support/race.h"
 #include "support/sign_in.h"
 
 namespace pg {
@@ -119,6 +120,20 @@ TEST(DeveloperTools, QuickPlayTakesTheFixedHolesThatTheCourseHas) {
   const std::vector<int> holes = Profile().currentBahnenSelection;
   EXPECT_EQ(holes.at(1), 4);
   for (const int hole : holes) EXPECT_TRUE(hole >= 0 && hole < 6) << hole;
+}
+
+TEST(DeveloperTools, ARaceTakesTheFixedSlotIfTheCourseHasIt) {
+  for (const auto& [typed, fixed] : {std::pair{"7", true}, {"10", false}}) {
+    GameHarness game;
+    game.settings.administratorCode = kTestAdminCode;
+    SignInAsGuest(game);
+    BecomeAdministrator(game);
+    OpenRace(game);
+    game.Type("Start slot", typed);
+    game.Tap("RACE FOR FREE");
+    WaitForTheStart(game);
+    EXPECT_EQ(std::to_string(Race().spawnPosition) == typed, fixed) << typed;
+  }
 }
 
 TEST(DeveloperTools, TheRecordingAidPlaysResetsAndFlies) {

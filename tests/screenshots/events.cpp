@@ -6,6 +6,7 @@
 #include "support/backend_admin.h"
 #include "support/economy.h"
 #include "support/live_events.h"
+#include "support/race.h"
 #include "support/sign_in.h"
 
 namespace pg {
@@ -100,6 +101,9 @@ TEST(EventPictures, SettingsAndDeveloperTools) {
   game.Run(2);
   game.Tap("Log");
   Take(game, "log");
+  game.Tap("Back");
+  OpenRace(game);
+  Take(game, "start-slot");
 }
 
 }  // namespace

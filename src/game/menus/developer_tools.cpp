@@ -8,6 +8,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/popup.h"
 #include "game/menus/log_viewer.h"
+#include "game/play/race/game_manager_shot.h"
 #include "game/profile/big_manager.h"
 #include "game/shell/deployment_settings.h"
 
@@ -42,7 +43,13 @@ void ScreenAdminHoleSelection::SetHole(int i) {
   setup.currentBahnenSelection[i] = *hole;
 }
 
-void ScreenAdminHoleSelection::SetStartPosition() {}
+void ScreenAdminHoleSelection::SetStartPosition() {
+  GameManagerShot* race = GameManagerShot::Current();
+  const std::optional<int> slot = ParseInt(Trim(Input1->text));
+  if (!race || !slot) return;
+  race->setFixedStartingPositionTest = true;
+  race->setFixedStartingPosition = *slot;
+}
 
 void MarketingResetAnimations::OnStart() {
   StartAnimation();

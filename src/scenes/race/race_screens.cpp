@@ -12,6 +12,7 @@
 #include "scenes/economy/level_bar.h"
 #include "scenes/play/hud.h"
 #include "scenes/race/race.h"
+#include "scenes/settings/settings.h"
 #include "scenes/shell/shared_popups.h"
 
 namespace pg {
@@ -66,6 +67,7 @@ void BuildEntry(GameManagerShot& race, const Prizes& prizes) {
   race.preGameCanvas = canvas;
   const ScreenFrame frame = AddFrame(canvas, "Race Royale", race);
   frame.title.FontSize(92);
+  AddStartSlotPanel(frame);
   frame.Space();
 
   const Widget card = frame.Card(style::kDarkCard).Padding(30).Spacing(16);

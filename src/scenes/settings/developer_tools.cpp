@@ -63,8 +63,7 @@ void BuildDeveloperTools(MainMenu& menu, const Widget& settingsList) {
 
 void AddStartSlotPanel(const Widget& screen) {
   auto& selection = screen.Add<ScreenAdminHoleSelection>();
-  const Widget panel = AddPanel(screen, selection, "Your start slot, counted from 0").Width(640);
-  panel.At(Anchor::kBottom, {0, style::kEdge});
+  const Widget panel = AddPanel(screen, selection, "Your start slot, counted from 0");
   selection.Input1 = AddNumberField(panel.Row(), "Start slot", [&selection] { selection.SetStartPosition(); });
 }
 
