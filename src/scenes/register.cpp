@@ -8,6 +8,7 @@
 #include "scenes/play/match_scene.h"
 #include "scenes/race/race.h"
 #include "scenes/shell/shell.h"
+#include "scenes/tutorial/tutorials.h"
 
 namespace pg {
 
@@ -21,6 +22,7 @@ void RegisterGame() {
   RegisterMainMenu();
   RegisterClassicScenes();
   RegisterRaceScene();
+  RegisterTutorials();
 }
 
 }  // namespace pg

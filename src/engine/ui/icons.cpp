@@ -92,6 +92,7 @@ constexpr NamedIcon kIcons[] = {
     {"open_in_new", 0xe89e},
     {"paid", 0xf041},
     {"pan_tool", 0xe925},
+    {"pan_tool_alt", 0xebb9},
     {"pause", 0xe034},
     {"people", 0xe7fb},
     {"person", 0xe7fd},

@@ -61,7 +61,8 @@ void FindScrollView(const Snapshot& snapshot, Target& target) {
 }
 
 bool Hides(const Item& item, Vec2 pixel) {
-  if (const auto* popup = dynamic_cast<const Popup*>(item.element)) return !popup->IsClosing();
+  if (const auto* popup = dynamic_cast<const Popup*>(item.element))
+    return popup->BlocksTouches() && !popup->IsClosing();
   return item.IsOpaque() && item.Covers(pixel);
 }
 

@@ -31,7 +31,7 @@ void ControlCam::OnStart() {
 }
 
 void ControlCam::OnUpdate() {
-  if (!active || InSwingMode()) return;
+  if (!active || InSwingMode()) return clickOrigin.reset();
   if (const Touch* touch = Service<Input>().PrimaryTouch(); touch && touch->IsDown() && !touch->claimed) {
     Drag(touch->position);
   } else {

@@ -124,7 +124,7 @@ void MatchKeys::OnUpdate() {
   const Input& input = Service<Input>();
   if (const auto* menu = FindFirst<PopupGameMenu>(); menu && input.BackPressed())
     return menu->Get<ui::Popup>()->Close();
-  if (FindFirst<ui::Popup>()) return;
+  if (std::ranges::any_of(FindAll<ui::Popup>(), &ui::Popup::BlocksTouches)) return;
   if (input.BackPressed()) return menuButton->Press();
 
   const Player* ball = GameManager::singleton ? GameManager::singleton->ball.Get() : nullptr;

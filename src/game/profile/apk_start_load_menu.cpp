@@ -21,7 +21,7 @@ void ApkStartLoadMenu::OnStart() {
 Routine ApkStartLoadMenu::LoadNextScene() {
   co_await WaitUntil([this] { return compliance; });
   co_await Wait(0.5f);
-  LoadMenu();
+  ProfileSaveFile().Has(save_key::kTutorialCompleted) ? LoadMenu() : StartTutorial();
 }
 
 void ApkStartLoadMenu::LoadMenu() { Service<Scenes>().Load(kMenuScene); }

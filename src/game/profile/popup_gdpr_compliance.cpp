@@ -6,6 +6,8 @@
 #include "engine/core/save_store.h"
 #include "engine/core/world.h"
 #include "engine/ui/popup.h"
+#include "game/play/tutorial/tour_driver.h"
+#include "game/play/tutorial/tour_popups.h"
 #include "game/profile/apk_start_load_menu.h"
 #include "game/profile/save_keys.h"
 
@@ -28,6 +30,12 @@ void PopupGdprCompliance::OpenPrivacyPolicy() { Service<Platform>().openAddress(
 
 void PopupGdprCompliance::Answer(bool granted) {
   SetAdDataConsent(granted);
+  if (TutorialManager* tutorial = TutorialManager::singleton) {
+    tutorial->gdprConsentDone = true;
+    auto& handlers = Owner().GetOrAdd<TutorialPopups>();
+    handlers.ShowGameplayCanvas();
+    handlers.NextMap();
+  }
   if (!ap) ap = FindFirst<ApkStartLoadMenu>();
   if (ap) ap->compliance = true;
   Get<ui::Popup>()->Close();

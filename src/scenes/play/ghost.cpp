@@ -73,7 +73,7 @@ Template GhostTemplate() {
 }
 
 Template NameTagTemplate(bool neverHidden) {
-  return {"Name Tag", [neverHidden](Object& root) {
+  return {"PlayerName", [neverHidden](Object& root) {
             root.SetLocalPosition({0, 0.085f, 0});
             root.Add<DistanceToObject>().directConnect = true;
             root.Add<PlayerName>().dontHideName = neverHidden;

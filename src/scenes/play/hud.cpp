@@ -70,6 +70,11 @@ Widget AddRecordBanner(const Widget& holder, const std::string& text, const ui::
 
 }  // namespace
 
+void Hud::HideHint() const {
+  swingDisplay.hint->Owner().Parent()->SetActive(false);
+  swingDisplay.hint = nullptr;
+}
+
 Hud BuildHud() {
   const Widget canvas = NewCanvas("Match Canvas");
   auto& buttons = canvas.Add<CanvasGameplay>();

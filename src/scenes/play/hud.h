@@ -22,6 +22,9 @@ struct Hud {
   Widget turnButtons;
   Widget itemBar;  // The time that the ball's item has left.
   SwingDisplay& swingDisplay;
+
+  // For a scene with hints of its own.
+  void HideHint() const;
 };
 
 Hud BuildHud();

@@ -44,7 +44,7 @@ Contender AddContender(const Widget& canvas, float side, const ui::PanelStyle& l
   return {text, band.Add<Animator>(AnimatorController{.triggers = {entry}})};
 }
 
-// Sweeps in from high at the side and comes to rest at the first hole's own camera.
+// Sweeps in from high at the side and comes to rest at the hole's own camera.
 void AddFlyOver(PregameShowoff& intro, Object& hole, Animator& myBall, Animator& enemyBall) {
   const Object& view = *hole.FindChild("Hole Camera");
   const Vec3 forward = view.Forward();
@@ -70,7 +70,7 @@ void AddFlyOver(PregameShowoff& intro, Object& hole, Animator& myBall, Animator&
 
 }  // namespace
 
-PregameShowoff& MatchScene::AddIntro() {
+PregameShowoff& MatchScene::AddIntro(int hole) {
   Object& root = NewObject("Intro");
   auto& intro = root.Add<PregameShowoff>();
 
@@ -92,7 +92,7 @@ PregameShowoff& MatchScene::AddIntro() {
   const Widget versus = canvas.Label("VS", style::kHuge).FontSize(190).Tint(style::color::kGold);
   versus.Add<ClipPlayer>(MakeClip({.tracks = {{.channel = Channel::Scale, .curve = pop}}}));
 
-  AddFlyOver(intro, course.bahnen.Child(0), player.animator, enemy.animator);
+  AddFlyOver(intro, course.bahnen.Child(hole), player.animator, enemy.animator);
   return intro;
 }
 

@@ -50,8 +50,8 @@ class MatchScene {
   }
   Ref<Object> scoreButton;
 
-  // Its end calls the manager's `StartGame`.
-  PregameShowoff& AddIntro();
+  // Its end calls the manager's `StartGame`. It flies over that hole, counted from 0.
+  PregameShowoff& AddIntro(int hole = 0);
 
  private:
   void Bind(GameManager& manager);
