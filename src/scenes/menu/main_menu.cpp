@@ -19,6 +19,7 @@
 #include "scenes/settings/settings.h"
 #include "scenes/shell/shell.h"
 #include "scenes/turns/turn_screens.h"
+#include "scenes/tutorial/tutorials.h"
 
 namespace pg {
 namespace {
@@ -36,6 +37,7 @@ void BuildFeatures(MainMenu& menu) {
   BuildHighscoreScreens(menu);
   BuildEconomy(menu);
   BuildRaceButton(menu);
+  BuildTutorialButton(menu);
 }
 
 void BuildScene() {

@@ -99,7 +99,8 @@ Widget AddFinger(const Widget& parent) {
 }
 
 ClipPtr AddDragHint(const Widget& holder, float distance) {
-  const Widget track = holder.Panel(kTrack).Size(distance + 150, 92).At(Anchor::kCenter, {-distance / 2 - 29, 0});
+  // It leaves the starting point free, where a ball may lie.
+  const Widget track = holder.Panel(kTrack).Size(distance + 40, 92).At(Anchor::kCenter, {-distance / 2 - 90, 0});
   track.Icon("arrow_back", 72).Tint(style::color::kGold).At(Anchor::kLeft, {10, 0});
   const Pointer pointer(holder);
 

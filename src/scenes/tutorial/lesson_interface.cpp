@@ -99,8 +99,8 @@ Template SwingingGoal(std::string name, Goal goal) {
 void BuildWelcome(Object& root) {
   const CardFrame card = PopupCard(root, "Welcome!", Closing::kByGame);
   card.Picture(IconOf("Skin_Ghost")).Size(320);
-  card.Label(fmt::format("I'm {}.", ui::EscapeRichText(Coach())), style::kHeading).Rich();
-  card.Label("Play one hole with me and I'll teach you all you need. Beat me, and a treasure chest is yours!");
+  card.Label(fmt::format("I'm {}.", Coach()), style::kHeading).FontSize(64);
+  card.Label("Let me show you how to putt. Beat me on one hole and win a treasure chest!").FontSize(48);
 
   auto& popup = root.Add<TutorialPopups1>();
   popup.lessonType = Lesson::welcome;
@@ -146,10 +146,10 @@ Animator& AddSmallHint(const Widget& canvas) {
 }
 
 void AddShootPrompt(const Widget& shootButton) {
-  const Widget prompt = shootButton.Box("Prompt").Untouchable();
+  const Widget prompt = shootButton.Box("Prompt").At(Anchor::kCenter).Untouchable();
   const Widget bubble = Say(prompt.Pill("", {}, style::kGo), {"Click to putt", "Tap to putt"});
   bubble.Height(96).FontSize(50).At(Anchor::kTop, {0, 116}).Get<ui::Rect>().overflows = true;
-  const Widget finger = AddFinger(prompt).At(Anchor::kCenter, {70, 20});
+  const Widget finger = AddFinger(prompt).At(Anchor::kCenter, {64, -30});
   const Curve tap = EasedCurve({{0, 1.15f}, {0.35f, 0.9f}, {0.9f, 1.15f}});
   finger.Add<ClipPlayer>(MakeClip({.tracks = {{.channel = Channel::Scale, .curve = tap}}, .loop = true}));
   shootButton.Add<LookSync>([prompt] { prompt.Hidden(IsSwinging()); });
@@ -205,8 +205,7 @@ void BuildLessonInterface(TutorialManager1& driver, const Widget& shootButton) {
   const auto instruction = [&](Wording wording) { return AddInstruction(canvas, std::move(wording)); };
   driver.holdHandsText =
       instruction({"Your mouse is the putter. Get ready!", "Hold your phone flat, like a putter's grip"});
-  driver.pointDownText =
-      instruction({"Drag down and hold the club in the frame", "Point the phone down and hold it there"});
+  driver.pointDownText = instruction({"Drag down about halfway, and hold", "Point the phone down and hold it there"});
   driver.swingUpText = instruction({"Now let go to swing!", "Now swing the phone up!"});
   driver.aimPreciseText = instruction("To fine-tune, drag from the ball, then let go");
   driver.loadingAssetsText = instruction("Fetching your rewards...").Hidden();

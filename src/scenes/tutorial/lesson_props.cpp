@@ -126,9 +126,11 @@ Object& AddClubTarget() {
   target.holdTime = 0.5f;
   const Widget bar =
       NewCanvas("Hold Bar", 15).Bar(style::kGo).Size(340, 56).At(Anchor::kBottom, {0, 170}).Untouchable();
-  bar.Icon("check_circle", 110).Tint(style::color::kWhite).Hidden();
+  const Widget mark = bar.Panel(style::Rounded(style::kGo)).Size(120).Hidden();
+  mark.Icon("check", 90).Tint(kWhite);
   target.holdImage = bar;
-  bar.Owner().Parent()->Add<LookSync>([bar, &zone] { bar.Hidden(!zone.IsActive()); });
+  bar.Owner().Parent()->Add<LookSync>(
+      [bar, &target] { bar.Hidden(!target.IsLive()).Get<ui::Panel>().color.a = target.finished ? 0 : 1; });
   return zone;
 }
 

@@ -64,7 +64,7 @@ void BuildLessonScene() {
 
   auto& driver = NewObject("Tutorial").Add<TutorialManager1>();
   driver.gmat = manager;
-  driver.rewardChest = Service<Assets>().Find<const Chest>(ChestAddress(kTutorialChest));
+  driver.rewardChest = Service<Assets>().Find<const Chest>(kTutorialChest);
   BuildLessonProps(driver, scene.course.bahnen.Child(kHole));
   BuildLessonInterface(driver, scene.hud.shootButton);
 }

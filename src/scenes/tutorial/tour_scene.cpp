@@ -91,9 +91,9 @@ void BuildCamControls(Object& root) {
         fmt::format("Drag sideways or press {} {} to look round", ui::Icon("rotate_left"), ui::Icon("rotate_right")));
   });
   AddDrag(root, {210, -560}, 380);
-  root.Add<LookSync>([&handlers] {
+  root.Add<LookSync>([&handlers, opened = false]() mutable {
     constexpr float kLongEnough = 30;  // Pixels.
-    handlers.ShowGameplayCanvas();
+    if (!std::exchange(opened, true)) handlers.ShowGameplayCanvas();
     const Touch* touch = Service<Input>().PrimaryTouch();
     if (touch && !touch->claimed && !touch->IsDown() && std::abs(touch->position.x - touch->start.x) > kLongEnough) {
       handlers.ControlCams();
@@ -213,7 +213,7 @@ void BuildTourScene() {
     scene.hud.controls.Owner().FindChild(button)->Add<Animator>(driver.animIdle);
   }
   driver.tutorialVideo = BuildSwingFilm();
-  driver.rewardChest = Service<Assets>().Find<const Chest>(ChestAddress(kTutorialChest));
+  driver.rewardChest = Service<Assets>().Find<const Chest>(kTutorialChest);
   SetPopups(driver);
 }
 
