@@ -1,44 +1,153 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/random.h"
+#include "engine/core/save_store.h"
+#include "game/play/control_cam.h"
 #include "game/play/game_manager.h"
+#include "game/play/match_rules.h"
 #include "game/play/player.h"
+#include "game/profile/save_keys.h"
+#include "support/economy.h"
+#include "support/golfer.h"
 #include "support/pupil.h"
+#include "support/sign_in.h"
+
 namespace pg {
-TEST(TutSweep, A) {
-  for (float d = 0.25f; d < 1.01f; d += 0.05f) {
+namespace {
+
+using Lesson = tutorialLesson;
+
+TutorialManager1& Driver() { return *TutorialManager1::singleton; }
+
+struct Tutorial : testing::Test {
+  GameHarness game;
+  Pupil pupil{game};
+};
+
+TEST(TutorialSwings, AnyOrdinaryOneDoesForBothPutts) {
+  for (const auto& [first, last] : {std::pair{0.32f, 0.7f}, {0.5f, 0.3f}, {0.72f, 0.55f}}) {
+    SCOPED_TRACE(first);
     GameHarness game;
     Pupil pupil(game);
     pupil.BeWelcomed();
     pupil.AimAtTheArrow();
-    double t = GameTime();
-    pupil.SwingForTheFirstTime(d);
-    auto& drv = *TutorialManager1::singleton;
-    auto& ball = *GameManager::singleton->ball;
-    Vec3 at = ball.Owner().Position() - GameManager::singleton->Tee(1).Position();
-    printf("## first %.2f in=%d z=%.2f t=%.1f :", d, drv.area1Active && at.z > 1, at.z, GameTime() - t);
-    if (at.z < 1) {
-      printf("\n");
-      continue;
-    }
+    pupil.SwingForTheFirstTime(first);
     pupil.AimAtTheCup();
-    drv.endZone->SetActive(false);
-    for (float e = 0.2f; e < 1.01f; e += 0.05f) {
-      game.Tap("Button Shoot");
-      pupil.DragDown(e);
-      pupil.LetGo();
-      game.Run(0.5f);
-      float low = 9;
-      t = GameTime();
-      while (!ball.ready) {
-        game.Step();
-        if (ball.Owner().Position().y < 0.0f) {
-          low = 0;
-        }
-      }
-      printf(" %.0f%s", e * 100, low == 0 ? "+" : "-");
-      game.Run(0.2f);
-    }
-    printf("\n");
+    pupil.Putt(last);
+    EXPECT_TRUE(Driver().finishedMap);
   }
 }
+
+TEST_F(Tutorial, TheClubMustBeHeldWithoutABreakAndNoSwingCountsBefore) {
+  pupil.BeWelcomed();
+  pupil.AimAtTheArrow();
+  game.Tap(kShootButtonName);
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    pupil.DragDown(0.6f);
+    game.Run(0.35f);
+    pupil.LetGo();
+    game.Run(0.5f);
+  }
+  EXPECT_EQ(Driver().currentLesson, Lesson::pointDown);
+  EXPECT_TRUE(GameManager::singleton->ball->ready);
+
+  game.Press(Key::Space, 1.2f);
+  pupil.WaitForLesson(Lesson::waitforStopping);
+}
+
+TEST_F(Tutorial, APhoneIsPointedDownAndSwungUp) {
+  game.Game();
+  Service<Input>().FeedRotationRate({0, 0, 0});
+  pupil.BeWelcomed();
+  pupil.AimAtTheArrow();
+  game.Tap(kShootButtonName);
+  game.WaitForText("Point the phone down");
+  Service<Input>().FeedRotationRate({-2, 0, 0});
+  game.Run(0.4f);
+  Service<Input>().FeedRotationRate({0, 0, 0});
+  game.WaitForText("swing the phone up");
+  Service<Input>().FeedRotationRate({3, 0, 0});
+  pupil.WaitForLesson(Lesson::aimRough);
+}
+
+TEST_F(Tutorial, PreciseAimCountsOnlyOnceTheFingerIsLifted) {
+  pupil.look = [&](const std::string& sight) {
+    if (sight != "09_aim_precise") return;
+    const float heading = PlayerCamera()->cam->heading;
+    game.Drag({400, 700}, {200, 700});
+    EXPECT_EQ(PlayerCamera()->cam->heading, heading) << "only a drag from the ball turns the view";
+
+    game.TouchDown(pupil.BallOnScreen());
+    game.TouchMove(pupil.BallOnScreen() - Vec2(pupil.DegreesToTheCup() * 7 / PlayerCamera()->CamSpeed, 0));
+    game.Run(2);
+    EXPECT_LT(std::abs(pupil.DegreesToTheCup()), 0.5f);
+    EXPECT_EQ(Driver().currentLesson, Lesson::aimPrecise);
+    game.TouchUp(Service<Input>().Pointer());
+  };
+  pupil.TakeAllLessons();
+}
+
+// Between bursts of random input, the player does only what the present lesson asks.
+TEST(TutorialMischief, NeverStrandsALesson) {
+  for (uint64_t seed = 1; seed <= 4; ++seed) {
+    SCOPED_TRACE(seed);
+    GameHarness game;
+    Pupil pupil(game);
+    Random dice(seed);
+    const auto anywhere = [&] { return game.ScreenSize() * Vec2(dice.Float(0.2f, 1), dice.Float()); };
+    const std::function<void()> mischief[] = {[&] {
+                                                game.TapAt({game.ScreenSize().x / 2, 85});
+                                              },  // Where the shoot button comes and goes.
+                                              [&] { game.Drag(anywhere(), anywhere(), dice.Float(0.05f, 0.5f)); },
+                                              [&] { game.Press(Key::Space, dice.Float(0, 1.5f)); },
+                                              [&] {
+                                                game.Press(Key::Back, 1.5f);
+                                                game.Press(Key::Back, 0.3f);
+                                              }};
+
+    pupil.BeWelcomed();
+    for (int round = 0; round < 60 && !Driver().waitForFinish; ++round) {
+      for (int burst = 0; burst < 3; ++burst) mischief[dice.Int(0, std::ssize(mischief))]();
+      pupil.DoAsAsked();
+    }
+    pupil.WaitForLesson(Lesson::finished);
+    EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>{});
+  }
+}
+
+TEST_F(Tutorial, QuittingBeforeTheRewardsStartsAgainAndGrantsOneChest) {
+  pupil.TakeAllLessons();
+  game.Kill();
+  game.Restart();
+  pupil.TakeAllLessons();
+  game.Tap("COLLECT");
+  game.WaitForText("Your rewards");
+  game.Restart();
+  game.WaitForScene("MainMenu");
+  EXPECT_EQ(Profile().freeChests.size(), 1u);
+}
+
+TEST_F(Tutorial, TheThreeHolesAskAnOpenConsentQuestionAndCanBeTheFirstCompletion) {
+  SignInAsGuest(game);
+  ProfileSaveFile().Delete(save_key::kConsent);
+  ProfileSaveFile().Delete(save_key::kTutorialCompleted);
+  game.Tap("Tutorial");
+  pupil.LearnTheCamera();
+  pupil.PlayAlone();
+  game.Tap("Decline");
+  EXPECT_EQ(GameManager::singleton->currentCourse, 1);
+  pupil.PlayTheGhost();
+  pupil.Sail();
+  EXPECT_TRUE(ProfileSaveFile().Has(save_key::kTutorialCompleted));
+  EXPECT_EQ(std::ranges::count(GameManager::singleton->matchEvents, "Tutorial finished"), 1);
+  EXPECT_EQ(Profile().freeChests.size(), 1u);
+}
+
+TEST(TutorialFrameRate, PassesFromTwentyOneOnAverageOrWithoutSamples) {
+  EXPECT_TRUE((FrameRateTest{.fpsValues = {12, 30}}.CheckFpsGood()));
+  EXPECT_FALSE((FrameRateTest{.fpsValues = {11.8f, 30}}.CheckFpsGood()));
+  EXPECT_TRUE(FrameRateTest().CheckFpsGood());
+}
+
+}  // namespace
 }  // namespace pg

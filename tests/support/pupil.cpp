@@ -14,6 +14,7 @@ namespace {
 using Lesson = tutorialLesson;
 
 constexpr float kOrdinaryDraw = 0.45f;
+constexpr float kStep = 8;  // Pixels that a drag moves in a frame.
 constexpr Vec2 kOpenSpot{470, 600};
 
 TutorialManager1& Driver() { return *TutorialManager1::singleton; }
@@ -26,10 +27,9 @@ void Pupil::WaitForLesson(Lesson lesson) {
                [&] { return TutorialManager1::singleton && Driver().currentLesson == lesson; });
 }
 
-void Pupil::DragLeft(Vec2 from, float pixels, const std::function<bool()>& enough) {
-  constexpr float kStep = 8;
+void Pupil::DragLeft(Vec2 from, float pixels) {
   game.TouchDown(finger = from);
-  while (from.x - finger.x < pixels && !(enough && enough())) game.TouchMove(finger -= Vec2(kStep, 0));
+  while (from.x - finger.x < pixels) game.TouchMove(finger -= Vec2(kStep, 0));
   LetGo();
 }
 
@@ -48,7 +48,19 @@ void Pupil::Putt(float draw) {
   WaitForRest(game);
 }
 
-Vec2 Pupil::BallOnScreen() { return *Camera::Main()->ToScreen(Ball().Owner().Position(), game.ScreenSize()); }
+Vec2 Pupil::BallOnScreen() const { return *Camera::Main()->ToScreen(Ball().Owner().Position(), game.ScreenSize()); }
+
+float Pupil::DegreesToTheCup() const {
+  return DeltaAngle(PlayerCamera()->cam->heading, PlayerCamera()->BearingOf(Driver().aimPreciseTarget->Position()));
+}
+
+void Pupil::FineTune() {
+  game.TouchDown(finger = BallOnScreen());
+  for (int step = 0; step < 30 && std::abs(DegreesToTheCup()) > 0.5f; ++step) {
+    game.TouchMove(finger -= Vec2(std::copysign(kStep, DegreesToTheCup()), 0));
+  }
+  LetGo();
+}
 
 void Pupil::BeWelcomed() {
   if (game.RunUntil([&] { return game.CanTap("Accept"); }, 0.4f)) game.Tap("Accept");
@@ -98,12 +110,7 @@ void Pupil::AimAtTheCup() {
   WaitForLesson(Lesson::aimPrecise);
   game.Run(0.8f);
   look("09_aim_precise");
-
-  const auto onTheCup = [] {
-    const Vec3 way = Driver().aimPreciseTarget->Position() - Ball().Owner().Position();
-    return DeltaAngle(PlayerCamera()->cam->heading, ToEuler(LookRotation(way)).y) < 0.5f;
-  };
-  for (int drag = 0; drag < 3 && !onTheCup(); ++drag) DragLeft(BallOnScreen(), 240, onTheCup);
+  for (int drag = 0; drag < 3 && std::abs(DegreesToTheCup()) > 0.5f; ++drag) FineTune();
   WaitForLesson(Lesson::waitForFinish);
   game.Run(0.6f);
   look("10_finish");
@@ -125,6 +132,23 @@ void Pupil::TakeAllLessons() {
   AimAtTheCup();
   Putt(kOrdinaryDraw);
   SeeTheResult();
+}
+
+void Pupil::DoAsAsked() {
+  const Lesson lesson = Driver().currentLesson;
+  if (lesson == Lesson::aim || lesson == Lesson::aimRough) {
+    DragLeft(kOpenSpot, 440);
+  } else if (lesson == Lesson::aimPrecise) {
+    FineTune();
+  } else if (Ball().shooting || game.CanTap(kShootButtonName)) {
+    if (!Ball().shooting) game.Tap(kShootButtonName);
+    DragDown(kOrdinaryDraw);
+    game.Run(1);
+    LetGo();
+    game.Run(0.5f);
+  }
+  game.RunUntil([] { return !GameManager::singleton->ball || Ball().ready; });
+  game.Step();
 }
 
 void Pupil::LearnTheCamera() {

@@ -23,6 +23,8 @@ class Pupil {
   void SeeTheResult();
   // All of the above with ordinary swings, up to the result's button.
   void TakeAllLessons();
+  // One attempt at whatever the present lesson asks, from any state.
+  void DoAsAsked();
 
   // The three-hole tutorial, from its first popup.
   void LearnTheCamera();
@@ -35,10 +37,12 @@ class Pupil {
   void Putt(float draw);
   void DragDown(float draw);
   void LetGo();
+  Vec2 BallOnScreen() const;
+  float DegreesToTheCup() const;  // Positive to the right.
 
  private:
-  void DragLeft(Vec2 from, float pixels, const std::function<bool()>& enough = nullptr);
-  Vec2 BallOnScreen();
+  void DragLeft(Vec2 from, float pixels);
+  void FineTune();
 
   GameHarness& game;
   Vec2 finger{0};

@@ -25,6 +25,8 @@ class ControlCam : public Component {
   void RotateCam(float angle) { TurnTo(cam->heading + angle); }
   void SetCam(float angle);
   void Scout(bool starting);
+  // The heading at which the aim would lie on that point.
+  float BearingOf(Vec3 point) const { return ToEuler(LookRotation(point - Owner().Position())).y; }
 
  private:
   void OnCreate() override { cam = camGameplay; }

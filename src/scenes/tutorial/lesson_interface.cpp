@@ -33,7 +33,7 @@ Widget AddInstruction(const Widget& parent, Wording wording) {
 void PointTowards(Object& hint, Ref<Object> target) {
   hint.Add<LookSync>([&hint, target] {
     const ControlCam& camera = *PlayerCamera();
-    const float bearing = ToEuler(LookRotation(target->Position() - camera.Owner().Position())).y;
+    const float bearing = camera.BearingOf(target->Position());
     hint.SetLocalScale({DeltaAngle(camera.cam->heading, bearing) < 0 ? -1 : 1, 1, 1});
   });
 }

@@ -233,7 +233,7 @@ void TutorialManager1::ShowSmallHint() const {
 // The aim is locked for the shot that follows, so it had better be true.
 void TutorialManager1::LineUpWith(const Object& target) const {
   ControlCam& camera = *PlayerCamera();
-  camera.SetCam(ToEuler(LookRotation(target.Position() - camera.Owner().Position())).y);
+  camera.SetCam(camera.BearingOf(target.Position()));
 }
 
 void TutorialManager1::StartedShooting() {
