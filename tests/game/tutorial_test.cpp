@@ -7,7 +7,6 @@
 #include "game/play/match_rules.h"
 #include "game/play/player.h"
 #include "game/profile/save_keys.h"
-#include "support/economy.h"
 #include "support/golfer.h"
 #include "support/pupil.h"
 #include "support/sign_in.h"
@@ -124,7 +123,7 @@ TEST_F(Tutorial, QuittingBeforeTheRewardsStartsAgainAndGrantsOneChest) {
   game.WaitForText("Your rewards");
   game.Restart();
   game.WaitForScene("MainMenu");
-  EXPECT_EQ(Profile().freeChests.size(), 1u);
+  EXPECT_EQ(WaitingChests(), 1);
 }
 
 TEST_F(Tutorial, TheThreeHolesAskAnOpenConsentQuestionAndCanBeTheFirstCompletion) {
@@ -140,7 +139,7 @@ TEST_F(Tutorial, TheThreeHolesAskAnOpenConsentQuestionAndCanBeTheFirstCompletion
   pupil.Sail();
   EXPECT_TRUE(ProfileSaveFile().Has(save_key::kTutorialCompleted));
   EXPECT_EQ(std::ranges::count(GameManager::singleton->matchEvents, "Tutorial finished"), 1);
-  EXPECT_EQ(Profile().freeChests.size(), 1u);
+  EXPECT_EQ(WaitingChests(), 1);
 }
 
 TEST(TutorialFrameRate, PassesFromTwentyOneOnAverageOrWithoutSamples) {

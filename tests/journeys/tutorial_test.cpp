@@ -54,7 +54,7 @@ TEST(JourneyTutorial, FromTheFirstStartToAQuickPlayAndThroughTheThreeHoles) {
   game.Tap("OPEN");
   game.Tap("COLLECT");
   game.Locate("QUICK PLAY");
-  EXPECT_TRUE(Profile().freeChests.empty());
+  EXPECT_EQ(WaitingChests(), 0);
   const int coins = Profile().coins;
   StartQuickPlay(game);
   EXPECT_LT(Profile().coins, coins) << "the entry was paid";
@@ -68,7 +68,7 @@ TEST(JourneyTutorial, FromTheFirstStartToAQuickPlayAndThroughTheThreeHoles) {
   pupil.Sail();
   EXPECT_EQ(GameManager::singleton->matchEvents, Names{"Completed"});
   CollectRewards(game);
-  EXPECT_TRUE(Profile().freeChests.empty());
+  EXPECT_EQ(WaitingChests(), 0);
   EXPECT_EQ(NewTutorialEvents(game, seen),
             "framesTested CamControlsBasic CamControlsAim CamControlsScout TutorialVideoStarted firstShot "
             "finishedFirstCourse finishedSecondCourse finishedThirdCourse");

@@ -1,11 +1,13 @@
 #include "support/pupil.h"
 
 #include "engine/camera/camera.h"
+#include "engine/core/save_store.h"
 #include "game/play/control_cam.h"
 #include "game/play/game_manager.h"
 #include "game/play/match_rules.h"
 #include "game/play/obstacles/ship.h"
 #include "game/play/player.h"
+#include "game/profile/save_keys.h"
 #include "support/golfer.h"
 
 namespace pg {
@@ -21,6 +23,12 @@ TutorialManager1& Driver() { return *TutorialManager1::singleton; }
 Player& Ball() { return *GameManager::singleton->ball; }
 
 }  // namespace
+
+int WaitingChests() {
+  const SaveFile profile = ProfileSaveFile();
+  const auto further = profile.Load<std::vector<std::string>>(save_key::kFurtherFreeChests);
+  return profile.Has(save_key::kFreeChest) ? 1 + static_cast<int>(further.size()) : 0;
+}
 
 void Pupil::WaitForLesson(Lesson lesson) {
   game.WaitFor(fmt::format("lesson {}", static_cast<int>(lesson)),

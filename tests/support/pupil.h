@@ -7,6 +7,9 @@
 
 namespace pg {
 
+// How many granted chests the current game has saved for opening.
+int WaitingChests();
+
 // Does what the tutorials ask, by touches and swings. Each step begins where the one before it ended.
 class Pupil {
  public:
