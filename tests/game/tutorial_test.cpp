@@ -101,7 +101,7 @@ TEST(TutorialMischief, NeverStrandsALesson) {
                                               [&] { game.Press(Key::Space, dice.Float(0, 1.5f)); },
                                               [&] {
                                                 game.Press(Key::Back, 1.5f);
-                                                game.Press(Key::Back, 0.3f);
+                                                if (game.CanTap("Resume")) game.Tap("Resume");
                                               }};
 
     pupil.BeWelcomed();

@@ -5,7 +5,6 @@
 #include "game/play/control_cam.h"
 #include "game/play/game_manager.h"
 #include "game/play/match_rules.h"
-#include "game/play/obstacles/ship.h"
 #include "game/play/player.h"
 #include "game/profile/save_keys.h"
 #include "support/golfer.h"
@@ -214,7 +213,7 @@ void Pupil::PlayTheGhost() {
 }
 
 void Pupil::Sail() {
-  const auto sailing = [] { return std::ranges::any_of(FindAll<ObstacleDriving>(), &ObstacleDriving::IsDriving); };
+  const auto sailing = [] { return Ball().IsAboard(); };
   WaitForBall(game);
   look("11_pier");
   SwingMouse(game, 2.6f);

@@ -100,7 +100,7 @@ void BuildWelcome(Object& root) {
   const CardFrame card = PopupCard(root, "Welcome!", Closing::kByGame);
   card.Picture(IconOf("Skin_Ghost")).Size(320);
   card.Label(fmt::format("I'm {}.", Coach()), style::kHeading).FontSize(64);
-  card.Label("Let me show you how to putt. Beat me on one hole and win a treasure chest!").FontSize(48);
+  card.Label("Let me show you how to putt.\nBeat me and win a chest!").FontSize(48);
 
   auto& popup = root.Add<TutorialPopups1>();
   popup.lessonType = Lesson::welcome;
@@ -149,7 +149,7 @@ void AddShootPrompt(const Widget& shootButton) {
   const Widget prompt = shootButton.Box("Prompt").At(Anchor::kCenter).Untouchable();
   const Widget bubble = Say(prompt.Pill("", {}, style::kGo), {"Click to putt", "Tap to putt"});
   bubble.Height(96).FontSize(50).At(Anchor::kTop, {0, 116}).Get<ui::Rect>().overflows = true;
-  const Widget finger = AddFinger(prompt).At(Anchor::kCenter, {64, -30});
+  const Widget finger = AddFinger(prompt).At(Anchor::kCenter, {78, 24});
   const Curve tap = EasedCurve({{0, 1.15f}, {0.35f, 0.9f}, {0.9f, 1.15f}});
   finger.Add<ClipPlayer>(MakeClip({.tracks = {{.channel = Channel::Scale, .curve = tap}}, .loop = true}));
   shootButton.Add<LookSync>([prompt] { prompt.Hidden(IsSwinging()); });

@@ -2,11 +2,9 @@
 #include "base/log.h"
 #include "engine/core/assets.h"
 #include "engine/core/save_store.h"
-#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "game/play/ghosts/ghost_file.h"
 #include "game/play/match_rules.h"
-#include "game/play/obstacles/ship.h"
 #include "game/play/player.h"
 #include "game/play/pregame_showoff.h"
 #include "game/play/tutorial/tour_driver.h"
@@ -71,8 +69,8 @@ Wording SwingOr(Wording otherwise) {
 }
 
 void BuildStarted(Object& root) {
-  const auto [handlers, button] = BuildNotice(
-      root, "Tutorial", "school", "Three short holes teach you the camera, the swing, ghosts and ships.", "START");
+  const auto [handlers, button] =
+      BuildNotice(root, "Tutorial", "school", "Three short holes: alone, against a ghost, and by ship.", "START");
   button.OnTap(handlers, &TutorialPopups::StartTutorial).ClosesPopup();
   LeadsToMenu(Widget(*button.Owner().Parent()).Button("Back", style::kNavy));
 }
@@ -141,17 +139,16 @@ void BuildDriveBoat(Object& root) {
   const int theirs = Match().hitsEnemy.size() > 1 ? Match().hitsEnemy[1] : kStrokeCap;
   const auto [handlers, button] =
       BuildNotice(root, mine < theirs ? "You beat the ghost!" : "Good game!", "directions_boat",
-                  fmt::format("You: {}   {}: {}\nOn the last hole, your ball goes to sea.", mine, Opponent(), theirs),
-                  "ALL ABOARD");
+                  fmt::format("You {} : {} {}\nNext, your ball goes to sea!", mine, theirs, Opponent()), "ALL ABOARD");
   button.ClosesPopup().OnTap(handlers, &TutorialPopups::BoatInstructions).OnTap(handlers, &TutorialPopups::NextMap);
 }
 
 void BuildBoatInstructions(Object& root) {
   BuildPrompt(root, [] {
-    if (std::ranges::any_of(FindAll<ObstacleDriving>(), &ObstacleDriving::IsDriving)) {
+    const Player* ball = Match().ball;
+    if (ball && ball->IsAboard()) {
       return Wording("Steer with the arrow keys, or A and D", "Tilt your phone to steer");
     }
-    const Player* ball = Match().ball;
     const bool ashore = ball && ball->Owner().LocalPosition().z > 3;
     return SwingOr(ashore ? "Land ho! Now sink it" : "Putt down the pier, onto the ship");
   });
