@@ -67,9 +67,12 @@ struct SwingPart {
 const std::string& Wording::AtHand() const { return OnDesktop() ? desktop : phone; }
 
 Widget Say(const Widget& label, Wording wording) {
-  ui::Text& text = label.Get<ui::Text>();
-  text.text = wording.AtHand();
-  label.Add<LookSync>([&text, wording = std::move(wording)] { text.text = wording.AtHand(); });
+  label.Get<ui::Text>().text = wording.AtHand();
+  return KeepSaying(label, [wording = std::move(wording)] { return wording; });
+}
+
+Widget KeepSaying(const Widget& label, std::function<Wording()> now) {
+  label.Add<LookSync>([&text = label.Get<ui::Text>(), now = std::move(now)] { text.text = now().AtHand(); });
   return label;
 }
 

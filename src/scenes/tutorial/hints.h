@@ -23,6 +23,8 @@ struct Wording {
 
 // Keeps the widget's first text in the words of the controls at hand.
 Widget Say(const Widget& label, Wording wording);
+// The same for words that follow what is going on; `now` is asked in every frame that shows the widget.
+Widget KeepSaying(const Widget& label, std::function<Wording()> now);
 
 // A dark pill for one line, `down` canvas units from the top. The pill and its text are one object.
 Widget AddInstructionPill(const Widget& parent, float down);

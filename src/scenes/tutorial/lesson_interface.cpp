@@ -17,6 +17,7 @@ namespace {
 using Lesson = tutorialLesson;
 
 constexpr int kGoals = 4;
+constexpr float kUnderTheGoal = 206;
 constexpr Vec2 kSwingHintPlace{230, -120};
 
 TutorialManager1& Driver() { return *TutorialManager1::singleton; }
@@ -25,17 +26,38 @@ const std::string& Coach() { return Service<DeploymentSettings>().tutorialOppone
 bool IsSwinging() { return Driver().gmat->ball && Driver().gmat->ball->shooting; }
 
 Widget AddInstruction(const Widget& parent, Wording wording) {
-  constexpr float kUnderTheGoal = 206;
   return Say(AddInstructionPill(parent, kUnderTheGoal), std::move(wording));
 }
 
-// A drag hint is drawn for a target to the right of the aim; this mirrors it for one to the left.
+// From the aim to the target; positive to the right.
+float DegreesTo(const Object& target) {
+  return DeltaAngle(PlayerCamera()->cam->heading, PlayerCamera()->BearingOf(target.Position()));
+}
+
+// A drag takes hold of the scenery, so it goes the other way than the view does.
+const char* DragFor(const Object& target) { return DegreesTo(target) < 0 ? "right" : "left"; }
+
+// A hint is drawn for a target to the right of the aim; this mirrors it for one to the left.
 void PointTowards(Object& hint, Ref<Object> target) {
-  hint.Add<LookSync>([&hint, target] {
-    const ControlCam& camera = *PlayerCamera();
-    const float bearing = camera.BearingOf(target->Position());
-    hint.SetLocalScale({DeltaAngle(camera.cam->heading, bearing) < 0 ? -1 : 1, 1, 1});
-  });
+  hint.Add<LookSync>([&hint, target] { hint.SetLocalScale({DegreesTo(*target) < 0 ? -1 : 1, 1, 1}); });
+}
+
+// At the side of the screen beyond which the target lies, for as long as it does.
+void AddSignpost(const Widget& mirror, Ref<Object> target) {
+  constexpr float kOutOfView = 22;  // Degrees.
+  const Widget sign = mirror.Row(0).Size(220, 130).At(Anchor::kRight, {-style::kEdge, 330});
+  sign.Background(style::Rounded(style::kMain)).Padding({0, 0, 0, style::kMain.lip});
+  for (const char* icon : {"golf_course", "chevron_right"}) sign.Icon(icon, 84).Tint(style::color::kWhite);
+  sign.Add<UiEffectWiggleHorizontal>().time = 0.4f;
+  mirror.Add<LookSync>([sign, target] { sign.Hidden(std::abs(DegreesTo(*target)) < kOutOfView); });
+}
+
+Wording FineTuning() {
+  const Object& cup = *Driver().aimPreciseTarget;
+  const float distance = glm::distance(cup.Position(), PlayerCamera()->Owner().Position());
+  if (!PlayerCamera()->active) return "The dots show where the ball will go";
+  if (std::abs(glm::radians(DegreesTo(cup))) * distance < kCupAimTolerance) return "That's it! Now let go";
+  return fmt::format("To fine-tune, press the ball and drag {}", DragFor(cup));
 }
 
 Widget AddCheckbox(const Widget& parent, TutorialPopups1& popup, const std::string& praise) {
@@ -79,15 +101,20 @@ TutorialPopups1& BuildGoal(Object& root, const Goal& goal) {
 }
 
 // A goal that begins with turning the view; how to do that shows for as long as `target` does.
-Template AimingGoal(std::string name, Goal goal, Wording how, Ref<Object> target) {
-  return {std::move(name), [=](Object& root) {
+Template AimingGoal(std::string name, Goal goal, Ref<Object> target) {
+  return {std::move(name), [goal, target](Object& root) {
             TutorialPopups1& popup = BuildGoal(root, goal);
-            const Widget help = Widget(root).Box("Help").Untouchable();
-            const Widget mirror = help.Box("Mirror").Size(0).At(Anchor::kCenter, {0, -600});
-            const Widget drag = mirror.Box("Drag").Size(0).At(Anchor::kCenter, {210, 0});
-            drag.Add<ClipPlayer>(AddDragHint(drag, 380));
+            const Widget help = Widget(root).Box("Help").Width(ui::kCanvasWidth).Untouchable();
+            const Widget mirror = help.Box("Mirror");
             PointTowards(mirror, target);
-            popup.closeAtCheckboxStart = {AddInstruction(help, how), drag};
+            AddSignpost(mirror, target);
+            const Widget drag = mirror.Box("Drag").Size(0).At(Anchor::kCenter, {240, -600});
+            drag.Add<ClipPlayer>(AddDragHint(drag, 380));
+            const Widget how = KeepSaying(AddInstructionPill(help, kUnderTheGoal), [target] {
+              return Wording(fmt::format("Hold the mouse button and drag {}", DragFor(*target)),
+                             fmt::format("Drag your finger {}", DragFor(*target)));
+            });
+            popup.closeAtCheckboxStart = {how, drag};
             root.Add<LookSync>([help, target] { help.Hidden(!target->IsActive()); });
           }};
 }
@@ -183,13 +210,11 @@ Widget AddResult(TutorialManager1& driver) {
 void SetPopups(TutorialManager1& driver) {
   driver.Owner().Add<ui::PopupOpener>().canvas = NewCanvas("Lesson Popups", 20);
   driver.welcomePopup = {"WelcomePopup", BuildWelcome};
-  driver.aimPopup =
-      AimingGoal("AimPopup", {1, Lesson::aim, "Aim at the arrow", "Spot on!"},
-                 {"Hold the mouse button and drag sideways", "Drag your finger sideways"}, driver.aimLessonTarget);
+  driver.aimPopup = AimingGoal("AimPopup", {1, Lesson::aim, "Aim at the arrow", "Spot on!"}, driver.aimLessonTarget);
   driver.holdPhonePopup =
       SwingingGoal("HoldPhonePopup", {2, Lesson::waitforStopping, "Putt into the gold zone", "Great putt!"});
   driver.waitForFinishPoup = AimingGoal("WaitForFinishPopup", {3, Lesson::aimPrecise, "Aim at the cup", "Perfect aim!"},
-                                        "Keep dragging until you face the arrow", driver.aimRoughTarget);
+                                        driver.aimRoughTarget);
   driver.finishPoup = SwingingGoal("FinishPopup", {4, Lesson::waitForFinish, "Sink the putt", "In the hole!"});
   driver.assetsNotLoadedPopup = {"AssetsNotLoadedPopup", BuildAssetsNotLoaded};
 }
@@ -207,7 +232,8 @@ void BuildLessonInterface(TutorialManager1& driver, const Widget& shootButton) {
       instruction({"Your mouse is the putter. Get ready!", "Hold your phone flat, like a putter's grip"});
   driver.pointDownText = instruction({"Drag down about halfway, and hold", "Point the phone down and hold it there"});
   driver.swingUpText = instruction({"Now let go to swing!", "Now swing the phone up!"});
-  driver.aimPreciseText = instruction("To fine-tune, drag from the ball, then let go");
+  driver.aimPreciseText = KeepSaying(AddInstructionPill(canvas, kUnderTheGoal), FineTuning);
+  driver.aimPreciseText->SetActive(false);
   driver.loadingAssetsText = instruction("Fetching your rewards...").Hidden();
   const Widget coachsTurn = instruction(fmt::format("{} needs one more...", Coach()));
   canvas.Add<LookSync>(
@@ -215,6 +241,7 @@ void BuildLessonInterface(TutorialManager1& driver, const Widget& shootButton) {
 
   driver.lessonHandsAnimation = AddBigHint(canvas);
   driver.lessonHandsAnimationSmall = AddSmallHint(canvas);
+  driver.aimPreciseLesson->SetActive(false);
   PointTowards(*driver.aimPreciseLesson, driver.aimPreciseTarget);
   driver.textTooWeak = AddFeedback(canvas, "Too weak!", {"Drag further down", "Swing a little faster"});
   driver.textTooStrong = AddFeedback(canvas, "Too strong!", {"Drag only about halfway", "Swing more gently"});

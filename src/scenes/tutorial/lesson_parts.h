@@ -7,6 +7,9 @@ namespace pg {
 
 class TutorialManager1;
 
+// How far beside the cup's middle the aim may pass in the lesson on precise aiming: the ring that is drawn round it.
+inline constexpr float kCupAimTolerance = 0.125f;
+
 // What stands on the hole: arrows, zones, the aim detector and the coach's ball. The hole's marks give the places.
 void BuildLessonProps(TutorialManager1& driver, Object& hole);
 

@@ -4,6 +4,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/play/control_cam.h"
 #include "game/play/layers.h"
 #include "game/play/tutorial/lesson_targets.h"
 #include "game/shell/ui_worldcanvas_on_top.h"
@@ -37,10 +38,6 @@ BoxCollider& AddTrigger(Object& object, Vec3 size, Vec3 center = {}) {
 void AddProbe(Object& object, Vec3 size, Vec3 center = {}) {
   AddTrigger(object, size, center);
   object.Add<RigidBody>().isKinematic = true;
-}
-
-void FaceCamera(Object& object) {
-  object.Add<LookSync>([&object] { object.SetRotation(Camera::Main()->Owner().Rotation()); });
 }
 
 // A big arrow that bobs over a ring. `radius` is how closely the aim must rest on it.
@@ -139,7 +136,10 @@ Object& AddPreciseHint() {
   const Widget canvas = MakeWorldCanvas(hint.AddChild("Canvas"), {1080, 400}, 0.6f).Untouchable();
   canvas.Add<UiWorldcanvasOnTop>();
   canvas.Add<Animator>(AnimatorController{.bools = {{"Right", AddDragHint(canvas, 280)}}});
-  FaceCamera(hint);
+  hint.Add<LookSync>([&hint, canvas] {
+    hint.SetRotation(Camera::Main()->Owner().Rotation());
+    canvas.Hidden(!PlayerCamera()->active);
+  });
   return hint;
 }
 
@@ -176,7 +176,7 @@ void BuildLessonProps(TutorialManager1& driver, Object& hole) {
   Object& cup = *hole.FindChild("Cup");
   driver.aimLessonTarget = AddArrow(*hole.FindChild("First Arrow"), tutorialLesson::aim, 1, 0.1f);
   driver.aimRoughTarget = AddArrow(*hole.FindChild("Second Arrow"), tutorialLesson::aimRough, 1.3f, 0.1f);
-  driver.aimPreciseTarget = AddArrow(cup, tutorialLesson::aimPrecise, 0.6f, 0.08f);
+  driver.aimPreciseTarget = AddArrow(cup, tutorialLesson::aimPrecise, 0.65f, kCupAimTolerance);
   driver.camAimDirection = AddDetector(*driver.aimLessonTarget);
   driver.aimPreciseLesson = AddPreciseHint();
   driver.ballTargetArea = AddTargetArea(*hole.FindChild("Target Area"));
