@@ -31,7 +31,14 @@ TEST(TutorialPictures, LessonsOnAPhone) {
   Service<Input>().FeedRotationRate({0, 0, 0});
   Pupil pupil(game);
   pupil.BeWelcomed();
-  pupil.AimAtTheArrow();
+  game.WaitForText("Drag your finger left");
+  game.TouchDown({530, 600});
+  game.TouchMove({10, 600});
+  game.TouchUp({10, 600});
+  game.Run(0.8f);
+  game.Picture("lesson_phone_overshot");
+  game.Drag({100, 600}, {500, 600});
+  game.Locate(kShootButtonName);
   game.Picture("lesson_phone_hold");
   game.Tap(kShootButtonName);
   game.Run(1.5f);

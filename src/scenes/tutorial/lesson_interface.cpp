@@ -46,8 +46,8 @@ void PointTowards(Object& hint, Ref<Object> target) {
 void AddSignpost(const Widget& mirror, Ref<Object> target) {
   constexpr float kOutOfView = 22;  // Degrees.
   const Widget sign = mirror.Row(0).Size(220, 130).At(Anchor::kRight, {-style::kEdge, 330});
-  sign.Background(style::Rounded(style::kMain)).Padding({0, 0, 0, style::kMain.lip});
-  for (const char* icon : {"golf_course", "chevron_right"}) sign.Icon(icon, 84).Tint(style::color::kWhite);
+  sign.Background(style::kPill);
+  for (const char* icon : {"golf_course", "chevron_right"}) sign.Icon(icon, 92).Tint(style::color::kGold);
   sign.Add<UiEffectWiggleHorizontal>().time = 0.4f;
   mirror.Add<LookSync>([sign, target] { sign.Hidden(std::abs(DegreesTo(*target)) < kOutOfView); });
 }
