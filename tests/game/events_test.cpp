@@ -5,6 +5,7 @@
 #include "engine/core/save_store.h"
 #include "engine/render/image.h"
 #include "engine/ui/picture.h"
+#include "game/economy_ui/popup_skin_preview.h"
 #include "game/menus/event_manager.h"
 #include "game/menus/offer_packs.h"
 #include "game/menus/season.h"
@@ -200,6 +201,32 @@ TEST_F(LiveEvents, RefusedRequestsWaitAndComeInOrderOfUrgency) {
   EXPECT_TRUE(game.CanTap("QUICK PLAY")) << "the public pack waits until the starter pack is gone";
   EXPECT_EQ(admin.Events("Event_Season_Closed").size(), 2u);
   EXPECT_EQ(admin.Events("Event_Pack_Closed_StarterPack").size(), 1u);
+}
+
+TEST_F(LiveEvents, ThePopupsButtonsLeadWhereTheySay) {
+  JoinSeason(game);
+  game.Tap("Offer");
+  game.Tap("Preview");
+  game.Run(0.5f);
+  EXPECT_TRUE(FindFirst<PopupSkinPreview>());
+  game.Tap("Close");
+  game.Run(0.5f);
+  game.Tap("Close");
+  game.Run(0.5f);
+  EXPECT_EQ(admin.Events("Event_Pack_Opened_PicnicPack").size(), 1u);
+
+  Events().OpenSeasonFirstEntry();
+  game.Tap("Ranking");
+  game.WaitForText("Wins");
+  game.Tap("Back");
+
+  game.MoveClock(8 * 24h);
+  game.Network().Fail(FaultyTransport::On(Operation::get, paths::SeasonTimestamp()));
+  Events().OpenSeasonReminder(true);
+  game.WaitForText("---");
+  game.Tap("Play now");
+  game.WaitFor("the courses", [] { return FindObject("FriendlyForest-Level"); });
+  EXPECT_EQ(admin.Events("Event_Season_OpenRanking").size() + admin.Events("Event_Season_PlayNow").size(), 2u);
 }
 
 TEST_F(LiveEvents, TheRankingCountsFromTheSavedValuesAndPrefersTheSeason) {

@@ -130,10 +130,13 @@ TEST_F(JourneyRace, AFreeRaceIsWonAndAPaidOneRunsOutOfTime) {
 
   game.Tap("Back");
   game.WaitForScene("MainMenu");
-  game.WaitForText("23h 5");
+  const auto countsDown = [&] {
+    return std::ranges::any_of(game.Texts(), [](const std::string& text) { return text.starts_with("23h 5"); });
+  };
+  game.WaitFor("the wait for a free race", countsDown);
   game.MoveClock(24h);
   game.Step();
-  EXPECT_FALSE(game.Shows("23h 5"));
+  EXPECT_FALSE(countsDown());
   EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>{});
 }
 

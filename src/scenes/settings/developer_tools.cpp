@@ -53,7 +53,7 @@ void BuildDeveloperTools(MainMenu& menu, const Widget& settingsList) {
   selection.Input1 = AddNumberField(fields, "First", [&selection] { selection.SetHole(0); });
   selection.Input2 = AddNumberField(fields, "Second", [&selection] { selection.SetHole(1); });
   selection.Input3 = AddNumberField(fields, "Third", [&selection] { selection.SetHole(2); });
-  panel.Label("Trial requests to the backend; the log shows how they end", style::kNote);
+  panel.Label("Trial requests to the backend; see the log", style::kNote);
   const Widget trials = panel.Row(16);
   trials.Button("Upload", style::kNavy).OnTap([] { BackendManager::singleton->TestFileTransfer(true); });
   trials.Button("Download", style::kNavy).OnTap([] { BackendManager::singleton->TestFileTransfer(false); });
