@@ -47,7 +47,7 @@ void AddSignpost(const Widget& mirror, Ref<Object> target) {
   constexpr float kOutOfView = 22;  // Degrees.
   const Widget sign = mirror.Row(0).Size(220, 130).At(Anchor::kRight, {-style::kEdge, 330});
   sign.Background(style::kPill);
-  for (const char* icon : {"golf_course", "chevron_right"}) sign.Icon(icon, 92).Tint(style::color::kGold);
+  for (const char* icon : {"gps_fixed", "chevron_right"}) sign.Icon(icon, 92).Tint(style::color::kGold);
   sign.Add<UiEffectWiggleHorizontal>().time = 0.4f;
   mirror.Add<LookSync>([sign, target] { sign.Hidden(std::abs(DegreesTo(*target)) < kOutOfView); });
 }

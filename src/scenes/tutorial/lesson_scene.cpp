@@ -4,7 +4,6 @@
 #include "game/play/tutorial/lesson_driver.h"
 #include "game/play/tutorial/tutorial_matches.h"
 #include "game/profile/big_manager.h"
-#include "game/profile/quality_manager.h"
 #include "game/shell/deployment_settings.h"
 #include "scenes/economy/economy_widgets.h"
 #include "scenes/play/match_scene.h"
@@ -54,7 +53,6 @@ void BuildLessonScene() {
   MatchScene scene(LoadCourse("FirstLessons"));
   AddPersistentObjects();
   NewObject("Match Setup").Add<LessonMatchSetup>();
-  scene.camera.Add<QualityManager>();
   scene.AddIntro(kHole).tutorialMode = true;
 
   auto& manager = scene.AddManager<GameManagerTutorial1>();

@@ -4,8 +4,6 @@
 #include "base/log.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
-#include "engine/core/world.h"
-#include "engine/render/effects.h"
 #include "engine/ui/popup.h"
 #include "engine/ui/text.h"
 #include "game/play/control_cam.h"
@@ -216,10 +214,7 @@ void TutorialManager1::HitEnemy(const std::string& state, float time) {
 
 void TutorialManager1::TestFrameRate() {
   const bool good = frameRate.CheckFpsGood();
-  if (!good) {
-    Service<Graphics>().qualityLevel = 0;
-    if (auto* quality = FindFirst<QualityManager>()) quality->GraphicsChanged();
-  }
+  if (!good) SetQualityLevel(0);
   LogTutorialEvent("tutorial_framesTested", good);
 }
 

@@ -1,13 +1,13 @@
 #include "game/play/tutorial/tour_driver.h"
 
 #include "backend/client/client.h"
-#include "engine/render/effects.h"
 #include "engine/ui/popup.h"
 #include "game/play/control_cam.h"
 #include "game/play/game_manager.h"
 #include "game/play/match_rules.h"
 #include "game/play/player.h"
 #include "game/profile/big_manager.h"
+#include "game/profile/quality_manager.h"
 
 namespace pg {
 namespace {
@@ -74,7 +74,7 @@ Routine TutorialManager::RunSteps() {
   if (frameRate.CheckFpsGood()) {
     framesTested = true;
   } else {
-    Service<Graphics>().qualityLevel = 0;
+    SetQualityLevel(0);
     OpenLesson(changedGraphicSettings);
   }
   co_await Until(&framesTested);
