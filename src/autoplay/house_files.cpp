@@ -5,6 +5,7 @@
 #include "autoplay/house_players.h"
 #include "backend/client/paths.h"
 #include "base/files.h"
+#include "game/play/campaign_score.h"
 #include "scenes/catalogue/catalogue.h"
 
 namespace pg::autoplay {
@@ -13,7 +14,6 @@ namespace {
 namespace paths = backend::paths;
 using Json = nlohmann::json;
 
-constexpr int kPointsPerSecond = 20;
 constexpr char kTotal[] = "Total";
 constexpr char kQuickPlay[] = "QuickPlay";
 
@@ -38,8 +38,8 @@ int CampaignPoints(const Course& course, const Run& run) {
   static const Catalogue catalogue = Catalogue::Load(ContentFolder() / "catalogue");
   const auto level = std::ranges::find(catalogue.campaignLevels, course.name, &LevelCampaign::name);
   if (level == catalogue.campaignLevels.end()) return 0;
-  const int paidStrokes = static_cast<int>(run.strokes.size()) - 1;
-  return level->startingScore - level->levelHitPenalty * paidStrokes - run.frames * kPointsPerSecond / kFramesPerSecond;
+  const CampaignScoring scoring{.levelPointsStart = level->startingScore, .hitPenalty = level->levelHitPenalty};
+  return scoring.PointsFor(static_cast<int>(run.strokes.size()), 1000.0 * run.frames / kFramesPerSecond);
 }
 
 void SeedClassic(Json& seed, const Course& course, const HousePlayer& player, const Run& run) {

@@ -1,6 +1,7 @@
 #include "scenes/register.h"
 
 #include "engine/core/assets.h"
+#include "scenes/campaign/campaign.h"
 #include "scenes/catalogue/catalogue.h"
 #include "scenes/catalogue/models.h"
 #include "scenes/course/course_pictures.h"
@@ -23,6 +24,7 @@ void RegisterGame() {
   RegisterClassicScenes();
   RegisterRaceScene();
   RegisterTutorials();
+  RegisterCampaignScenes();
 }
 
 }  // namespace pg

@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/object.h"
 #include "scenes/course/course.h"
 
 namespace pg {
 
 class Image;
-class Object;
 
 // Builds the object `bahnen` with one child for each hole, named "1", "2", ... A hole's child 0 is its tee, at the
 // centre of a ball that lies on the floor, and the tee's children are the start slots. Each hole carries its floor,
@@ -24,8 +24,9 @@ void AddSea(Object& parent);
 
 struct CourseScene {
   Object& bahnen;
-  Object& surroundings;
-  Object& sun;
+  // Null where the surroundings come apart from the holes.
+  Ref<Object> surroundings;
+  Ref<Object> sun;
 };
 
 // Both of the above, in a scene that is being built.

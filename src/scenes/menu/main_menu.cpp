@@ -10,6 +10,7 @@
 #include "scenes/account/account_menu.h"
 #include "scenes/boards/course_screens.h"
 #include "scenes/boards/highscore_screens.h"
+#include "scenes/campaign/campaign.h"
 #include "scenes/economy/economy.h"
 #include "scenes/events/events.h"
 #include "scenes/inbox/inbox_popup.h"
@@ -34,6 +35,7 @@ void BuildFeatures(MainMenu& menu) {
   BuildEvents(menu);
   BuildCourseScreens(menu);
   BuildTurnScreens(menu);
+  BuildCampaignScreen(menu);
   BuildHighscoreScreens(menu);
   BuildEconomy(menu);
   BuildRaceButton(menu);

@@ -75,9 +75,9 @@ PregameShowoff& MatchScene::AddIntro(int hole) {
   auto& intro = root.Add<PregameShowoff>();
 
   intro.lightScene = course.sun;
-  intro.lightShowOff = root.AddChild("Light").SetRotation(course.sun.Rotation());
+  intro.lightShowOff = root.AddChild("Light").SetRotation(course.sun->Rotation());
   intro.lightShowOff->SetActive(false);
-  intro.lightShowOff->Add<Light>().color = course.sun.Get<Light>()->color;
+  intro.lightShowOff->Add<Light>().color = course.sun->Get<Light>()->color;
 
   const Widget canvas = MakeCanvas(root.AddChild("Canvas"), 10);
   canvas.Label(title, style::kHuge).Margin({60, 0}).At(Anchor::kTop, {0, -150});

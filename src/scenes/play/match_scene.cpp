@@ -33,10 +33,10 @@ Object& AddMainCamera() {
 
 }  // namespace
 
-MatchScene::MatchScene(const Course& described)
+MatchScene::MatchScene(const Course& described, CourseScene built)
     : title(described.title),
       screens(AddScreenManager()),
-      course(BuildCourse(described)),
+      course(built),
       camera(AddMainCamera()),
       hud(BuildHud()),
       recordPopups(BuildRecordPopups()) {

@@ -23,7 +23,8 @@ class ScreenManager;
 // It is only a builder: keep none of it beyond the building of the scene.
 class MatchScene {
  public:
-  explicit MatchScene(const Course& course);
+  explicit MatchScene(const Course& course) : MatchScene(course, BuildCourse(course)) {}
+  MatchScene(const Course& course, CourseScene built);
 
   std::string title;
   ScreenManager& screens;
