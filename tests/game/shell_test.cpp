@@ -118,9 +118,44 @@ TEST_F(Shell, OnlySavedMessagesOutlastARestart) {
   EXPECT_TRUE(Inbox().messages.empty());
 }
 
-TEST_F(Shell, TheBackKeyQuitsFromTheHomeScreen) {
+TEST_F(Shell, TheBackKeyUndoesOneStepAtATimeAndQuitsOnlyFromTheHomeScreen) {
+  Profile().AddChest(ChestNamed("Basic"));
+  const std::vector<const char*> ways[] = {
+      {"Inbox"}, {"Skins"}, {"Chest Slot 1"}, {"Classic"}, {"Shop", "Free rewards"}, {"FREE"}};
+  for (const auto& way : ways) {
+    for (const char* button : way) game.Tap(button);
+    for (auto button = way.rbegin(); button != way.rend(); ++button) {
+      game.Run(0.5f);
+      game.Press(Key::Back, /*seconds=*/1);
+      ASSERT_TRUE(game.CanTap(*button)) << *button;
+    }
+    ASSERT_TRUE(game.CanTap("QUICK PLAY") && !Service<Platform>().quitRequested) << way.front();
+  }
+
+  Profile().AddXP(Profile().XpAtStartOf(2));
+  game.Locate("COLLECT");
+  game.Press(Key::Back);
+  game.Locate("QUICK PLAY");
+  ASSERT_FALSE(Service<Platform>().quitRequested);
+
   game.Press(Key::Back);
   EXPECT_TRUE(Service<Platform>().quitRequested);
+}
+
+TEST_F(Shell, TheBackKeyNeitherClosesNorReachesPastAPopupThatMustStay) {
+  Screens().OpenLoading();
+  game.Press(Key::Back);
+  EXPECT_FALSE(Service<Platform>().quitRequested);
+
+  Screens().CloseLoading();
+  game.Tap("FREE");
+  Screens().OpenLoading();
+  Screens().OpenPopupErrorConnectionFailed();
+  for (int press = 0; press < 2; ++press) {
+    game.Run(0.5f);
+    game.Press(Key::Back, /*seconds=*/0.5f);
+    EXPECT_TRUE(game.Shows("Loading...") && Screens().freeStuff->IsActive());
+  }
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include "base/data_node.h"
 #include "engine/core/assets.h"
 #include "engine/render/image.h"
+#include "game/play/match_rules.h"
+#include "support/economy.h"
 #include "support/game_harness.h"
+#include "support/sign_in.h"
 
 namespace pg {
 namespace {
@@ -33,6 +36,27 @@ TEST(CatalogueData, EveryRecordHasItsModelsAndPicturesAndEveryItemCanBeHad) {
     EXPECT_TRUE(level->backgroundImage && level->parAmount > 0) << course.name;
   }
   for (const auto& level : assets.FindAll<LevelCampaign>(kCampaignLabel)) EXPECT_TRUE(level->backgroundImage);
+}
+
+// The slowest player who finishes rounds: every one is lost and sets no record.
+TEST(CatalogueData, EvenAPlayerWhoNeverWinsIsNeverStuck) {
+  constexpr float kMinutesPerRound = 3;
+  GameHarness game;
+  StartAtMainMenu(game);
+  const std::vector<Level>& courses = Service<Catalogue>().courses;
+  const auto reward = [](const char* event) { return *Service<Assets>().Find<MatchEvent>(MatchEventAddress(event)); };
+  const MatchEvent tutorial = reward(match_event::kTutorialFinished);
+  const MatchEvent round = reward(match_event::kCompleted);
+  const auto roundsTo = [&](int level) {
+    const int missing = Profile().XpAtStartOf(level) - tutorial.rewardXP - round.rewardXP;
+    return std::ceil(static_cast<float>(missing) / static_cast<float>(round.rewardXP));
+  };
+
+  EXPECT_GE(tutorial.rewardCoins, 3 * courses.front().feeAmount);
+  EXPECT_GE(2 * round.rewardCoins, courses.front().feeAmount) << "two free rounds should pay an entry";
+  EXPECT_LE(roundsTo(2), 2);
+  EXPECT_LE(roundsTo(courses[1].levelUnlock) * kMinutesPerRound, 30);
+  EXPECT_LE(roundsTo(courses.back().levelUnlock) * kMinutesPerRound, 5 * 60);
 }
 
 TEST(CatalogueData, AMistakeNamesItsFileAndField) {

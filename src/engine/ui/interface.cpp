@@ -5,6 +5,7 @@
 #include "engine/core/scenes.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/ui/back_key.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout.h"
@@ -81,6 +82,7 @@ void Interface::SetFocus(InputField* field) {
 void Interface::OnInput() {
   Input& input = Service<Input>();
   Type();
+  if (input.BackPressed() && !destination) AnswerBackKey();
   const Touch* followed = nullptr;
   for (const Touch& touch : input.Touches()) {
     if (touch.phase == TouchPhase::Began) Press(touch);

@@ -8,7 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/geometry.h"
 
-// What a player can see and reach in the current world, for tests and tools.
+// What a player can see and reach in the current world.
 namespace pg::ui {
 
 class Control;

@@ -22,6 +22,11 @@ void ShowIcon(ui::Picture& picture, const std::string& key) {
   });
 }
 
+std::string ItemName(const std::string& itemKey) {
+  const auto name = Service<Assets>().Find<std::string>(NameAddress(itemKey));
+  return name ? *name : itemKey;
+}
+
 void ShowRank(Object& badge, skinRank rank) {
   badge.SetActive(rank != skinRank::common);
   badge.GetInChildren<ui::Text>()->text = MemberName(rank);

@@ -17,6 +17,11 @@ class Text;
 // Puts the icon of an item or a chest into the picture once it has loaded.
 void ShowIcon(ui::Picture& picture, const std::string& key);
 
+// The text asset that says what the player calls an item.
+inline std::string NameAddress(const std::string& itemKey) { return "Name_" + itemKey; }
+// An item without a name goes by its key.
+std::string ItemName(const std::string& itemKey);
+
 // A rank's badge is hidden for common items.
 void ShowRank(Object& badge, skinRank rank);
 

@@ -5,6 +5,7 @@
 #include "engine/render/interface_pass.h"
 #include "engine/render/model.h"
 #include "engine/ui/text.h"
+#include "game/economy_ui/economy_parts.h"
 
 namespace pg {
 namespace {
@@ -18,6 +19,7 @@ void PopupSkinPreview::OnStart() {
   skinSpawn->DestroyChildren();
   if (!skinInfo) return;
   skin = skinInfo->ItemKey();
+  nameText->text = ItemName(skin);
   typeText->text = MemberName(skinInfo->type);
   LogInfo("This Skin is {}", skin);
   LoadAsset<const Template>(skin).Then(*this, [this](const TemplatePtr& model) {

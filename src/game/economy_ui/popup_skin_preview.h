@@ -15,6 +15,7 @@ class PopupSkinPreview : public Component {
   SkinPtr skinInfo;  // Set before the popup starts.
   std::string skin;
   Ref<Object> skinSpawn;
+  Ref<ui::Text> nameText;
   Ref<ui::Text> typeText;
   bool rotate = false;
 

@@ -22,6 +22,7 @@ void ScreenShopSkin::OnStart() {
 
 Routine ScreenShopSkin::SetInfo() {
   ShowIcon(*skinImage, skin);
+  nameText->text = ItemName(skin);
   skinInfos = co_await LoadAsset<const Skin>(InfoAddress(skin));
   if (!skinInfos) co_return;
   priceCoinsText->text = std::to_string(skinInfos->priceCoins);

@@ -21,6 +21,7 @@ class ScreenShopSkin : public Component {
   int levelUnlocked = 0;
   SkinPtr skinInfos;
   Ref<ui::Picture> skinImage;
+  Ref<ui::Text> nameText;
   Ref<ui::Text> typeText;
   Ref<ui::Text> priceCoinsText;
   Ref<ui::Text> priceDiamondsText;

@@ -44,6 +44,7 @@ Routine UiLevelUp::FillItemRow(Ref<UiReward> row) {
   const Object& preview = Instantiate(skinContainer, *row->skinSpawn);
   ShowIcon(*preview.Get<screenSkinsHatButton>()->iconImage, reward.skins);
   preview.Get<ui::Button>()->Remove();
+  row->nameText->text = ItemName(reward.skins);
 
   const SkinPtr item = co_await LoadAsset<const Skin>(InfoAddress(reward.skins));
   if (!item) co_return;

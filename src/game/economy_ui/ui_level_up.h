@@ -14,6 +14,7 @@ class UiLevel;
 // The row of the level-up screen that announces an item.
 class UiReward : public Component {
  public:
+  Ref<ui::Text> nameText;
   Ref<ui::Text> typeText;
   Ref<ui::Text> coinsText;
   Ref<Object> skinSpawn;

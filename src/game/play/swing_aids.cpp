@@ -12,7 +12,6 @@
 #include "engine/ui/text.h"
 #include "game/play/control_cam.h"
 #include "game/play/game_manager.h"
-#include "game/play/match_screens.h"
 #include "game/play/player.h"
 
 namespace pg {
@@ -122,10 +121,7 @@ void SwingDisplay::OnLateUpdate() {
 
 void MatchKeys::OnUpdate() {
   const Input& input = Service<Input>();
-  if (const auto* menu = FindFirst<PopupGameMenu>(); menu && input.BackPressed())
-    return menu->Get<ui::Popup>()->Close();
   if (std::ranges::any_of(FindAll<ui::Popup>(), &ui::Popup::BlocksTouches)) return;
-  if (input.BackPressed()) return menuButton->Press();
 
   const Player* ball = GameManager::singleton ? GameManager::singleton->ball.Get() : nullptr;
   if (input.KeyPressed(Key::Space) && AwaitsStroke(ball) && !ball->shooting && shootButton->IsLive()) {

@@ -63,11 +63,10 @@ class SwingDisplay : public Component {
   void OnLateUpdate() override;
 };
 
-// Space presses the shoot button, so that holding and releasing it is a whole stroke; the back key works the menu.
+// Space presses the shoot button, so that holding and releasing it is a whole stroke.
 class MatchKeys : public Component {
  public:
   Ref<ui::Button> shootButton;
-  Ref<ui::Button> menuButton;
 
  private:
   void OnUpdate() override;

@@ -1,18 +1,14 @@
 #pragma once
 
-#include "engine/core/component.h"
 #include "engine/core/platform.h"
-#include "engine/input/input.h"
+#include "engine/ui/back_key.h"
 
 namespace pg {
 
-// Quits the app on the back key.
-class LevelManager : public Component {
- private:
-  void OnUpdate() override {
-    const Input& input = Service<Input>();
-    if (input.KeyHeld(Key::Back) || input.BackPressed()) Service<Platform>().quitRequested = true;
-  }
+// Quits the app on the back key, while its screen is in front and there is nothing left to go back from.
+class LevelManager : public ui::BackKeyFallback {
+ public:
+  void OnBackKey() override { Service<Platform>().quitRequested = true; }
 };
 
 }  // namespace pg

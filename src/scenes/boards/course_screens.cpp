@@ -1,10 +1,13 @@
 #include "scenes/boards/course_screens.h"
 
+#include "engine/core/assets.h"
 #include "game/play/courses/overlay_map_info.h"
 #include "game/play/courses/start_buttons.h"
 #include "game/profile/big_manager.h"
 #include "game/shell/screen_manager.h"
+#include "game/shell/ui_effects.h"
 #include "scenes/boards/course_tiles.h"
+#include "scenes/economy/economy_widgets.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu/main_menu.h"
 #include "scenes/turns/opponent_button.h"
@@ -38,8 +41,13 @@ Object& AddSearchScreen(const MainMenu& menu) {
   addPlayer("person", style::kGo);
   players.Label("VS", style::kHuge).Tint(style::color::kGold);
   addPlayer("person_search", style::kAlert);
-  screen.Label("Looking for an opponent...", style::kHeading);
-  screen.Spinner(140);
+
+  auto& search = screen.Add<UiEffectSearching>();
+  for (const std::string& skin : Service<Assets>().Addresses<Template>(kSkinLabel))
+    search.images.push_back(IconOf(skin));
+  search.searchingText = screen.Label("Looking for an opponent...", style::kHeading);
+  search.connectedText = screen.Label("Opponent found!", style::kHeading);
+  search.ball = screen.Box("Ball Place").Size(260).Picture(search.images.front());
   return screen;
 }
 

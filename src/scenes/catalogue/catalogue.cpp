@@ -5,6 +5,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/world.h"
 #include "engine/render/image.h"
+#include "game/economy_ui/economy_parts.h"
 #include "scenes/course/course.h"
 #include "scenes/economy/chest_model.h"
 
@@ -39,6 +40,7 @@ void RegisterCatalogue() {
   const auto& catalogue = World::Current().AddService<Catalogue>(Catalogue::Load(ContentFolder() / "catalogue"));
   Assets& assets = Service<Assets>();
   for (const SkinPtr& item : catalogue.items) assets.Add(item->name, item);
+  for (const auto& [key, name] : catalogue.itemNames) assets.Add(NameAddress(key), std::make_shared<std::string>(name));
   for (const MatchEvent& event : catalogue.matchEvents) assets.Add(event.name, std::make_shared<MatchEvent>(event));
   for (const Chest& chest : catalogue.chests) AddRecord(chest, kChestLabel, CompleteChest);
   for (const Level& level : catalogue.courses) AddRecord(level, "", CompleteLevel);

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 
 #include "game/profile/records.h"
 
 namespace pg {
-
-class Assets;
 
 // One tier of the free rewards: coins, diamonds or a chest.
 struct FreeReward {
@@ -19,6 +18,7 @@ struct FreeReward {
 // The prices, odds and rewards of the game, as content/catalogue states them. A service of the world.
 struct Catalogue {
   std::vector<SkinPtr> items;
+  std::map<std::string, std::string> itemNames;  // As the player reads them, by item key.
   std::vector<Chest> chests;
   std::vector<Level> courses;      // In menu order.
   std::vector<Level> specialMaps;  // Played only by one mode.

@@ -84,6 +84,7 @@ class Reader {
   void ReadItems(const DataNode& list) {
     for (const DataNode& node : list.Items()) {
       node["key"].Require(!FindItem(node["key"].Text()), "is listed twice");
+      catalogue.itemNames[node["key"].Text()] = node["showName"].Text();
       catalogue.items.push_back(std::make_shared<Skin>(Skin{.name = InfoAddress(node["key"].Text()),
                                                             .priceCoins = ReadAmount(node["priceCoins"]),
                                                             .priceDiamonds = ReadAmount(node["priceDiamonds"]),

@@ -9,6 +9,7 @@
 #include "scenes/economy/chest_reel.h"
 #include "scenes/economy/economy.h"
 #include "scenes/economy/economy_widgets.h"
+#include "scenes/kit/back_button.h"
 #include "scenes/menu/main_menu.h"
 
 namespace pg {
@@ -122,8 +123,7 @@ void AddChestScreen(MainMenu& menu) {
   screen.loadingChestScreen = lower.Spinner().Hidden();
   screen.openingScreen = AddChestReel(lower.Box("Reel Place").Margin({0, 0, 0, style::kEdge}));
   screen.openingScreen->mainScript = screen;
-  screen.backButton =
-      lower.IconButton("arrow_back").Named("Back").Width(156).At(Anchor::kBottomLeft, {0, style::kEdge}).OnTap(GoBack);
+  screen.backButton = AddBackButton(lower).Width(156).At(Anchor::kBottomLeft, {0, style::kEdge}).OnTap(GoBack);
 }
 
 }  // namespace

@@ -39,9 +39,14 @@ ui::PanelStyle RankLook(skinRank rank) {
   return kLooks[static_cast<size_t>(rank)];
 }
 
+Widget AddTag(const Widget& parent, Color color) {
+  const Widget tag = parent.Row().Size(kFit, 48).At(Anchor::kBottom, {0, -14}).Padding({20, 0});
+  tag.Background(style::Flat(color, ui::kRound)).Label("", style::kCaption).FontSize(30).OneLine();
+  return tag;
+}
+
 Widget AddRankBadge(const Widget& parent) {
-  const Widget badge = parent.Row().Named("Rank").Size(kFit, 48).At(Anchor::kBottom, {0, -14}).Padding({20, 0});
-  badge.Background(style::Flat(style::color::kInfo, ui::kRound)).Label("", style::kCaption).FontSize(30).OneLine();
+  const Widget badge = AddTag(parent, style::color::kInfo).Named("Rank");
   badge.Add<LookSync>([badge] {
     const skinRank rank = ParseMember<skinRank>(badge.Get<ui::Text>().text).value_or(skinRank::common);
     const ui::PanelStyle look = RankLook(rank);

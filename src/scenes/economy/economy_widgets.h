@@ -2,20 +2,10 @@
 
 #include "game/profile/records.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kit/look_sync.h"
 
 // The widgets that the reward screens share.
 namespace pg {
-
-// Keeps a look in step with the game's state, before each frame is drawn.
-class LookSync : public Component {
- public:
-  explicit LookSync(std::function<void()> refresh) : refresh(std::move(refresh)) {}
-
- private:
-  void OnLateUpdate() override { refresh(); }
-
-  std::function<void()> refresh;
-};
 
 // Of an item, a chest, "Coin", "Diamond", or the heaps "Coins" and "Diamonds".
 ImagePtr IconOf(const std::string& key);
@@ -24,7 +14,9 @@ ImagePtr IconOf(const std::string& key);
 inline constexpr ui::PanelStyle kItemTile{Rgb(0x8fb4ee), Rgb(0x5d83cf), 32};
 
 ui::PanelStyle RankLook(skinRank rank);
-// A pill on the parent's lower edge that takes the colour of the rank written on it.
+// A small pill on the parent's lower edge.
+Widget AddTag(const Widget& parent, Color color);
+// A tag that takes the colour of the rank written on it.
 Widget AddRankBadge(const Widget& parent);
 
 // Slowly turning rays of light, to stand behind a treasure.

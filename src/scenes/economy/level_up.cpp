@@ -4,6 +4,7 @@
 #include "scenes/economy/economy.h"
 #include "scenes/economy/economy_widgets.h"
 #include "scenes/economy/level_bar.h"
+#include "scenes/kit/back_button.h"
 
 namespace pg {
 namespace {
@@ -25,8 +26,11 @@ void BuildItemRow(Object& root) {
   const Widget stand = row.Box("Preview").Size(150);
   reward.skinSpawn = stand.Box().Size(216).At(Anchor::kCenter).Owner().SetLocalScale(0.7f);
   const Widget words = row.Column(0).Grow();
-  reward.typeText = words.Label("", style::kHeading).Left();
-  words.Label("New in the shop", style::kNote).Left();
+  reward.nameText = words.Label("", style::kHeading).Left().OneLine();
+  const Widget note = words.Row(10).AlignChildren(Anchor::kLeft);
+  note.Label("New", style::kNote);
+  reward.typeText = note.Label("", style::kNote);
+  note.Label("in the shop", style::kNote);
   reward.coinsText = row.Amount("coin", "");
 }
 
@@ -47,7 +51,7 @@ void BuildLevelUp(Object& root) {
   AddSparkles(stage, 320);
   screen.newLevelText = AddLevelBadge(stage, 240);
   screen.rewardsParent = card.Column(14).Named("Rewards");
-  card.below.Button("COLLECT").OnTap(screen, &UiLevelUp::Collect);
+  WithBackKey(card.below.Button("COLLECT")).OnTap(screen, &UiLevelUp::Collect);
 
   screen.skinContainer = WardrobeButton(skinRank::common);
   screen.rewardCoins = AmountRow("coin", "Coins");

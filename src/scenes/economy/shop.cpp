@@ -78,9 +78,11 @@ void AddItemsTab(const Widget& page, ScreenShop& shop, const MainMenu& menu) {
 Widget MakeListing(Object& root) {
   const Widget row = Widget(root).AsRow().Height(204).Background(style::kDarkCard).Padding({24, 0, 32, 0});
   auto& listing = root.Add<ScreenShopSkin>();
-  listing.skinImage = row.Box("Frame").Size(164).Background(kItemTile).Picture().Margin(10);
+  const Widget frame = row.Box("Frame").Size(164).Background(kItemTile);
+  listing.skinImage = frame.Picture().Margin({10, 4, 10, 20});
+  listing.typeText = AddTag(frame, style::color::kInk);
   const Widget words = row.Column(10).Grow();
-  listing.typeText = words.Label("", style::kTitle).FontSize(54).Left();
+  listing.nameText = words.Label("", style::kTitle).FontSize(54).Left().OneLine();
   const Widget prices = words.Row(16).AlignChildren(Anchor::kLeft);
   listing.priceCoinsText = prices.Amount("coin", "");
   prices.Label("or", style::kNote);

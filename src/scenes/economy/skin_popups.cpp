@@ -9,11 +9,12 @@ namespace {
 
 CardFrame AddShowcase(PopupSkinPreview& popup) {
   const CardFrame card = PopupCard(popup.Owner(), "");
-  popup.typeText = card.title;
+  popup.nameText = card.title;
   const Widget stage = card.Box("Stage").Height(620).Background({Rgb(0x5ec1ff), Rgb(0xcdeaff), 36});
   AddRays(stage, 620, style::color::kWhite);
   // Items face +Z, away from the view; the spin then carries the front past the player.
   popup.skinSpawn = stage.Model(600).Content().SetLocalEuler({0, 140, 0});
+  popup.typeText = stage.Pill("").At(Anchor::kTopLeft, {24, -24});
   return card;
 }
 

@@ -9,6 +9,7 @@
 #include "game/shell/screen_manager.h"
 #include "scenes/economy/economy.h"
 #include "scenes/economy/economy_widgets.h"
+#include "scenes/kit/back_button.h"
 #include "scenes/menu/main_menu.h"
 #include "scenes/play/ball.h"
 
@@ -96,7 +97,7 @@ void BuildWardrobe(MainMenu& menu) {
 
   const Widget all = menu.AddBareScreen("Catalogue Wardrobe Screen");
   BuildWardrobeScreen(all.Add<ScreenSkinsAll>(), ball, camera);
-  InCorner(all.IconButton("arrow_back")).Named("Back").OnTap(GoBack);
+  InCorner(AddBackButton(all)).OnTap(GoBack);
 
   const Widget door = InCorner(own.TileButton("All items", "admin_panel_settings", style::kSpecial)).OnTap(GoTo(all));
   own.Add<LookSync>([door] { door.Hidden(!BigManager::singleton->admin); });

@@ -1,3 +1,4 @@
+#include "scenes/kit/back_button.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/parts.h"
 
@@ -22,7 +23,7 @@ ScreenFrame::ScreenFrame(Object& root, std::string heading, std::function<void()
   title = page.Label(std::move(heading), style::kTitle).Named("Title").Height(100);
   const Widget body = page.Column().Named("Body").Grow().AlignChildren(Anchor::kTop);
   footer = page.Row().Named("Footer");
-  back = footer.IconButton("arrow_back").Named("Back").Width(156).Hidden(!onBack);
+  back = AddBackButton(footer).Width(156).Hidden(!onBack);
   if (onBack) back.OnTap(std::move(onBack));
   footer.Space().Grow(0.001f);  // Pushes fixed widths to the right, and leaves the room to buttons that fill.
   Widget::operator=({root, body});
@@ -39,7 +40,8 @@ CardFrame::CardFrame(Object& root, std::string heading, const ui::PanelStyle& ri
   const Widget top = stack.Row().Named("Top").Height(136).At(Anchor::kTop).Padding({100, 0});
   title = top.Ribbon(std::move(heading), ribbon);
   title.Get<ui::Rect>().minSize.x = 560;
-  close = top.RoundButton("close", style::kAlert, 108).Named("Close").At(Anchor::kRight, {20, -16}).Hidden();
+  close =
+      WithBackKey(top.RoundButton("close", style::kAlert, 108)).Named("Close").At(Anchor::kRight, {20, -16}).Hidden();
   Widget::operator=({root, card});
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/menu/navigation.h"
 
 #include "game/shell/screen_manager.h"
+#include "scenes/kit/back_button.h"
 #include "scenes/kit/kit.h"
 
 namespace pg {
@@ -28,7 +29,8 @@ Widget MenuNavigation::BuildTabBar(const Widget& canvas) {
       .reachesWindowSides = true;
   for (const auto& [label, icon, tab] : {Tab{"Shop", "storefront", MenuTab::kShop}, Tab{"Home", "home", MenuTab::kHome},
                                          Tab{"Skins", "checkroom", MenuTab::kSkins}}) {
-    bar.TileButton(label, icon).Height(166).OnTap(*this, [this, tab = tab] { OpenTab(tab); });
+    const Widget button = bar.TileButton(label, icon).Height(166).OnTap(*this, [this, tab = tab] { OpenTab(tab); });
+    if (tab == MenuTab::kHome) WithBackKey(button);
   }
   tabBar = bar;
   return bar;
@@ -72,6 +74,7 @@ void MenuNavigation::OnLateUpdate() {
 
   const MenuTab lit = (*front)->tab;
   tabBar->SetActive(lit != MenuTab::kNone);
+  tabBar->GetInChildren<ui::PressedByBackKey>()->SetEnabled(lit != MenuTab::kHome);
   for (Object* tab : tabBar->Children()) {
     tab->Get<ui::Panel>()->style =
         tab->SiblingIndex() == static_cast<int>(lit) ? style::kInfo : style::Flat(ui::kClear);

@@ -5,6 +5,7 @@
 #include "game/play/match_screens.h"
 #include "game/play/swing_aids.h"
 #include "game/profile/apk_start_load_menu.h"
+#include "scenes/kit/back_button.h"
 #include "scenes/kit/kit.h"
 #include "scenes/turns/turn_match.h"
 
@@ -90,9 +91,8 @@ Hud BuildHud() {
   const Widget scout = controls.RoundButton("visibility", style::kInfo).Named(kScoutButtonName);
   scout.At(Anchor::kBottomRight, {-style::kEdge, 270}).OnTap(buttons, &CanvasGameplay::Scout);
 
-  auto& keys = controls.Add<MatchKeys>();
-  keys.shootButton = shoot;
-  keys.menuButton = menu;
+  controls.Add<MatchKeys>().shootButton = shoot;
+  WithBackKey(menu);
 
   return {.canvas = canvas,
           .buttons = buttons,

@@ -110,9 +110,10 @@ void LevelContainerStartGame::QuickPlay() {
   ScreenManager& screens = *ScreenManager::singleton;
   if (!Service<backend::Client>().IsReachable()) return screens.OpenPopupErrorNoInternet();
   LogInfo("Starting Quickplay Match");
+  BigManager& setup = *BigManager::singleton;
+  setup.ghostDownloaded = false;  // The search screen watches it.
   screens.searchPlayerScreen->SetActive(true);
 
-  BigManager& setup = *BigManager::singleton;
   SetUpMatch(gameMode::QuickPlay, typeOfRecord::OnlineMap);
   const std::vector<int> drawn = DrawHoles(Service<Random>());
   setup.currentBahnenSelection =

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+// What the back key does is decided by whatever is in front, and one press does one thing.
+namespace pg::ui {
+
+// While it is enabled, the back key presses the button of its object, provided that a finger could reach it too.
+class PressedByBackKey : public Component {};
+
+// Gets the back key when no button takes it and nothing covers its object, which is a whole screen.
+class BackKeyFallback : public Component {
+ public:
+  virtual void OnBackKey() = 0;
+};
+
+// The interface calls it for each press.
+void AnswerBackKey();
+
+}  // namespace pg::ui
