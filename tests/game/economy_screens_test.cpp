@@ -225,6 +225,7 @@ TEST_F(Economy, ASecondTapClaimsAndBuysNothing) {
   game.Tap("Balls & hats");
   game.Tap("Buy");
   game.Locate("Buy with diamonds");
+  EXPECT_TRUE(game.Shows("Golf Cap"));
   EXPECT_FALSE(game.CanTap("Buy with coins"));
   TapTwiceAtOnce("Buy with diamonds");
   EXPECT_EQ(Profile().diamonds, 15);
@@ -275,8 +276,8 @@ TEST_F(Economy, TheWardrobeListsWhatIsOwnedAndOnlyAnAdministratorSeesAll) {
   game.Tap("Skin_Gold");
   game.Tap("Hats");
   game.Tap("Hat_Cap");
-  game.Tap("Back");
-  game.Restart();
+  game.Step(2);
+  game.Restart();  // With the wardrobe still open.
   game.Tap("Skins");
   EXPECT_TRUE(FindObject("Skin_Gold(Clone)") && FindObject("Hat_Cap(Clone)"));
 

@@ -136,6 +136,21 @@ TEST(DeveloperTools, ARaceTakesTheFixedSlotIfTheCourseHasIt) {
   }
 }
 
+TEST(DeveloperTools, AResetTakesLevelAndCoinsButLeavesTheChests) {
+  GameHarness game;
+  game.settings.administratorCode = kTestAdminCode;
+  SignInAsGuest(game);
+  BecomeAdministrator(game);
+  Profile().AddCoins(500, {});
+  Profile().AddXP(Profile().XpAtStartOf(2));
+  game.Tap("COLLECT");
+  for (const char* button : {"Settings", "Add chest", "Export rewards", "Reset level and coins"}) game.Tap(button);
+  game.Restart();
+  game.Locate("QUICK PLAY");
+  EXPECT_EQ(std::tuple(Profile().currentLvl, Profile().coins, Profile().myChests.size()), std::tuple(1, 0, 1u));
+  EXPECT_TRUE(std::filesystem::exists(game.DataFolder() / "level_unlocks.json"));
+}
+
 TEST(DeveloperTools, TheRecordingAidPlaysResetsAndFlies) {
   GameHarness game;
   game.settings.administratorCode = kTestAdminCode;

@@ -62,6 +62,8 @@ TEST_F(Boards, ACourseBestGoesUpTwiceOrIsRetriedWithItsOwnMapsNewestCopy) {
   EXPECT_TRUE(game.Shows("Upload failed"));
   GhostFile(ghost_path::UploadCopy("FrostPeaks", 1)).Delete();
 
+  Profile().Reupload();
+  Profile().Reupload();  // A second drain would drop an entry that nobody has sent.
   game.WaitFor("the queue to drain", [] { return Profile().missingUpload.empty(); });
   EXPECT_FALSE(admin.File(paths::HighscoreGhostFile("FrostPeaks", "Total", uid)));
   EXPECT_EQ(admin.File(paths::HighscoreGhostFile(kFirstCourse, "Total", uid)),

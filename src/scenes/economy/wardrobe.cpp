@@ -19,6 +19,7 @@ namespace {
 // However a wardrobe is left, the choice is kept.
 class SaveOnLeaving : public Component {
   void OnDisable() override { Get<ScreenSkins>()->SaveSelection(); }
+  void OnQuit() override { Get<ScreenSkins>()->SaveSelection(); }
 };
 
 // The ball looks about and hops now and then; in the wardrobe it only turns to show itself.

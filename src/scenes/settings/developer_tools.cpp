@@ -1,5 +1,6 @@
 #include "game/menus/developer_tools.h"
 
+#include "engine/core/assets.h"
 #include "game/online/backend_manager.h"
 #include "game/profile/big_manager.h"
 #include "scenes/economy/economy_widgets.h"
@@ -42,6 +43,16 @@ Ref<ui::InputField> AddNumberField(const Widget& parent, std::string name, std::
   return field;
 }
 
+void AddProfileTools(const Widget& panel) {
+  panel.Label("The profile on this device", style::kNote);
+  const Widget tools = panel.Row(16);
+  tools.Button("Add chest", style::kNavy).OnTap([] {
+    BigManager::singleton->AddTestChest(Service<Assets>().FindAll<const Chest>(kChestLabel).at(0));
+  });
+  tools.Button("Export rewards", style::kNavy).OnTap([] { BigManager::singleton->SaveLevelUnlocks(); });
+  panel.Button("Reset level and coins", style::kAlert).OnTap([] { BigManager::singleton->ResetProgress(); });
+}
+
 }  // namespace
 
 void BuildDeveloperTools(MainMenu& menu, const Widget& settingsList) {
@@ -58,6 +69,7 @@ void BuildDeveloperTools(MainMenu& menu, const Widget& settingsList) {
   trials.Button("Upload", style::kNavy).OnTap([] { BackendManager::singleton->TestFileTransfer(true); });
   trials.Button("Download", style::kNavy).OnTap([] { BackendManager::singleton->TestFileTransfer(false); });
   trials.Button("Score", style::kNavy).OnTap([] { BackendManager::singleton->TestSetData(); });
+  AddProfileTools(panel);
   panel.Button("Recording aid", style::kInfo, "videocam").OnTap(GoTo(AddRecordingScreen(menu)));
 }
 

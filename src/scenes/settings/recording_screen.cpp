@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "game/menus/developer_tools.h"
 #include "game/play/fly_camera_manager.h"
+#include "scenes/kit/back_button.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu/main_menu.h"
 #include "scenes/settings/settings.h"
@@ -61,7 +62,7 @@ Widget AddRecordingScreen(const MainMenu& menu) {
 
   controls.Pill("Fly with the mouse, WASD, Q and E. Escape lands.");
   const Widget buttons = controls.Row(16);
-  const Widget back = buttons.IconButton("arrow_back").Named("Back").OnTap(aid, &MarketingResetAnimations::ResetAnim);
+  const Widget back = AddBackButton(buttons).OnTap(aid, &MarketingResetAnimations::ResetAnim);
   back.OnTap([topBar = menu.topBar] { topBar.Hidden(false); }).OnTap(GoBack);
   buttons.Button("Play").OnTap(aid, &MarketingResetAnimations::StartAnimation);
   buttons.Button("Reset", style::kAlert).OnTap(aid, &MarketingResetAnimations::ResetAnim);

@@ -12,6 +12,7 @@
 #include "game/play/tutorial/tutorial_matches.h"
 #include "game/profile/big_manager.h"
 #include "scenes/economy/economy_widgets.h"
+#include "scenes/kit/back_button.h"
 #include "scenes/play/match_scene.h"
 #include "scenes/shell/shared_popups.h"
 #include "scenes/tutorial/hints.h"
@@ -72,7 +73,7 @@ void BuildStarted(Object& root) {
   const auto [handlers, button] =
       BuildNotice(root, "Tutorial", "school", "Three short holes: alone, against a ghost, and by ship.", "START");
   button.OnTap(handlers, &TutorialPopups::StartTutorial).ClosesPopup();
-  LeadsToMenu(Widget(*button.Owner().Parent()).Button("Back", style::kNavy));
+  LeadsToMenu(WithBackKey(Widget(*button.Owner().Parent()).Button("Back", style::kNavy)));
 }
 
 void BuildGraphicsChanged(Object& root) {
