@@ -1,5 +1,7 @@
 #include "game/economy_ui/screen_chest_button.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
 #include "game/economy_ui/economy_parts.h"

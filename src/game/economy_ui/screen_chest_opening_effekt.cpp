@@ -1,5 +1,7 @@
 #include "game/economy_ui/screen_chest_opening_effekt.h"
 
+#include <fmt/format.h>
+
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/core/assets.h"

@@ -1,5 +1,7 @@
 // Reads the catalogue's files and checks them, each by itself and against the others.
 
+#include <fmt/format.h>
+
 #include "base/data_node.h"
 #include "engine/core/data_math.h"
 #include "game/economy_ui/screen_freestuff.h"

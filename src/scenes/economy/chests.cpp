@@ -1,5 +1,7 @@
 // The chest slots of the home screen and the screen of one chest.
 
+#include <fmt/format.h>
+
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "game/economy_ui/screen_chest_button.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/core/assets.h"
 #include "game/economy_ui/screen_shop.h"
 #include "game/economy_ui/screen_shop_skin.h"
