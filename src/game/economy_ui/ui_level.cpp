@@ -1,5 +1,7 @@
 #include "game/economy_ui/ui_level.h"
 
+#include <fmt/format.h>
+
 #include "base/text.h"
 #include "engine/audio/event_sounds.h"
 #include "engine/ui/button.h"

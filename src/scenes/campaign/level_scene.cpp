@@ -7,7 +7,8 @@
 #include "game/shell/ui_effects.h"
 #include "scenes/campaign/campaign.h"
 #include "scenes/catalogue/catalogue.h"
-#include "scenes/economy/economy_widgets.h"
+#include "scenes/kit/kit.h"
+#include "scenes/kit/look_sync.h"
 #include "scenes/play/match_scene.h"
 
 namespace pg {

@@ -3,7 +3,8 @@
 #include "engine/core/assets.h"
 #include "game/online/backend_manager.h"
 #include "game/profile/big_manager.h"
-#include "scenes/economy/economy_widgets.h"
+#include "scenes/kit/kit.h"
+#include "scenes/kit/look_sync.h"
 #include "scenes/menu/main_menu.h"
 #include "scenes/settings/settings.h"
 

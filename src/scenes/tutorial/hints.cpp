@@ -1,7 +1,8 @@
 #include "scenes/tutorial/hints.h"
 
 #include "engine/input/input.h"
-#include "scenes/economy/economy_widgets.h"
+#include "scenes/kit/kit.h"
+#include "scenes/kit/look_sync.h"
 #include "scenes/shell/shared_popups.h"
 
 namespace pg {
