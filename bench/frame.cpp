@@ -60,11 +60,6 @@ Place BusiestHole() {
   return busiest;
 }
 
-double Median(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values[values.size() / 2];
-}
-
 void WholeFrame(GameHarness& game, int qualityLevel) {
   Service<Graphics>().qualityLevel = qualityLevel;
   game.Step();

@@ -1,8 +1,10 @@
 #include <fstream>
 
+#include "engine/core/scenes.h"
 #include "engine/render/renderer.h"
 #include "figures.h"
 #include "game/play/player.h"
+#include "game/profile/apk_start_load_menu.h"
 #include "support/golfer.h"
 #include "support/sign_in.h"
 
@@ -26,10 +28,11 @@ void DrawFrame(GameHarness& game) {
 // So that the measurements which ran before in this process do not count.
 void ForgetPeakMemory() { std::ofstream("/proc/self/clear_refs") << 5; }
 
-double PeakMegabytes() {
+// `field` is a line of the process's status, such as "VmRSS:".
+double Megabytes(std::string_view field) {
   std::ifstream status("/proc/self/status");
   std::string word;
-  while (status >> word && word != "VmHWM:") {
+  while (status >> word && word != field) {
   }
   double kilobytes = 0;
   status >> kilobytes;
@@ -75,7 +78,28 @@ const bool loading = Measure("course_load_ms course_load_frames peak_rss_mb", []
   });
   return Figures{{"course_load_ms", load},
                  {"course_load_frames", load / (drawing / (6 * kFramesPerHole))},
-                 {"peak_rss_mb", PeakMegabytes()}};
+                 {"peak_rss_mb", Megabytes("VmHWM:")}};
+});
+
+// Fifty changes between the menu and the courses, all drawn, after one tour has compiled the shaders and filled the
+// caches.
+const bool growth = Measure("rss_growth_mb", [] {
+  constexpr int kSceneChanges = 50;
+  const std::array maps{"FriendlyForest", "PirateCove", "FrostPeaks", "EmberWorks"};
+  GameHarness game;
+  SignInAsGuest(game);
+  const auto visit = [&](const char* map) {
+    StartCourse(game, map);
+    WaitForBall(game);
+    DrawFrame(game);
+    Service<Scenes>().Load(kMenuScene);
+    game.Run(1);
+    DrawFrame(game);
+  };
+  std::ranges::for_each(maps, visit);
+  const double before = Megabytes("VmRSS:");
+  for (int i = 0; i < kSceneChanges / 2; ++i) visit(maps[i % maps.size()]);
+  return Figures{{"rss_growth_mb", Megabytes("VmRSS:") - before}};
 });
 
 }  // namespace
