@@ -1,4 +1,4 @@
-// Preloaded into a program, this prints the steady clock once the first frame has been presented, and ends it.
+// Preloaded into a program, this prints the steady clock at each of the first two presented frames, then ends it.
 
 #include <GLES3/gl3.h>
 #include <SDL_video.h>
@@ -14,5 +14,6 @@ void SDL_GL_SwapWindow(SDL_Window* window) {
   const std::chrono::duration<double, std::milli> now = std::chrono::steady_clock::now().time_since_epoch();
   std::printf("presented at %f\n", now.count());
   std::fflush(stdout);
-  std::_Exit(EXIT_SUCCESS);
+  static int frames = 0;
+  if (++frames == 2) std::_Exit(EXIT_SUCCESS);
 }

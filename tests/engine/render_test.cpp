@@ -95,6 +95,48 @@ TEST_F(Rendering, OutlinesNeedTheHigherQualityLevel) {
   EXPECT_FALSE(showsBlue(0));
 }
 
+TEST_F(Rendering, TheHigherQualityLevelSmoothsSlantedEdges) {
+  Object& box = NewObject("Box").SetPosition({0, 1, 0});
+  box.Add<MeshRenderer>(MeshBuilder().Box({2, 0.01f, 20}, kRed).Build(), Material{}, Shadow::kNone);
+  // Along a straight edge, the width of what lies left of it changes evenly from row to row.
+  const auto largestStep = [&](int level) {
+    graphics.qualityLevel = level;
+    const float red = SeenAt({0, 1, 0}).g, grey = SeenAt({-2.5f, 0, 0}).g;
+    const Bitmap picture = renderer.Screenshot();
+    std::vector<float> widths(kSize.y / 2);
+    for (int y = 0; y < kSize.y / 2; ++y) {
+      for (int x = 0; x < kSize.x / 2; ++x) widths[y] += (picture.At(x, y + kSize.y / 4).g - red) / (grey - red);
+    }
+    float largest = 0;
+    for (size_t y = 1; y < widths.size(); ++y) largest = std::max(largest, std::abs(widths[y] - widths[y - 1]));
+    return largest;
+  };
+  for (const float degrees : {6.f, -11.f}) {
+    box.SetEuler({0, degrees, 0});
+    EXPECT_GT(largestStep(0), 0.9f);
+    EXPECT_LT(largestStep(1), 0.45f) << degrees;
+  }
+}
+
+TEST_F(Rendering, PicturesBeyondAFramesLimitFollowInLaterFrames) {
+  struct Gallery : InterfacePass {
+    void Draw(World&, FrameContext& frame) override {
+      shown = std::ranges::count_if(images, [&](const ImagePtr& image) { return frame.TextureOf(image); });
+    }
+    std::vector<ImagePtr> images;
+    long shown = 0;
+  };
+  auto pass = std::make_unique<Gallery>();
+  Gallery& gallery = *pass;
+  renderer.SetInterfacePass(std::move(pass));
+  const MeshPtr box = MeshBuilder().Box(Vec3(1), kRed).Build();
+  for (int i = 0; i < 4; ++i) gallery.images.push_back(Image::FromMesh(box, {.size = {16, 16}}));
+  for (const auto& [limit, shown] : {std::pair<std::optional<int>, int>{0, 0}, {1, 1}, {1, 2}, {std::nullopt, 4}}) {
+    renderer.Draw(world, kSize, limit);
+    EXPECT_EQ(gallery.shown, shown);
+  }
+}
+
 TEST_F(Rendering, TheInterfaceLayerIsDrawnOnlyOnRequestAndWithinItsClip) {
   struct LeftHalf : InterfacePass {
     explicit LeftHalf(Object& root) : root(root) {}

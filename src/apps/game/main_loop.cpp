@@ -17,6 +17,8 @@
 namespace pg {
 namespace {
 
+constexpr Color kLaunchColor = Rgb(0x7fc0f7);  // The middle of the title's sky.
+
 // Several rules count per frame, so the game never runs faster than 60 frames a second.
 class FrameTimer {
  public:
@@ -52,6 +54,14 @@ void RunMainLoop(World& world, Window& window) {
   SdlInput events(input);
   Renderer renderer(window);
   renderer.SetInterfacePass(ui::MakeInterfacePass());
+
+  // The slow parts of starting are the driver's first shaders, the title's picture and the sound device. What can be
+  // shown before each is shown.
+  input.SetScreenSize(window.PixelSize());
+  world.Step(0);
+  renderer.PresentColor(kLaunchColor);
+  renderer.Draw(world, window.PixelSize(), /*maxPhotographs=*/0);
+  renderer.Present();
   Mixer mixer(audio.Library());
 
   FrameTimer timer;
@@ -70,7 +80,8 @@ void RunMainLoop(World& world, Window& window) {
 
     world.Step(dt);
     mixer.Update(audio, ListenerAtCamera());
-    renderer.Draw(world, window.PixelSize());
+    // A screen full of new icons fills in over a few frames instead of stalling one.
+    renderer.Draw(world, window.PixelSize(), /*maxPhotographs=*/1);
     renderer.Present();
   }
   world.Quit();

@@ -37,8 +37,8 @@ class FrameContext {
   virtual const View* SceneView() const = 0;
   // Makes the target's depth that of the scene. Call it before anything is drawn.
   virtual void NeedSceneDepth() = 0;
-  // Premultiplied, with the top row at v = 0. Lives as long as the image.
-  virtual const gl::Texture& TextureOf(const std::shared_ptr<const Image>& image) = 0;
+  // Premultiplied, with the top row at v = 0. Lives as long as the image. Null while it waits for its turn.
+  virtual const gl::Texture* TextureOf(const std::shared_ptr<const Image>& image) = 0;
   // Draws the meshes and particles of an object and its descendants, whatever their layer, over what is there, lit
   // from the viewer's shoulder. `view` maps world space to `viewport`; nothing outside `clip` is touched.
   virtual void DrawTree(Object& root, const View& view, PixelRect viewport, PixelRect clip) = 0;

@@ -5,6 +5,7 @@
 #include "engine/camera/camera.h"
 #include "engine/core/world.h"
 #include "engine/render/effects.h"
+#include "engine/render/passes/edge_filter.h"
 #include "engine/render/passes/gather.h"
 #include "engine/render/passes/occlusion_pass.h"
 #include "engine/render/passes/overlay_pass.h"
@@ -47,12 +48,14 @@ class Renderer::Frame final : public FrameContext {
     const render::DrawList list = render::GatherScene(world, eye, level, camera->Get<CameraEffects>());
 
     const float range = list.lighting.atmosphere.shadowRange;
-    shadows.Update(list, eye.Position() + eye.Forward() * (range * kShadowLead), range, painter.Meshes());
-    if (level == 0) {
-      samples.reset();
-      painter.Paint(list, eye, {.target = *target}, &shadows, seconds);
+    if (!shadows) shadows.emplace(kShadowMapSide);
+    shadows->Update(list, eye.Position() + eye.Forward() * (range * kShadowLead), range, painter.Meshes());
+    if (level == 0) samples.reset();
+    if (level == 0 || software) {
+      painter.Paint(list, eye, {.target = *target}, &*shadows, seconds);
+      if (level != 0) edges.Apply(*target);
     } else {
-      painter.Paint(list, eye, {.target = gl::Sized(samples, size, Kind::kMultisampled)}, &shadows, seconds);
+      painter.Paint(list, eye, {.target = gl::Sized(samples, size, Kind::kMultisampled)}, &*shadows, seconds);
       samples->ResolveInto(*target, list.ambientOcclusion);
       depthUnresolved = !list.ambientOcclusion;
     }
@@ -85,10 +88,11 @@ class Renderer::Frame final : public FrameContext {
     if (std::exchange(depthUnresolved, false)) samples->ResolveInto(*target, true);
   }
 
-  const gl::Texture& TextureOf(const ImagePtr& image) override {
+  const gl::Texture* TextureOf(const ImagePtr& image) override {
+    if (photographsLeft && painter.MustPhotograph(image) && --*photographsLeft < 0) return nullptr;
     const gl::Texture& texture = painter.TextureOf(image);
     PrepareForInterface();
-    return texture;
+    return &texture;
   }
 
   void DrawTree(Object& root, const View& treeView, PixelRect viewport, PixelRect clip) override {
@@ -106,6 +110,7 @@ class Renderer::Frame final : public FrameContext {
 
   render::Painter painter;
   std::optional<gl::RenderTarget> target;
+  std::optional<int> photographsLeft;
 
  private:
   // Returns the camera; without one the frame is a plain backdrop.
@@ -124,9 +129,11 @@ class Renderer::Frame final : public FrameContext {
   }
 
   std::optional<gl::RenderTarget> samples;
-  render::ShadowMap shadows{kShadowMapSide};
+  std::optional<render::ShadowMap> shadows;
   render::OcclusionPass occlusion;
   render::OverlayPass overlay;
+  render::EdgeFilter edges;
+  const bool software = gl::IsSoftwareRenderer();
   std::optional<View> view;
   float seconds = 0;
   bool depthUnresolved = false;
@@ -141,9 +148,10 @@ Renderer::~Renderer() { window.MakeCurrent(); }
 
 void Renderer::SetInterfacePass(std::unique_ptr<InterfacePass> pass) { interfacePass = std::move(pass); }
 
-void Renderer::Draw(World& world, glm::ivec2 size) {
+void Renderer::Draw(World& world, glm::ivec2 size, std::optional<int> maxPhotographs) {
   window.MakeCurrent();
   world.MakeCurrent();
+  frame->photographsLeft = maxPhotographs;
   frame->DrawScene(world, size, interfacePass && interfacePass->HidesScene());
   frame->PrepareForInterface();
   if (interfacePass) interfacePass->Draw(world, *frame);
@@ -154,6 +162,13 @@ void Renderer::DrawBare(World& world, glm::ivec2 size) {
   window.MakeCurrent();
   world.MakeCurrent();
   frame->DrawBare(world, size);
+}
+
+void Renderer::PresentColor(const glm::vec4& color) {
+  window.MakeCurrent();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glClearBufferfv(GL_COLOR, 0, &color.r);
+  window.Swap();
 }
 
 void Renderer::Present() {

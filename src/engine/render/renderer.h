@@ -1,7 +1,9 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 #include <memory>
+#include <optional>
 
 #include "engine/render/bitmap.h"
 
@@ -22,10 +24,14 @@ class Renderer {
   // The window's context is current from the constructor on, so the pass can be made straight afterwards.
   void SetInterfacePass(std::unique_ptr<InterfacePass> pass);
 
-  // Draws a frame of `size` pixels and keeps it.
-  void Draw(World& world, glm::ivec2 size);
+  // Draws a frame of `size` pixels and keeps it. The interface's pictures of models are made at their first use; those
+  // beyond `maxPhotographs` are left out until a later frame.
+  void Draw(World& world, glm::ivec2 size, std::optional<int> maxPhotographs = {});
   // Only the scene's opaque meshes, without shadows or sky: the yardstick for what a frame costs.
   void DrawBare(World& world, glm::ivec2 size);
+
+  // Fills the window with one colour. Unlike a frame, that needs no shader, so it can be shown at once.
+  void PresentColor(const glm::vec4& color);
 
   // These three need a drawn frame.
   void Present();

@@ -11,13 +11,16 @@ constexpr std::size_t kTrianglesPerBatch = 6000;
 
 }  // namespace
 
-Pacer::Pacer() : software(std::strstr(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe")) {}
+bool IsSoftwareRenderer() { return std::strstr(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe"); }
 
 void Pacer::BeforeDrawing(std::size_t triangles) {
+  if (waiting + triangles >= kTrianglesPerBatch) HandOver();
   waiting += triangles;
-  if (!software || waiting < kTrianglesPerBatch) return;
-  glFlush();
-  waiting = triangles;
+}
+
+void Pacer::HandOver() {
+  if (software) glFlush();
+  waiting = 0;
 }
 
 }  // namespace pg::gl

@@ -4,16 +4,19 @@
 
 namespace pg::gl {
 
+// Of the current context.
+bool IsSoftwareRenderer();
+
 // A software renderer works on vertices in the calling thread and on pixels in others, which stand idle until it is
 // flushed. Flushing between batches lets the two overlap. On a real graphics chip this does nothing.
 class Pacer {
  public:
-  Pacer();
-
   void BeforeDrawing(std::size_t triangles);
+  // After what is quick to set up but slow to fill in.
+  void HandOver();
 
  private:
-  bool software;
+  bool software = IsSoftwareRenderer();
   std::size_t waiting = 0;
 };
 

@@ -11,8 +11,11 @@ namespace {
 void CreateProgram(int, unsigned* name) { *name = glCreateProgram(); }
 void DeleteProgram(int, const unsigned* name) { glDeleteProgram(*name); }
 
-void Attach(GLuint program, GLenum stage, std::string_view prelude, std::string_view body) {
-  const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}\n{}", prelude, body);
+std::string WholeText(std::string_view prelude, std::string_view body) {
+  return fmt::format("#version 300 es\nprecision highp float;\n{}\n{}", prelude, body);
+}
+
+void Attach(GLuint program, GLenum stage, const std::string& source) {
   const char* text = source.c_str();
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &text, nullptr);
@@ -31,20 +34,28 @@ void Attach(GLuint program, GLenum stage, std::string_view prelude, std::string_
 }  // namespace
 
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource, std::string_view prelude)
-    : program(CreateProgram, DeleteProgram) {
-  Attach(program, GL_VERTEX_SHADER, prelude, vertexSource);
-  Attach(program, GL_FRAGMENT_SHADER, prelude, fragmentSource);
+    : vertexText(WholeText(prelude, vertexSource)),
+      fragmentText(WholeText(prelude, fragmentSource)),
+      program(CreateProgram, DeleteProgram) {}
+
+void Program::Link() {
+  Attach(program, GL_VERTEX_SHADER, vertexText);
+  Attach(program, GL_FRAGMENT_SHADER, fragmentText);
   glLinkProgram(program);
 
-  GLint linked = 0;
-  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  GLint status = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &status);
+  linked = status != 0;
   if (linked) return;
   char message[2048] = {};
   glGetProgramInfoLog(program, sizeof message, nullptr, message);
   throw std::runtime_error(fmt::format("Shaders do not link: {}", message));
 }
 
-void Program::Use() const { glUseProgram(program); }
+void Program::Use() {
+  if (!linked) Link();
+  glUseProgram(program);
+}
 
 void Program::Set(const char* uniform, int value) { glUniform1i(Location(uniform), value); }
 void Program::Set(const char* uniform, float value) { glUniform1f(Location(uniform), value); }

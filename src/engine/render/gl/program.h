@@ -10,12 +10,12 @@
 namespace pg::gl {
 
 // A vertex and a fragment shader. The version line and high precision are added to both, followed by `prelude`.
-// Throws std::runtime_error with the compiler's message.
+// It is compiled at its first use, which throws std::runtime_error with the compiler's message.
 class Program {
  public:
   Program(std::string_view vertexSource, std::string_view fragmentSource, std::string_view prelude = {});
 
-  void Use() const;
+  void Use();
 
   // These need the program to be in use. A uniform that the shaders do not have is ignored.
   void Set(const char* uniform, int value);
@@ -27,8 +27,11 @@ class Program {
   void Set(const char* uniform, const glm::mat4& value);
 
  private:
+  void Link();
   int Location(const char* uniform);
 
+  std::string vertexText, fragmentText;
+  bool linked = false;
   Name program;
   std::map<std::string, int, std::less<>> locations;
 };

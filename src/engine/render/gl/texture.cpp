@@ -23,9 +23,25 @@ Layout LayoutOf(Texture::Format format) {
   return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};
 }
 
-std::vector<Bitmap::Pixel> Premultiplied(std::vector<Bitmap::Pixel> pixels) {
-  for (Bitmap::Pixel& pixel : pixels) pixel = Bitmap::Pixel((glm::ivec3(pixel) * int{pixel.a} + 127) / 255, pixel.a);
-  return pixels;
+Bitmap Premultiplied(Bitmap bitmap) {
+  for (Bitmap::Pixel& pixel : bitmap.pixels) {
+    pixel = Bitmap::Pixel((glm::ivec3(pixel) * int{pixel.a} + 127) / 255, pixel.a);
+  }
+  return bitmap;
+}
+
+Bitmap Halved(const Bitmap& bitmap) {
+  Bitmap half(std::max(bitmap.width / 2, 1), std::max(bitmap.height / 2, 1));
+  const auto at = [&](int x, int y) {
+    return glm::ivec4(bitmap.At(std::min(x, bitmap.width - 1), std::min(y, bitmap.height - 1)));
+  };
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      half.At(x, y) =
+          (at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) + at(2 * x + 1, 2 * y + 1) + 2) / 4;
+    }
+  }
+  return half;
 }
 
 }  // namespace
@@ -45,10 +61,15 @@ Texture::Texture(glm::ivec2 size, Format format, const void* pixels)
   if (format == Format::kShadow) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
 }
 
-Texture::Texture(const Bitmap& bitmap)
-    : Texture({bitmap.width, bitmap.height}, Format::kRgba, Premultiplied(bitmap.pixels).data()) {
-  glGenerateMipmap(GL_TEXTURE_2D);
+// A software renderer would compile shaders to make the mipmaps, which takes far longer than making them here.
+Texture::Texture(const Bitmap& bitmap) : Texture({bitmap.width, bitmap.height}, Format::kRgba) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  Bitmap mipmap = Premultiplied(bitmap);
+  for (int level = 0;; ++level, mipmap = Halved(mipmap)) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, mipmap.width, mipmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 mipmap.pixels.data());
+    if (mipmap.pixels.size() <= 1) break;
+  }
 }
 
 void Texture::Write(glm::ivec2 corner, glm::ivec2 extent, const void* pixels) {

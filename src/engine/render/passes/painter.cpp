@@ -29,21 +29,31 @@ void Painter::Paint(const DrawList& list, const Eye& eye, const Canvas& canvas, 
   for (const SpriteBatch& batch : list.sprites) pictures.push_back(batch.image ? &TextureOf(batch.image) : nullptr);
 
   Begin(canvas, !canvas.keepColors && !list.hasSky);
+  // On a software renderer the sky is filled in while the meshes are still being set up.
+  if (list.hasSky) {
+    sky.Draw(list.lighting.atmosphere, eye);
+    pacer.HandOver();
+  }
   surfaces.Begin(list.lighting, eye, shadows, seconds);
   const std::vector<const Solid*> visible = VisibleNearestFirst(list, eye);
 
-  // What casts a volume comes after the volumes, or it would lie in its own.
-  for (const Solid* solid : visible) {
-    if (!solid->IsBlended() && solid->casts != Solid::Casts::kVolume) DrawOpaque(*solid, eye);
+  std::vector<const Solid*> opaque = visible;
+  std::erase_if(opaque, [](const Solid* solid) { return solid->IsBlended(); });
+
+  // The volumes come as early as they can, after what they fall on. What casts one comes later, or it would lie in its
+  // own.
+  auto rest = opaque.begin();
+  if (shadows && volumes.Prepare(list, eye)) {
+    rest = std::stable_partition(opaque.begin(), opaque.end(), [&](const Solid* solid) {
+      return solid->casts != Solid::Casts::kVolume && volumes.Reach(solid->bounds);
+    });
+    for (const Solid* solid : std::span(opaque.begin(), rest)) DrawOpaque(*solid, eye);
+    volumes.Draw(list.lighting, eye);
+    pacer.HandOver();
   }
-  if (shadows) volumes.Draw(list, eye);
-  for (const Solid* solid : visible) {
-    if (!solid->IsBlended() && solid->casts == Solid::Casts::kVolume) DrawOpaque(*solid, eye);
-  }
+  for (const Solid* solid : std::span(rest, opaque.end())) DrawOpaque(*solid, eye);
 
   glDepthMask(GL_FALSE);
-  if (list.hasSky) sky.Draw(list.lighting.atmosphere, eye);
-
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   for (auto solid = visible.rbegin(); solid != visible.rend(); ++solid) {
@@ -52,6 +62,7 @@ void Painter::Paint(const DrawList& list, const Eye& eye, const Canvas& canvas, 
   glDisable(GL_CULL_FACE);
   for (std::size_t i = 0; i < list.sprites.size(); ++i) sprites.Draw(list.sprites[i], pictures[i], eye);
   glDisable(GL_SCISSOR_TEST);
+  pacer.HandOver();
 }
 
 const gl::Texture& Painter::TextureOf(const ImagePtr& image) {

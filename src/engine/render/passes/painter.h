@@ -33,6 +33,7 @@ class Painter {
   const gl::Texture& TextureOf(const ImagePtr& image);
   Bitmap Photograph(const Image::Subject& subject);
 
+  bool MustPhotograph(const ImagePtr& image) { return !image->Pixels() && !textures.Find(image); }
   GpuMeshes& Meshes() { return meshes; }
   void DropUnused();
 

@@ -13,8 +13,11 @@ class ShadowVolumes {
  public:
   ShadowVolumes();
 
+  // Builds the volumes of one picture; false if there are none.
+  bool Prepare(const DrawList& list, const Eye& eye);
+  bool Reach(const Bounds& bounds) const;
   // Darkens what has been drawn so far. Expects a zeroed stencil buffer and leaves one.
-  void Draw(const DrawList& list, const Eye& eye);
+  void Draw(const Lighting& lighting, const Eye& eye);
   void DropUnused() { shapes.DropUnused(); }
 
  private:
@@ -28,12 +31,16 @@ class ShadowVolumes {
   };
 
   void Sweep(const Solid& solid, Vec3 sweep);
+  // Puts a box round the points from `firstPoint` on.
+  void Cover(std::size_t firstPoint, Vec3 sunDirection);
 
   gl::Program program;
   gl::VertexBuffer buffer{3};
   SharedCache<Mesh, Shape> shapes;
   std::vector<Vec3> points;
   std::vector<std::uint32_t> indices;
+  std::vector<std::uint32_t> covers;  // Boxes, through which the marked pixels are darkened.
+  std::vector<Bounds> extents;
 };
 
 }  // namespace pg::render

@@ -9,12 +9,15 @@ namespace pg::render {
 template <class Source, class Derived>
 class SharedCache {
  public:
+  Derived* Find(const std::shared_ptr<const Source>& source) {
+    // A new source may have been given the address of a dead one.
+    const auto found = entries.find(source.get());
+    return found != entries.end() && !found->second.source.expired() ? &found->second.derived : nullptr;
+  }
+
   template <class Make>
   Derived& Get(const std::shared_ptr<const Source>& source, Make make) {
-    // A new source may have been given the address of a dead one.
-    if (auto found = entries.find(source.get()); found != entries.end() && !found->second.source.expired()) {
-      return found->second.derived;
-    }
+    if (Derived* known = Find(source)) return *known;
     return entries.insert_or_assign(source.get(), Entry{source, make()}).first->second.derived;
   }
 

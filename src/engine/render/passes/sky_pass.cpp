@@ -47,7 +47,9 @@ void SkyPass::Draw(const Atmosphere& atmosphere, const Eye& eye) {
   program.Set("horizon", Vec3(atmosphere.skyHorizon));
   program.Set("bottom", Vec3(atmosphere.skyBottom));
   glFrontFace(GL_CW);
+  glDisable(GL_DEPTH_TEST);
   grid.Draw();
+  glEnable(GL_DEPTH_TEST);
 }
 
 }  // namespace pg::render

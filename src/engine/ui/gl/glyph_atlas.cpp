@@ -5,7 +5,8 @@
 namespace pg::ui {
 namespace {
 
-constexpr int kSide = 2048;
+constexpr int kFirstSide = 1024;  // Quick to make, and enough for the first screens.
+constexpr int kLaterSide = 2048;
 
 // A glyph that is drawn at a little over half its size stays sharp wherever between two pixels it lands.
 int RasterSize(float pixelsPerEm) {
@@ -16,7 +17,7 @@ int RasterSize(float pixelsPerEm) {
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas() : texture({kSide, kSide}, gl::Texture::Format::kR) {}
+GlyphAtlas::GlyphAtlas() : texture(glm::ivec2(kFirstSide), gl::Texture::Format::kR) {}
 
 const GlyphAtlas::Glyph& GlyphAtlas::Find(Fonts& fonts, char32_t code, float pixelsPerEm, bool outlined) {
   const int size = RasterSize(pixelsPerEm);
@@ -26,6 +27,7 @@ const GlyphAtlas::Glyph& GlyphAtlas::Find(Fonts& fonts, char32_t code, float pix
 }
 
 void GlyphAtlas::Clear() {
+  texture = gl::Texture(glm::ivec2(kLaterSide), gl::Texture::Format::kR);
   glyphs.clear();
   cursor = {0, 0};
   shelfHeight = 0;
@@ -35,10 +37,11 @@ void GlyphAtlas::Clear() {
 // A clear border two texels wide goes round each glyph, and half of it is drawn, so filtering meets no neighbour.
 GlyphAtlas::Glyph GlyphAtlas::Insert(const GlyphBitmap& bitmap, int size) {
   constexpr int kBorder = 2;
+  const int side = texture.Size().x;
   if (bitmap.coverage.empty()) return {};
   const glm::ivec2 extent = glm::ivec2(bitmap.width, bitmap.height) + 2 * kBorder;
-  if (cursor.x + extent.x > kSide) cursor = {0, cursor.y + std::exchange(shelfHeight, 0)};
-  full = full || cursor.y + extent.y > kSide;
+  if (cursor.x + extent.x > side) cursor = {0, cursor.y + std::exchange(shelfHeight, 0)};
+  full = full || cursor.y + extent.y > side;
   if (full) return {};
 
   std::vector<std::uint8_t> texels(extent.x * extent.y);
@@ -54,7 +57,7 @@ GlyphAtlas::Glyph GlyphAtlas::Insert(const GlyphBitmap& bitmap, int size) {
   cursor.x += extent.x;
   shelfHeight = std::max(shelfHeight, extent.y);
   return {{corner / float(size), (corner + drawn) / float(size)},
-          {origin / float(kSide), (origin + drawn) / float(kSide)}};
+          {origin / float(side), (origin + drawn) / float(side)}};
 }
 
 }  // namespace pg::ui

@@ -72,7 +72,11 @@ class Pass final : public InterfacePass {
       glDepthMask(GL_TRUE);
       return frame.DrawTree(*key.models, batch.view, ToPixels(batch.covered.front()), clip);
     }
-    if (key.kind == Kind::kImage) frame.TextureOf(key.image).Bind();
+    if (key.kind == Kind::kImage) {
+      const gl::Texture* texture = frame.TextureOf(key.image);
+      if (!texture) return;
+      texture->Bind();
+    }
     if (key.kind == Kind::kText) atlas.GetTexture().Bind();
 
     gl::Program& program = ProgramFor(key.kind);

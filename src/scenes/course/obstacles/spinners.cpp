@@ -11,6 +11,7 @@ constexpr float kHouseHeight = 0.26f;
 constexpr Vec2 kTunnel{0.2f, 0.17f};
 constexpr float kAxleHeight = 0.53f;
 constexpr int kSails = 4;
+constexpr float kClothShare = 0.75f;  // Of a sail's length.
 
 // Turns a wheel that looks the same after each of `spokes` parts of a turn.
 void Spin(Object& wheel, Vec3 axis, int spokes, const DataNode& speedSetting, float usualSpeed) {
@@ -64,7 +65,7 @@ MeshPtr HouseModel(float width, const Livery& livery) {
 
 MeshPtr SailModel(Vec3 size, const Livery& livery) {
   constexpr int kPanels = 4;
-  const float panel = size.y * 0.75f / kPanels;
+  const float panel = size.y * kClothShare / kPanels;
   MeshBuilder model;
   model.Box({0.018f, size.y, size.z}, kDarkWood, {.at = {0, size.y / 2, 0}});
   for (int i = 0; i < kPanels; ++i) {
@@ -73,6 +74,14 @@ MeshPtr SailModel(Vec3 size, const Livery& livery) {
         .Box({size.x, 0.009f, size.z * 0.7f}, kWood, {.at = {0, top - 0.004f, 0}});
   }
   return model.Build();
+}
+
+MeshPtr SailSilhouette(Vec3 size) {
+  const float cloth = size.y * kClothShare, spar = size.y - cloth;
+  return MeshBuilder()
+      .Box({0.018f, spar, size.z}, kWhite, {.at = {0, spar / 2, 0}})
+      .Box({size.x - 0.008f, cloth, 0.008f}, kWhite, {.at = {0, spar + cloth / 2, 0}})
+      .Build();
 }
 
 }  // namespace
@@ -91,9 +100,10 @@ void BuildRotator(const ObstacleSite& site) {
 
   Object& wheel = site.object.AddChild("Wheel");
   const MeshPtr armModel = ArmModel(length, livery);
+  const MeshPtr plainArm = MeshBuilder().Box({0.04f, 0.07f, length}, kWhite, {.at = {0, 0.042f, length / 2}}).Build();
   for (int i = 0; i < arms; ++i) {
     Object& arm = wheel.AddChild("Arm").SetLocalEuler({0, 90 + 360.f * i / arms, 0});
-    arm.Add<MeshRenderer>(armModel);
+    arm.Add<MeshRenderer>(armModel).silhouette = plainArm;
     AddBox(arm, {0.04f, 0.08f, length}, {0, 0.04f, length / 2});
   }
   Spin(wheel, kUp, arms, site.settings["speed"], 75);
@@ -117,10 +127,10 @@ void BuildWindmill(const ObstacleSite& site) {
 
   Object& wheel = site.object.AddChild("Sails").SetLocalPosition({0, kAxleHeight, -kHouseDepth / 2 - 0.035f});
   const Vec3 sailSize{0.13f, kAxleHeight - 0.012f, 0.024f};
-  const MeshPtr sailModel = SailModel(sailSize, livery);
+  const MeshPtr sailModel = SailModel(sailSize, livery), plainSail = SailSilhouette(sailSize);
   for (int i = 0; i < kSails; ++i) {
     Object& sail = wheel.AddChild("Sail").SetLocalEuler({0, 0, 45 + 360.f * i / kSails});
-    sail.Add<MeshRenderer>(sailModel);
+    sail.Add<MeshRenderer>(sailModel).silhouette = plainSail;
     AddBox(sail, sailSize, {0, sailSize.y / 2, 0});
   }
   Spin(wheel, -kForward, kSails, site.settings["speed"], 45);
