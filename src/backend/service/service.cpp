@@ -1,5 +1,6 @@
 #include "backend/service/service.h"
 
+#include <algorithm>
 #include <atomic>
 #include <future>
 #include <utility>

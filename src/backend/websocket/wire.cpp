@@ -1,10 +1,10 @@
 #include "backend/websocket/wire.h"
 
-#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "backend/client/crypto.h"
 #include "backend/client/names.h"
+#include "base/json_depth.h"
 
 namespace pg::backend::wire {
 namespace {
@@ -18,14 +18,6 @@ struct Malformed {};
 
 void Expect(bool condition) {
   if (!condition) throw Malformed{};
-}
-
-// Stops at the first node too deep or too many, before a small message has become a large tree.
-json Parse(std::string_view message, std::size_t maxNodes) {
-  return json::parse(message, [&](int depth, json::parse_event_t, json&) {
-    Expect(depth <= kMaxDepth && maxNodes-- > 0);
-    return true;
-  });
 }
 
 std::string Dump(const json& message) { return message.dump(-1, ' ', false, json::error_handler_t::replace); }
@@ -68,7 +60,12 @@ std::string ReadBytes(const json& text) {
 }
 
 Request ReadRequest(std::string_view message) {
-  const json fields = Parse(message, kMaxRequestNodes);
+  // Stops at the first node too many, before a small message has become a large tree.
+  std::size_t nodes = 0;
+  const json fields = json::parse(message, [&](int, json::parse_event_t, json&) {
+    Expect(++nodes <= kMaxRequestNodes);
+    return true;
+  });
   Request request;
   request.id = ReadNumber(fields.at("id"));
   request.operation = ReadMember(fields.at("operation"), kLastOperation);
@@ -82,7 +79,7 @@ Request ReadRequest(std::string_view message) {
 }
 
 Packet ReadPacket(std::string_view message) {
-  const json fields = Parse(message, std::numeric_limits<std::size_t>::max());
+  const json fields = json::parse(message);
   Packet packet;
   packet.kind = ReadMember(fields.at("kind"), Packet::Kind::resync);
   packet.id = ReadNumber(fields.at("id"));
@@ -102,6 +99,7 @@ Packet ReadPacket(std::string_view message) {
 
 template <class T>
 std::optional<T> Decode(T (*read)(std::string_view), std::string_view message) {
+  if (JsonDepth(message) > kMaxDepth) return std::nullopt;
   try {
     return read(message);
   } catch (const json::exception&) {

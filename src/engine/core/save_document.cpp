@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/gzip.h"
+#include "base/json_depth.h"
 
 // {"version": 1, "values": {"currentCoins": {"int": 120}, "0 - CurvePositionX": {"curve": [[0, 0], [0.1, 0.25]]}}}
 namespace pg {
@@ -108,10 +109,8 @@ SaveValue ReadValue(std::string_view type, const Json& json) {
 }
 
 SaveDocument ReadDocument(std::string_view text) {
-  const Json json = Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-    Require(depth <= kMaxDepth);
-    return true;
-  });
+  Require(JsonDepth(text) <= kMaxDepth);
+  const Json json = Json::parse(text);
   Require(json.at("version") == kVersion && json.at("values").is_object());
   SaveDocument document;
   for (const auto& [key, typed] : json["values"].get_ref<const Json::object_t&>()) {
