@@ -3,11 +3,11 @@
 namespace pg::device {
 
 Devices::Devices(backend::Client& client, const Clock& clock, const std::filesystem::path& folder,
-                 NotificationPresenter showNotification)
+                 NotificationPresenter showNotification, const std::string& identityFile)
     : notifications(folder / "notifications.json", clock.Now(), std::move(showNotification)),
       consent(folder / "consent.json"),
       rating(client),
-      gamePlatform(folder / "identity.key", clock),
+      gamePlatform(folder / identityFile, clock),
       social(client),
       clock(clock) {}
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "device/adverts.h"
 #include "device/consent.h"
@@ -14,9 +15,9 @@ namespace pg::device {
 // What a phone offers a game beyond screen, sound and sensors.
 class Devices {
  public:
-  // `folder` takes the files that the services keep.
+  // `folder` takes the files that the services keep, among them the identity under the name `identityFile`.
   Devices(backend::Client& client, const Clock& clock, const std::filesystem::path& folder,
-          NotificationPresenter showNotification);
+          NotificationPresenter showNotification, const std::string& identityFile);
 
   // Once a frame. `elapsed` is real time in seconds.
   void Update(float elapsed);

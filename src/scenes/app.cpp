@@ -40,20 +40,21 @@ void AddEngine(World& world) {
   world.AddService<Audio>(SoundLibrary::Load(ContentFolder() / "sounds"));
 }
 
-// One for each backend, so that none ever sees another's token and trying a server loses no guest account.
-std::filesystem::path SignInFile(const AppDefinition& definition) {
-  const std::string& server = definition.settings.serverAddress;
-  return definition.dataFolder /
-         (server.empty() ? "sign-in.json" : fmt::format("sign-in-{:.16}.json", backend::Digest(server)));
+// Each backend has a sign-in and an identity of its own. So none ever sees a token or a code that it could use at
+// another, and trying a server loses no guest account.
+std::string BackendSuffix(const std::string& server) {
+  return server.empty() ? "" : fmt::format("-{:.16}", backend::Digest(server));
 }
 
 void AddOutside(World& world, AppDefinition& definition) {
+  const std::string suffix = BackendSuffix(definition.settings.serverAddress);
+  const std::filesystem::path signInFile = definition.dataFolder / fmt::format("sign-in{}.json", suffix);
   auto& client = world.AddService<backend::Client>(
-      std::move(definition.transport), backend::ClientOptions{.stateFile = SignInFile(definition),
+      std::move(definition.transport), backend::ClientOptions{.stateFile = signInFile,
                                                               .networkUp = definition.platform.isNetworkReachable,
                                                               .lockstep = definition.lockstepBackend});
   world.AddService<device::Devices>(client, definition.clock, definition.dataFolder / "device",
-                                    definition.showNotification);
+                                    definition.showNotification, fmt::format("identity{}.key", suffix));
   world.AddService<OutsideEvents>();
   // A network is of use to the game only if the backend is at its other end.
   Service<Platform>().isNetworkReachable = [&client] { return client.IsReachable(); };

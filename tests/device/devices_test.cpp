@@ -16,8 +16,9 @@ class DeviceServices : public testing::Test {
   DeviceServices() { Restart(); }
 
   void Restart() {
-    devices.emplace(phone.client, clock, folder.Path(),
-                    [this](const auto& content) { shown.push_back(content.title); });
+    devices.emplace(
+        phone.client, clock, folder.Path(), [this](const auto& content) { shown.push_back(content.title); },
+        "identity.key");
   }
 
   TemporaryFolder folder;

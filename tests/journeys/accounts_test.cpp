@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "backend/client/crypto.h"
+#include "backend/service/service.h"
 #include "engine/core/save_store.h"
 #include "game/online/backend_manager.h"
 #include "game/online/requests.h"
@@ -183,6 +185,40 @@ TEST(JourneyAccounts, AFailedRestoreOverwritesNothingAndIsMadeUpAtTheNextStart) 
   StartAtMainMenu(game);
   game.Run(1);
   EXPECT_EQ(ProfileOf(game).coins, 700);
+}
+
+TEST(JourneyAccounts, TryingAnotherServerLosesNothingAndLeaksNoIdentity) {
+  const Surroundings elsewhere;
+  GameHarness game;
+  const auto registerWithPlatform = [&] {
+    game.Tap("New player");
+    ChooseUsername(game, "Ann");
+    game.Tap("With game platform");
+    game.Run(2);
+    const auto& sent = game.Network().Sent();
+    const std::string code =
+        std::ranges::find(sent, backend::Operation::signInWithPlatform, &backend::Request::operation)->secret;
+    return backend::VerifyPlatformCode(code).value().publicKey;
+  };
+  BringProgressFromTheTutorial(game);
+  StartAtMainMenu(game);
+  const std::string keyAtHome = registerWithPlatform();
+  backend::BackendAdmin(game.Shared()->service)
+      .PutFile(paths::HighscoreGhostFile("FriendlyForest", "Total", ProfileOf(game).userID), "the best");
+
+  const auto home = std::exchange(game.connect, [&] { return backend::MakeEmbeddedTransport(elsewhere.service); });
+  game.settings.serverAddress = "wss://elsewhere.example";
+  game.Restart();
+  EXPECT_NE(registerWithPlatform(), keyAtHome);
+  EXPECT_EQ(ProfileOf(game).coins, 0);
+
+  game.connect = home;
+  game.settings.serverAddress.clear();
+  game.Restart();
+  game.Locate("Classic");
+  game.Run(2);
+  EXPECT_EQ(ProfileOf(game).coins, 700);
+  EXPECT_EQ(ReadFile(game.DataFolder() / "Own/Map/FriendlyForest-ghost"), "the best");
 }
 
 TEST(JourneyAccounts, NamesAndPasswordsAreRefusedWithAText) {

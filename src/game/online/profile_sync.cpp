@@ -6,6 +6,7 @@
 #include "game/online/backend_manager.h"
 #include "game/online/feedback.h"
 #include "game/online/requests.h"
+#include "game/play/ghosts/ghost_file.h"
 #include "game/profile/apk_start_load_menu.h"
 #include "game/profile/big_manager.h"
 #include "game/profile/local_folders.h"
@@ -33,6 +34,15 @@ void DeleteCourseBests(BigManager& profile) {
   Service<SaveStore>().CreateFolder(folder::kCourseBestUploads);
   profile.missingUpload.clear();
   DeleteKeys({save_key::kUploadQueue});
+}
+
+std::vector<std::string> MapsWithoutABest() {
+  std::vector<std::string> maps;
+  if (!ScreenManager::singleton) return maps;
+  for (const LevelPtr& level : ScreenManager::singleton->levels) {
+    if (!GhostFile(ghost_path::Own(level->MapName())).Exists()) maps.push_back(level->MapName());
+  }
+  return maps;
 }
 
 void ResetCampaignScores(const std::vector<LevelCampaignPtr>& levels) {
@@ -74,15 +84,14 @@ void BackendManager::LoginDownloadData() {
   feedback::OpenLoading();
   ProfileSaveFile().Save(save_key::kRestorePending, true);
   DeleteCourseBests(*BigManager::singleton);
-  if (ScreenManager::singleton) {
-    for (const LevelPtr& level : ScreenManager::singleton->levels) StartForAccount(RestoreCourseBest(level->MapName()));
-  }
+  for (const std::string& map : MapsWithoutABest()) StartForAccount(RestoreCourseBest(map));
   StartForAccount(LoginDownloadOther());
 }
 
 void BackendManager::ResumeRestore() {
-  if (!ProfileSaveFile().Has(save_key::kRestorePending)) return;
-  if (Service<Platform>().isNetworkReachable()) StartForAccount(LoginDownloadOther());
+  if (!ProfileSaveFile().Has(save_key::kRestorePending) || !Service<Platform>().isNetworkReachable()) return;
+  for (const std::string& map : MapsWithoutABest()) StartForAccount(RestoreCourseBest(map));
+  StartForAccount(LoginDownloadOther());
 }
 
 // All modes share the course's one file, so they take turns, "Total" first, and the first that has a best wins.
@@ -94,7 +103,7 @@ Routine BackendManager::RestoreCourseBest(std::string map) {
 }
 
 RoutineOf<bool> BackendManager::LoginRedownload(std::string map, gameMode mode) {
-  const auto file = Service<SaveStore>().FullPath(fmt::format("{}/{}-ghost", folder::kOwnMaps, map));
+  const auto file = Service<SaveStore>().FullPath(ghost_path::Own(map));
   const auto download = co_await storageRef.GetFile(paths::HighscoreGhostFile(map, MemberName(mode), UserId()), file);
   if (download.Succeeded()) {
     LogInfo("Download Success");
@@ -144,6 +153,8 @@ void BackendManager::ForgetOtherAccountsProgress() {
   BigManager* profile = BigManager::singleton;
   if (!profile || !ProfileBelongsToAnother(UserId())) return;
   using namespace save_key;
+  // A remembered sign-in comes without a login: the player has gone back to a backend used before.
+  ProfileSaveFile().Save(kRestorePending, true);
   DeleteKeys({kCoins, kDiamonds, kXp, kRewardedLevel, kSkin, kHat, kUnlockedSkins, kNewSkins, kUnlockedCampaignLevels,
               kLastMatches, kRank, kWins, kMessages, kTurnQueue, kTurnQueueNumbers, kTurnQueueMaps, kTurnQueueStates});
   profile->coins = profile->diamonds = profile->currentXP = 0;
