@@ -79,6 +79,18 @@ const Flow kFlows[] = {
               admin.Read(paths::ClassicBoard("PirateCove")).HasChild("Ann");
      },
      0, 50, false},
+    {"UpgradeWithPlatform",
+     [](GameHarness& game, auto&) {
+       SignInAsGuest(game);
+       game.Tap("Save progress");
+       ChooseUsername(game, "Ann");
+     },
+     "With game platform",
+     [](auto& admin) {
+       return !BackendManager::singleton->IsGuest() && Profile().diamonds == 50 &&
+              admin.Read(paths::UserName(Profile().userID)).Text() == "Ann";
+     },
+     0, 50},
     {"Login",
      [](GameHarness& game, auto&) {
        GameHarness oldPhone(game.Shared());
@@ -103,6 +115,16 @@ const Flow kFlows[] = {
      "Accept request",
      [](auto& admin) { return Profile().friendsList.size() == 1 && admin.Read(paths::Friends("ben")).Exists(); }, 0, 50,
      false},
+    {"Decline",
+     [](GameHarness& game, auto& admin) {
+       admin.Set(paths::Invite(RegisterByEmail(game, "Ann"), "ben"), "0");
+       game.Tap("Friend list");
+     },
+     "Decline request",
+     [](auto& admin) {
+       return !admin.Read(paths::Invites(Profile().userID)).Exists() && Profile().friendsList.empty();
+     },
+     0, 50},
     {"BonusCode",
      [](GameHarness& game, auto&) {
        SignInAsGuest(game);

@@ -156,12 +156,13 @@ TEST_F(FriendMatch, AChallengeNeedsAFreeFriendAndItsStakeOnce) {
   game.Locate("Name of a friend");
   game.Tap("Close");
   ReceiveTurn(game, "Ben", 0);
-  admin.Set(paths::UserName("cleo"), "Cleo");
-  Befriend(game, me, "cleo");
   SetCoins(kDeposit + kFirstCourseFee - 1);
   game.Run(1);
 
   game.Tap("New match");
+  game.WaitForText("You already have a match");
+  admin.Set(paths::UserName("cleo"), "Cleo");
+  Befriend(game, me, "cleo");
   game.Locate("Cleo");
   EXPECT_FALSE(game.Shows("Ben"));
   game.Tap("Cleo");
@@ -220,6 +221,31 @@ TEST_F(FriendMatch, ALostMatchFileNeitherStallsNorWinsTheMatch) {
   game.Locate("COLLECT", 30);
   EXPECT_EQ(Visit().matchEvents, (Names{"Completed", "Deposit return"}));
   EXPECT_EQ(Service<Time>().scale, 1);
+}
+
+TEST_F(FriendMatch, GivingUpADecidedMatchPaysTheOpponentNothingMore) {
+  ReceiveTurn(game, "Ben", 7);
+  OpenTurn(game);
+  game.Locate("Skip", 30);
+  game.Restart();
+  game.Tap("Friend Matches");
+  game.Locate("Play");
+
+  game.Tap("Surrender");
+  game.WaitForText("has played the last hole");
+  game.Tap("Surrender");
+  game.Run(1);
+  EXPECT_FALSE(admin.Read(paths::Messages("ben")).Exists());
+  EXPECT_EQ(Entry(me, "ben") + Entry("ben", me), "");
+}
+
+TEST_F(FriendMatch, ASurrenderDuringTheLastVisitTakesThePlaceOfTheVerdict) {
+  ReceiveTurn(game, "Ben", 7);
+  OpenTurn(game);
+  game.Locate("Skip", 30);
+  admin.Set(paths::Match(me, "ben"), "-2 FriendlyForest");
+  game.Locate("MENU", 30);
+  EXPECT_FALSE(game.CanTap("COLLECT"));
 }
 
 TEST(FriendMatchScreen, SendsAGuestToRegisterEveryTime) {

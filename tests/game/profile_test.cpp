@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "backend/client/paths.h"
 #include "device/devices.h"
 #include "engine/core/save_store.h"
@@ -100,6 +102,36 @@ TEST_F(ProfileTest, StartMendsFoldersAndSkipsWhatTheCatalogueHasLost) {
   EXPECT_TRUE(Profile().AddChest(ChestNamed("Basic")));
   EXPECT_FALSE(Profile().AddChest(ChestNamed("Basic")));
   EXPECT_TRUE(Profile().StartOpeningChest(ChestNamed("Rare")));
+}
+
+// The fuzzer stops at the file's form; this is what the menu makes of values that have it.
+TEST_F(ProfileTest, TheMenuWorksWithAbsurdValues) {
+  using namespace save_key;
+  SignInAsGuest(game);
+  for (const int number : {INT_MIN, -1, 1000, INT_MAX}) {
+    SCOPED_TRACE(number);
+    const std::string junk = fmt::format("../<b>{} {}", number, number);
+    ProfileSaveFile().Edit([&](SaveDocument& saved) {
+      for (const char* key : {kXp, kRewardedLevel, kCoins, kDiamonds, kNewSkins, kOpeningAdsWatched, kFreeStuffLevel,
+                              kEnemyType, kRank, kWins}) {
+        saved.Save(key, number);
+      }
+      for (const char* key : {kOpeningStart, kOpeningEnd, kFreeStuffResetTime}) {
+        saved.Save(key, FromUnixMilliseconds(int64_t{number} * 1'000'000));
+      }
+      for (const char* key : {kSkin, kHat, kLastEnemy, kSeasonEnd, kFreeChest, kOwedPrize}) saved.Save(key, junk);
+      for (const char* key : {kUnlockedSkins, kUnlockedCampaignLevels, kUploadQueue, kTurnQueue, kTurnQueueMaps}) {
+        saved.Save(key, Names{junk, ""});
+      }
+      for (const char* key : {kTurnQueueNumbers, kTurnQueueStates}) saved.Save(key, std::vector{number, number});
+      saved.Save(kChests, Names(9, "Chest_Basic"));
+      saved.Save(kOpeningChest, std::string("Chest_Basic"));
+    });
+    Restart();
+    EXPECT_GE(std::min({Profile().coins, Profile().diamonds, Profile().currentXP}), 0);
+    game.Run(11);  // Past the first retry of the uploads.
+    for (const char* control : {"Skins", "Shop", "Home", "FREE", "Back", "Classic", "Back"}) game.Tap(control);
+  }
 }
 
 TEST_F(ProfileTest, TimeLeftLeavesOutEmptyDaysAndHours) {

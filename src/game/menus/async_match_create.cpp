@@ -7,12 +7,24 @@
 #include "engine/ui/text.h"
 #include "game/online/backend_manager.h"
 #include "game/online/feedback.h"
-#include "game/online/match_list.h"
 #include "game/play/courses/level_container.h"
 #include "game/profile/big_manager.h"
 #include "game/shell/screen_manager.h"
 
 namespace pg {
+namespace {
+
+std::vector<std::string> FreeFriends() {
+  const BigManager& profile = *BigManager::singleton;
+  std::vector<std::string> friends = profile.friendsList;
+  // A challenge that still waits to be sent is in no list yet.
+  std::erase_if(friends, [&](const std::string& uid) {
+    return std::ranges::count(profile.matchesAllName, uid) + std::ranges::count(profile.missingUploadAsync, uid) > 0;
+  });
+  return friends;
+}
+
+}  // namespace
 
 bool CanPayMatchFee(int coins) {
   if (BigManager::singleton->coins >= coins) return true;
@@ -21,12 +33,14 @@ bool CanPayMatchFee(int coins) {
   return false;
 }
 
-void AsyncMatchChoose::OnEnable() {
+void AsyncMatchChoose::OnUpdate() {
+  if (listed != FreeFriends()) ListFriends();
+}
+
+void AsyncMatchChoose::ListFriends() {
   friendsParent->DestroyChildren();
-  const BigManager& profile = *BigManager::singleton;
-  for (const std::string& uid : profile.friendsList) {
-    // A challenge that still waits to be sent is in no list yet.
-    if (ListedMatch(uid) || std::ranges::count(profile.missingUploadAsync, uid) > 0) continue;
+  listed = FreeFriends();
+  for (const std::string& uid : listed) {
     auto& row = *Instantiate(chooseFriendButton, *friendsParent).Get<AsyncMatchChooseFriendButton>();
     row.enemyName = uid;
     row.thisScreen = Owner();

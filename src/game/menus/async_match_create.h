@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "game/profile/records.h"
@@ -24,7 +25,12 @@ class AsyncMatchChoose : public Component {
   Ref<Object> selectAsyncMap;
 
  private:
-  void OnEnable() override;
+  void OnEnable() override { ListFriends(); }
+  void OnUpdate() override;
+
+  void ListFriends();
+
+  std::vector<std::string> listed;
 };
 
 class AsyncMatchChooseFriendButton : public Component {

@@ -112,8 +112,8 @@ void AsyncMatchYourTurnButton::ShowTimeLeft() {
     timeLeftText->text = "-- --";
     return;
   }
-  const DateTime lastMove = FromUnixMilliseconds(*stamp);
-  LogInfo("Time Interacted: {}", fmt::localtime(*stamp / 1000));
+  const DateTime lastMove = BigManager::UnixTimeStampToDateTime(static_cast<double>(*stamp), false);
+  LogInfo("Time Interacted: {}", fmt::localtime(ToUnixMilliseconds(lastMove) / 1000));
   LogInfo("Current time: {}", fmt::localtime(ToUnixMilliseconds(Now()) / 1000));
   timeLeft = lastMove + kTimePerTurn - Now();
   const auto minutes = std::chrono::floor<std::chrono::minutes>(*timeLeft).count();

@@ -176,16 +176,25 @@ Routine BackendManager::RegisterGuestUser(std::string username, backend::Credent
   feedback::OpenLoading();
   const std::string guestUsername = DisplayName();
 
-  // A link cannot be undone, so the name is secured first.
+  // A link cannot be undone, so all that the upgrade cannot do without comes first.
   if (const std::optional<std::string> refusal = co_await ClaimName(username)) {
     feedback::Fail(errorRegisterText, *refusal);
     co_return;
   }
-  LogInfo("Started linking Credentials");
-  const auto link = co_await auth.Link(credential);
-  if (Failed(link)) {
-    if (username != guestUsername) Failed(co_await DBreference.Remove(paths::Username(username)));
-    feedback::Fail(errorRegisterText, RegisterErrorText(link.Fault()));
+  std::optional<std::string> problem;
+  const auto record = co_await DBreference.Set(paths::UserName(UserId()), username);
+  if (Failed(record)) {
+    problem = kUsernameSetFailed;
+  } else {
+    LogInfo("Started linking Credentials");
+    const auto link = co_await auth.Link(credential);
+    if (Failed(link)) problem = RegisterErrorText(link.Fault());
+  }
+  if (problem) {
+    // While the record may hold the new name, that name stays claimed.
+    const auto undo = co_await DBreference.Set(paths::UserName(UserId()), guestUsername);
+    if (!Failed(undo) && username != guestUsername) Failed(co_await DBreference.Remove(paths::Username(username)));
+    feedback::Fail(errorRegisterText, *problem);
     co_return;
   }
   LogInfo("User successfully updated");

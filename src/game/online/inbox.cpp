@@ -185,7 +185,7 @@ Routine BackendManager::CollectMessageTask(MessagePtr message, Ref<Object> row) 
 
 // Leaves a match alone that the two have begun since.
 RoutineOf<bool> BackendManager::RemoveEndedMatch(std::string enemyUID) {
-  if (const auto listed = ListedMatch(enemyUID); listed && listed->state < MatchEntry::kWaiting) UnlistMatch(enemyUID);
+  if (HasBeenGivenUp(enemyUID)) UnlistMatch(enemyUID);
   const std::string path = paths::Match(UserId(), enemyUID);
   const auto match = co_await DBreference.Get(path);
   if (Failed(match)) co_return false;

@@ -105,6 +105,11 @@ std::optional<MatchEntry> ListedMatch(const std::string& enemy) {
   return index ? MatchEntry::Parse(BigManager::singleton->matchesAllValue[*index]) : std::nullopt;
 }
 
+bool HasBeenGivenUp(const std::string& enemy) {
+  const std::optional<MatchEntry> entry = ListedMatch(enemy);
+  return entry && entry->state < MatchEntry::kWaiting;
+}
+
 void UnlistMatch(const std::string& enemy) {
   const auto index = MatchIndex(enemy);
   if (!index) return;

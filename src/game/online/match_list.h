@@ -4,6 +4,7 @@
 #include <string>
 
 #include "backend/client/records.h"
+#include "game/play/match_rules.h"
 
 // The profile's four raw lists of matches between friends. They are aligned by index, so they only change together.
 namespace pg {
@@ -11,8 +12,12 @@ namespace pg {
 // In the place of a last-move time that is not known.
 inline constexpr char kNoMatchTime[] = "-";
 
+// The last hole has been answered, and the opponent has had the verdict.
+constexpr bool IsDecided(int state) { return state > kHolesPerCourse; }
+
 // Nothing when there is no match against that user id.
 std::optional<backend::MatchEntry> ListedMatch(const std::string& enemy);
+bool HasBeenGivenUp(const std::string& enemy);
 void UnlistMatch(const std::string& enemy);
 
 // A challenge that was accepted stays a challenge until the answer is sent, also across a crash. Its deposit is saved

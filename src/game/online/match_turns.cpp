@@ -4,6 +4,7 @@
 #include "engine/core/save_store.h"
 #include "game/online/backend_manager.h"
 #include "game/online/feedback.h"
+#include "game/online/match_list.h"
 #include "game/online/requests.h"
 #include "game/play/ghosts/ghost_file.h"
 #include "game/play/match_rules.h"
@@ -31,7 +32,7 @@ bool FitsState(const SaveDocument& turn, int state) {
 // While a turn waits to be sent, its match may end or go on: a try that seemed to fail may have arrived.
 bool IsStillDue(const TurnUpload& turn, const std::optional<MatchEntry>& ownEntry) {
   if (turn.state == MatchEntry::kChallenged) return !ownEntry;
-  return ownEntry == MatchEntry{turn.state - 1, turn.map};
+  return turn.state > MatchEntry::kChallenged && ownEntry == MatchEntry{turn.state - 1, turn.map};
 }
 
 // Of two challenges that cross, the later one is not sent, and costs nothing.
@@ -123,6 +124,11 @@ Routine BackendManager::DownloadAsync(std::string enemy, std::string map) {
 
 void BackendManager::CancelAsyncMatch(std::string enemy, std::string mapName, std::string matchName, int state,
                                       bool onPurpose) {
+  // The opponent has been paid by the verdict. The last replay can be watched another time.
+  if (IsDecided(state)) {
+    if (onPurpose) DeleteAsyncData(enemy);
+    return;
+  }
   StartForAccount(CancelAsyncMatchTask(std::move(enemy), std::move(mapName), std::move(matchName), state, onPurpose));
 }
 

@@ -43,10 +43,11 @@ void BackendManager::CheckUsernameAuto(const std::string& usernameCheck) {
 
 Routine BackendManager::CheckUsername(std::string username) {
   const auto registry = co_await DBreference.Get(paths::Usernames());
+  const backend::Snapshot* holder = FindName(registry.Result(), username);
   usernameTaken = true;
   if (Failed(registry)) {
     feedback::SetText(errorRegisterText, feedback::kConnectionFailed);
-  } else if (FindName(registry.Result(), username)) {
+  } else if (holder && holder->Text() != UserId()) {  // An upgrade that was cut short leaves its guest the name.
     LogWarning("Username Taken");
     feedback::SetText(errorRegisterText, kUsernameTaken);
   } else {
@@ -63,16 +64,10 @@ RoutineOf<std::optional<std::string>> BackendManager::ClaimName(std::string name
 }
 
 Routine BackendManager::ChangeUsername(std::string previousUsername, std::string newUsername, bool registering) {
-  std::optional<std::string> problem = co_await ClaimName(newUsername);
-  if (!problem) {
-    const auto record = co_await DBreference.Set(paths::UserName(UserId()), newUsername);
-    if (Failed(record)) problem = kUsernameSetFailed;
-  }
-  if (problem) {
-    feedback::Fail(errorRegisterText, *problem);
-    // The account check goes back to the name in the record.
-    if (registering) CheckUser();
-    co_return;
+  // The record holds the new name by now: an upgrade writes it before its link, and a repair took the name from there.
+  if (!registering) {
+    const std::optional<std::string> refusal = co_await ClaimName(newUsername);
+    if (refusal) co_return feedback::Fail(errorRegisterText, *refusal);
   }
 
   if (!previousUsername.empty() && previousUsername != newUsername) {

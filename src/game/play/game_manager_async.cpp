@@ -196,6 +196,8 @@ void GameManagerAsync::FinishLastReplay() {
 
 void GameManagerAsync::ShowVerdict() {
   ShowResult();
+  // The win is then waiting in the inbox.
+  if (HasBeenGivenUp(enemyName)) return ScoreScreen::singleton->menuButton->SetActive(true);
   AddMatchEvent(match_event::kDepositReturn);
   ScoreScreen::singleton->collectRewardButton->SetActive(true);
 }
@@ -228,7 +230,7 @@ void GameManagerAsync::Abandon() {
   BackendManager& gateway = *BackendManager::singleton;
   if (currentAsyncMatch.state == 0) return gateway.AbandonUnsentMatch(enemyName);
   // The opponent may have given up first, and must not be paid for that.
-  if (const auto listed = ListedMatch(enemyName); listed && listed->state < 0) return;
+  if (HasBeenGivenUp(enemyName)) return;
   gateway.CancelAsyncMatch(enemyName, currentMap, currentAsyncMatch.matchName, currentAsyncMatch.state, false);
 }
 

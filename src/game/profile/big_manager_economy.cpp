@@ -38,11 +38,11 @@ bool Contains(const Names& names, const std::string& name) { return std::ranges:
 
 void BigManager::RestoreEconomy() {
   const SaveDocument saved = ProfileSaveFile().Read();
-  currentXP = saved.Load(save_key::kXp, 0);
+  currentXP = std::max(saved.Load(save_key::kXp, 0), 0);
   ComputeLevel();
   rewardedLevel = std::clamp(saved.Load(save_key::kRewardedLevel, currentLvl), 1, currentLvl);
-  coins = saved.Load(save_key::kCoins, 0);
-  diamonds = saved.Load(save_key::kDiamonds, 0);
+  coins = std::max(saved.Load(save_key::kCoins, 0), 0);
+  diamonds = std::max(saved.Load(save_key::kDiamonds, 0), 0);
   unlockedSkins = saved.Load(save_key::kUnlockedSkins, Names{kDefaultSkin});
   unlockedCampaignLevels = saved.Load(save_key::kUnlockedCampaignLevels, Names{kFirstCampaignLevel});
 }

@@ -2,6 +2,7 @@
 
 #include "backend/client/records.h"
 #include "game/menus/async_match_list.h"
+#include "game/online/match_list.h"
 #include "scenes/kit/kit.h"
 
 namespace pg {
@@ -37,7 +38,9 @@ void BuildCancelQuestion(Object& root, const AsyncMatch& match) {
   const bool challenge = match.state == backend::MatchEntry::kChallenged;
   const CardFrame card = PopupCard(root, challenge ? "Decline?" : "Surrender?", Closing::kByPlayer, style::kAlert);
   card.Label(match.enemyUsername, style::kHeading).OneLine();
-  card.Label(challenge ? "gets the stake back, and it costs you nothing." : "wins the match and your deposit.");
+  card.Label(challenge                ? "gets the stake back, and it costs you nothing."
+             : IsDecided(match.state) ? "has played the last hole. You lose your result and your deposit."
+                                      : "wins the match and your deposit.");
   const Widget buttons = card.Row().Margin({0, 16, 0, 0});
   buttons.Button("Keep", style::kNavy).Grow().ClosesPopup();
   buttons.Button(challenge ? "Decline" : "Surrender", style::kAlert).Grow().ClosesPopup().OnTap([match] {
