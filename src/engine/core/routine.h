@@ -12,7 +12,7 @@
 //   Routine Door::Open(float delay) {                  // Parameters by value: the caller's are gone after a wait.
 //     co_await Wait(delay);
 //     auto sound = co_await LoadAsset<Sound>("Creak");
-//     if (co_await TryLock()) ...                      // A `RoutineOf<bool>`, run as part of this routine.
+//     const bool locked = co_await TryLock();          // A `RoutineOf<bool>`, run as part of this routine.
 //   }
 //
 // Anything with `bool IsCompleted() const` can be awaited too (a backend task, a started routine), and is the result.
