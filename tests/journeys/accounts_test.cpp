@@ -118,6 +118,20 @@ TEST(JourneyAccounts, GuestUpgradesMakesAFriendRedeemsACodeAndMovesToANewDevice)
   EXPECT_EQ(ann.LoggedErrors(), Texts{});
 }
 
+TEST(JourneyAccounts, AFirstStartWithoutTheServerSaysSoAndCanBeTriedAgain) {
+  GameHarness game;
+  game.online = false;
+  StartAtMainMenu(game);
+  game.Tap("Play as guest");
+  game.WaitForText("Register Failed!");
+  EXPECT_TRUE(game.Shows("The server cannot be reached"));
+
+  game.online = true;
+  game.Step();
+  EXPECT_FALSE(game.Shows("The server cannot be reached"));
+  EXPECT_FALSE(SignInAsGuest(game).empty());
+}
+
 TEST(JourneyAccounts, GamePlatformKnowsItsPlayerAfterASignOut) {
   GameHarness game;
   StartAtMainMenu(game);

@@ -26,6 +26,10 @@ TEST(AccountPictures, SigningIn) {
   Take(game, "login");
   game.Tap("Close");
   game.Tap("Close");
+  game.online = false;
+  game.Tap("Play as guest");
+  Take(game, "unreachable");
+  game.online = true;
   game.Tap("Play as guest");
   Take(game, "guest-menu", 2);
   game.Tap("Save progress");

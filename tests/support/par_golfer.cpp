@@ -37,16 +37,17 @@ int FramesToImpact(const Player& ball, Vec2 point) {
   throw HarnessError("the swing never reaches the ball");
 }
 
-void SwingOnTheBeat(GameHarness& game, const Player& ball, const autoplay::Stroke& stroke) {
-  const float draw = SimulatedPhone::DrawFor(ball.swing.RateFor(stroke.speed / ball.speedMultiplier));
+void SwingOnTheBeat(GameHarness& game, Ref<Player> ball, const autoplay::Stroke& stroke) {
+  const float draw = SimulatedPhone::DrawFor(ball->swing.RateFor(stroke.speed / ball->speedMultiplier));
   const Vec2 from = game.ScreenSize() * Vec2(0.5f, 0.62f);
   const Vec2 to = from - Vec2(0, draw * SimulatedPhone::kFullDrag * game.ScreenSize().y);
   game.TouchDown(from);
   game.TouchMove(to);
   game.Step(2);
+  if (!ball) return game.TouchUp(to);
 
   const int rhythm = Rhythm::TenthsOf(PresentHole()) * kFramesPerSecond / 10;
-  const int early = stroke.frame - SceneFrame() - FramesToImpact(ball, to);
+  const int early = stroke.frame - SceneFrame() - FramesToImpact(*ball, to);
   game.Step((early % rhythm + rhythm) % rhythm);
   game.TouchUp(to);
 }
@@ -80,10 +81,11 @@ void PlayExactly(GameHarness& game, const autoplay::Stroke& stroke) {
   const Ref<Player> ball = WaitForBall(game);
   const auto alight = [](const ObstacleFlamesDestruct* one) { return one->IsDoomed(); };
   game.WaitFor("the fires to go out", [&] { return std::ranges::none_of(FindAll<ObstacleFlamesDestruct>(), alight); });
-  AimAt(game, stroke.heading);
-  if (!ball->shooting) game.Tap(kShootButtonName);
-  game.WaitFor("swing mode", [&] { return ball->shooting; });
-  SwingOnTheBeat(game, *ball, stroke);
+  // A countdown may take the ball away at any moment.
+  if (ball) AimAt(game, stroke.heading);
+  if (ball && !ball->shooting) game.Tap(kShootButtonName);
+  game.WaitFor("swing mode", [&] { return !ball || ball->shooting; });
+  if (ball) SwingOnTheBeat(game, ball, stroke);
   game.WaitFor("the club to meet the ball", [&] { return !ball || !ball->shooting; });
 
   int aboard = 0;

@@ -4,9 +4,11 @@
 
 #include "base/text.h"
 #include "engine/audio/event_sounds.h"
+#include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/economy_ui/screen_chest_opening.h"
 #include "game/economy_ui/screen_shop.h"
 #include "game/economy_ui/ui_level_up.h"
 #include "game/profile/big_manager.h"
@@ -44,6 +46,8 @@ BigManager& Profile() { return *BigManager::singleton; }
 ScreenShop* OpenShopItems() {
   ScreenManager* screens = ScreenManager::singleton;
   if (!screens || !screens->shopScreen) return nullptr;
+  // A granted chest would come straight back.
+  if (const auto* chest = FindFirst<ScreenChestOpening>(); chest && chest->freeChest) return nullptr;
   screens->OpenShop();
   ScreenShop* shop = screens->shopScreen->Get<ScreenShop>();
   shop->OpenItems();

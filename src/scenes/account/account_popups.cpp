@@ -1,8 +1,10 @@
 #include "scenes/account/account_popups.h"
 
+#include "engine/core/platform.h"
 #include "game/menus/account_popups.h"
 #include "game/shell/deployment_settings.h"
 #include "scenes/account/form.h"
+#include "scenes/economy/economy_widgets.h"
 
 namespace pg {
 namespace {
@@ -19,7 +21,12 @@ class HiddenByNextStep : public Component {
 
 CardFrame StepCard(Object& root, std::string title, Closing closing = Closing::kByPlayer) {
   root.Add<HiddenByNextStep>();
-  return PopupCard(root, std::move(title), closing);
+  const CardFrame card = PopupCard(root, std::move(title), closing);
+  // Every step needs the backend, and a first start cannot go on without an account.
+  const Widget offline =
+      card.Label("The server cannot be reached. Check your connection, then try again.", style::kError);
+  root.Add<LookSync>([offline] { offline.Hidden(Service<Platform>().isNetworkReachable()); });
+  return card;
 }
 
 void OpensStep(Widget button, AccountPopup& popup, Template step) {

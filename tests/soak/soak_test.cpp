@@ -1,0 +1,96 @@
+// A random player goes through the whole game. PUTTERGEIST_SOAK_SEEDS=100-140 runs further seeds.
+
+#include <fmt/ranges.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "game/profile/big_manager.h"
+#include "soak/checks.h"
+#include "soak/random_player.h"
+#include "support/economy.h"
+#include "support/friend_match.h"
+#include "support/live_events.h"
+#include "support/sign_in.h"
+
+namespace pg::soak {
+namespace {
+
+constexpr int kSpells = 10;
+constexpr int kDeedsPerSpell = 100;
+
+// A seed's remainder picks who plays.
+enum Start { kNewcomer, kRichGuest, kVeteran, kTwoFriends, kStarts };
+
+void Endow(int coins, int diamonds, int level) {
+  Profile().AddCoins(coins, Vec3(0));
+  Profile().AddDiamonds(diamonds, Vec3(0));
+  Profile().currentXP = Profile().XpAtStartOf(level + 1) - 30;
+  Profile().CalculateLevelXP();
+  Profile().AddXP(0);
+  for (const char* chest : {"Basic", "Rare", "VIP"}) Profile().AddChest(ChestNamed(chest));
+}
+
+void Prepare(Start start, GameHarness& ann, GameHarness& ben) {
+  if (start == kNewcomer) return;
+  if (start == kRichGuest) {
+    SignInAsGuest(ann);
+    Endow(20'000, 3'000, 1);
+  } else if (start == kVeteran) {
+    RegisterByEmail(ann, "Ann");
+    Endow(2'500, 150, BigManager::kTopLevel - 1);
+    ReceiveTurn(ann, "Ben", 5);
+  } else {
+    const std::string benId = RegisterByEmail(ben, "Ben");
+    Endow(900, 30, 4);
+    Befriend(ann, RegisterByEmail(ann, "Ann"), benId);
+    Endow(900, 30, 4);
+    ann.Run(2);
+    ChallengeFriend(ann, "Ben");
+    return;
+  }
+  ann.Restart();
+}
+
+// Gives the places that were reached.
+std::set<std::string> RunSeed(int seed) {
+  const auto start = static_cast<Start>(seed % kStarts);
+  GameHarness ann, ben(ann.Shared());
+  ann.seed = 1000 * seed;
+  ben.seed = ann.seed + 500;
+  for (GameHarness* game : {&ann, &ben}) game->settings.administratorCode = kTestAdminCode;
+  Journal journal;
+  RandomPlayer players[] = {{ann, journal, ann.seed}, {ben, journal, ben.seed}};
+
+  fmt::print(stderr, "seed {}\n", seed);
+  try {
+    Prepare(start, ann, ben);
+    ann.showEventPopups = ben.showEventPopups = true;
+    for (int spell = 0; spell < kSpells; ++spell) {
+      RandomPlayer& player = players[start == kTwoFriends ? spell % 2 : 0];
+      for (int deed = 0; deed < kDeedsPerSpell; ++deed) player.Act();
+    }
+    FindWayHome(ann, journal);
+  } catch (const HarnessError& error) {
+    ADD_FAILURE() << "seed " << seed << ": " << error.what() << "\n" << journal.LastDeeds();
+  }
+  fmt::print(stderr, "seed {} reached: {}\n", seed, fmt::join(journal.Reached(), ", "));
+  return journal.Reached();
+}
+
+TEST(Soak, ANewcomer) { RunSeed(kNewcomer); }
+TEST(Soak, ARichGuest) { RunSeed(kRichGuest); }
+TEST(Soak, AVeteran) { RunSeed(kVeteran); }
+TEST(Soak, TwoFriends) { RunSeed(kTwoFriends); }
+
+TEST(Soak, FurtherSeeds) {
+  const char* range = std::getenv("PUTTERGEIST_SOAK_SEEDS");
+  if (!range) GTEST_SKIP() << "set PUTTERGEIST_SOAK_SEEDS to a seed, or to a range such as 100-140";
+  int first = 0, last = 0;
+  const int given = std::sscanf(range, "%d-%d", &first, &last);
+  ASSERT_GE(given, 1);
+  for (int seed = first; seed <= (given == 2 ? last : first); ++seed) RunSeed(seed);
+}
+
+}  // namespace
+}  // namespace pg::soak
