@@ -84,6 +84,18 @@ TEST_F(Match, ABallOffTheHoleGoesBackAndTheStrokeCounts) {
   EXPECT_EQ(Manager().currentHit, 2);
 }
 
+TEST_F(Match, ABallThatNeverRestsIsPutBack) {
+  Player& ball = Start();
+  SwingMouse(game, 1);
+  const auto keptBouncing = [&] {
+    if (!ball.ready && ball.Body().Speed() < 0.5f) ball.Body().velocity = {0, 2, 0};
+    return ball.ready;
+  };
+  EXPECT_FALSE(game.RunUntil(keptBouncing, 30));
+  EXPECT_TRUE(game.RunUntil(keptBouncing, 30));
+  EXPECT_LT(glm::length(BallAt()), 0.01);
+}
+
 TEST_F(Match, APauseChangesNothingAboutAStroke) {
   Player& ball = Start();
   Play(game, {0, 2});

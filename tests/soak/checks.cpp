@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/save_store.h"
+#include "engine/ui/popup.h"
 #include "game/play/game_manager.h"
 #include "game/play/player.h"
 #include "game/profile/big_manager.h"
@@ -32,6 +33,17 @@ void CheckProfile(GameHarness& game, const BigManager& profile) {
     if (held < 0 || held != saved) game.Fail(fmt::format("{} is {}, and {} is saved", key, held, saved));
   }
   if (std::ssize(profile.myChests) > profile.maxChests) game.Fail("there are more chests than slots");
+  if (std::set(profile.unlockedSkins.begin(), profile.unlockedSkins.end()).size() != profile.unlockedSkins.size()) {
+    game.Fail("an item is owned twice");
+  }
+}
+
+void CheckPopups(GameHarness& game) {
+  std::set<std::string> open;
+  for (const ui::Popup* popup : FindAll<ui::Popup>()) {
+    const std::string& name = popup->Owner().name;
+    if (!popup->IsClosing() && !open.insert(name).second) game.Fail(name + " is open twice");
+  }
 }
 
 }  // namespace
@@ -39,6 +51,7 @@ void CheckProfile(GameHarness& game, const BigManager& profile) {
 void CheckSoundness(GameHarness& game) {
   game.Game();
   if (BigManager::singleton) CheckProfile(game, *BigManager::singleton);
+  CheckPopups(game);
   if (const GameManager* match = GameManager::singleton; match && match->ball) {
     if (!(glm::length(match->ball->Owner().Position()) < 1e4f)) game.Fail("the ball has left the world");
   } else if (!match && Service<Time>().scale != 1) {

@@ -5,7 +5,7 @@
 // What must hold whatever the player has done. Each throws `HarnessError`.
 namespace pg::soak {
 
-// The balances, the chests, the ball and the log.
+// The balances, the belongings, the popups, the ball and the log.
 void CheckSoundness(GameHarness& game);
 
 // With the network back and without a restart, a patient player gets to the home screen and can use it.

@@ -6,9 +6,11 @@
 
 #include "base/text.h"
 #include "engine/ui/popup.h"
+#include "game/economy_ui/ui_level_up.h"
 #include "game/play/game_manager.h"
 #include "game/play/tutorial/lesson_driver.h"
 #include "game/play/tutorial/tour_driver.h"
+#include "game/play/ui_match_events.h"
 #include "game/profile/big_manager.h"
 #include "game/shell/screen_manager.h"
 #include "scenes/menu/navigation.h"
@@ -21,6 +23,8 @@ std::string PlaceOf(GameHarness& game) {
   for (const ui::Popup* popup : popups | std::views::reverse) {
     if (!popup->IsClosing()) return popup->Owner().Source().name;
   }
+  if (FindFirst<UiLevelUp>()) return "Level Up";
+  if (FindFirst<UiMatchEvents>()) return "Rewards of " + MemberName(BigManager::singleton->currentGameMode);
   if (const ScreenManager* screens = ScreenManager::singleton;
       screens && screens->currentOverlay && !GameManager::singleton) {
     return screens->currentOverlay->name;
@@ -38,8 +42,10 @@ void Journal::Note(GameHarness& game, std::string_view deed) {
 
   const std::string place = PlaceOf(game);
   Reach(place);
-  deeds.push_back(
-      fmt::format("{} frame {} in {}: {}", game.DataFolder().filename().string(), Service<Time>().frame, place, deed));
+  const BigManager* profile = BigManager::singleton;
+  deeds.push_back(fmt::format("{} frame {}, {} coins, {} diamonds, in {}: {}", game.DataFolder().filename().string(),
+                              Service<Time>().frame, profile ? profile->coins : 0, profile ? profile->diamonds : 0,
+                              place, deed));
   if (trace) fmt::print(stderr, "{}\n", deeds.back());
   if (deeds.size() > kDeedsKept) deeds.pop_front();
 }

@@ -14,7 +14,13 @@ namespace {
 
 using Route = std::vector<std::string>;
 
-// Controls to use in turn from the home screen. The first ones start every mode.
+const Route kAdminEntry = [] {
+  Route route(10, "Admin Entry");
+  route.insert(route.end(), {"Access code", "Check", "Close", "Settings"});
+  return route;
+}();
+
+// Controls to use in turn from the home screen.
 const std::vector<Route> kErrands = {
     {"QUICK PLAY", "PLAY"},
     {"Friend Matches", "Play"},
@@ -26,6 +32,9 @@ const std::vector<Route> kErrands = {
     {"Friend Matches", "Accept"},
     {"Friend Matches", "New match", "Ben", "CHOOSE", "START"},
     {"Classic", "Map Info", "Personal best"},
+    {"Royale", "RACE FOR"},
+    {"Settings", "Bonus code", "Enter your code", "Redeem"},
+    kAdminEntry,
     {"Save progress", "Username", "Next", "With e-mail", "E-mail", "Password", "Repeat password", "Register"},
 };
 
@@ -47,7 +56,7 @@ std::vector<std::string> FittingTexts(const ui::InputField& field) {
 }  // namespace
 
 RandomPlayer::RandomPlayer(GameHarness& game, Journal& journal, uint64_t seed)
-    : game(game), journal(journal), random(seed) {
+    : game(game), journal(journal), random(seed), errands(random.Int(0, std::ssize(kErrands))) {
   game.connect = [this, direct = game.connect] { return std::make_unique<SlowLine>(direct(), lag); };
 }
 
@@ -179,10 +188,11 @@ void RandomPlayer::Wait() {
 // Goes as far along the route as the game lets it.
 void RandomPlayer::RunErrand() {
   for (const std::string& control : kErrands[errands++ % kErrands.size()]) {
-    const auto target = ui::FindTarget(control);
-    if (!target || !target->hittable) return;
+    std::optional<ui::Target> target;
+    const auto inReach = [&] { return (target = ui::FindTarget(control)) && target->hittable; };
+    for (int glance = 0; glance < 6 && !inReach(); ++glance) game.Run(0.3f);
+    if (!inReach()) return;
     Operate(*target);
-    game.Run(1);
   }
 }
 

@@ -65,7 +65,7 @@ class RandomPlayer {
   std::map<std::string, int> tries;  // By place and control.
   std::string scene;
   bool earnest = true;  // About this scene.
-  int errands = 0;
+  int errands;
   int lag = 0;           // Frames until the backend's answers arrive.
   int deedsOffline = 0;  // Until the network is back.
 };

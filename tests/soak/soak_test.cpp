@@ -52,8 +52,8 @@ void Prepare(Start start, GameHarness& ann, GameHarness& ben) {
   ann.Restart();
 }
 
-// Gives the places that were reached.
-std::set<std::string> RunSeed(int seed) {
+// The run goes on, within reason, until it has been to each of the `sights`.
+void RunSeed(int seed, const std::set<std::string>& sights = {}) {
   const auto start = static_cast<Start>(seed % kStarts);
   GameHarness ann, ben(ann.Shared());
   ann.seed = 1000 * seed;
@@ -66,22 +66,23 @@ std::set<std::string> RunSeed(int seed) {
   try {
     Prepare(start, ann, ben);
     ann.showEventPopups = ben.showEventPopups = true;
-    for (int spell = 0; spell < kSpells; ++spell) {
+    const auto hasSeenAll = [&] { return std::ranges::includes(journal.Reached(), sights); };
+    for (int spell = 0; spell < kSpells || (!hasSeenAll() && spell < 5 * kSpells); ++spell) {
       RandomPlayer& player = players[start == kTwoFriends ? spell % 2 : 0];
       for (int deed = 0; deed < kDeedsPerSpell; ++deed) player.Act();
     }
     FindWayHome(ann, journal);
+    EXPECT_TRUE(hasSeenAll()) << fmt::format("it was to reach {}", sights);
   } catch (const HarnessError& error) {
     ADD_FAILURE() << "seed " << seed << ": " << error.what() << "\n" << journal.LastDeeds();
   }
   fmt::print(stderr, "seed {} reached: {}\n", seed, fmt::join(journal.Reached(), ", "));
-  return journal.Reached();
 }
 
-TEST(Soak, ANewcomer) { RunSeed(kNewcomer); }
-TEST(Soak, ARichGuest) { RunSeed(kRichGuest); }
-TEST(Soak, AVeteran) { RunSeed(kVeteran); }
-TEST(Soak, TwoFriends) { RunSeed(kTwoFriends); }
+TEST(Soak, ANewcomer) { RunSeed(kNewcomer, {"WelcomePopup", "AuthenticateUserPopup", "Main Menu"}); }
+TEST(Soak, ARichGuest) { RunSeed(kRichGuest, {"Single", "Total", "QuickPlay", "Campaign", "Royale"}); }
+TEST(Soak, AVeteran) { RunSeed(kVeteran, {"Chest Screen", "Shop Screen", "Wardrobe Screen", "Settings Screen"}); }
+TEST(Soak, TwoFriends) { RunSeed(kTwoFriends, {"AsyncClassic", "Async Matches Screen"}); }
 
 TEST(Soak, FurtherSeeds) {
   const char* range = std::getenv("PUTTERGEIST_SOAK_SEEDS");

@@ -26,6 +26,8 @@ constexpr int kResetSound = 3;
 constexpr float kDampAbove = 0.003f;
 constexpr float kRestBelow = 0.016f;
 
+constexpr float kEndlessStroke = 45;  // Seconds.
+
 void ShowButtons(bool shown) {
   if (GameManager* match = GameManager::singleton) {
     match->ShowShootButton(shown);
@@ -263,6 +265,14 @@ Routine Player::WaitInPlay(float seconds) {
 Routine Player::Activate() {
   co_await WaitInPlay(1);
   active = true;
+
+  // A ball can be caught for ever, between a slope and a bumper for one. A voyage takes as long as it takes.
+  co_await WaitInPlay(kEndlessStroke);
+  while (IsAboard()) {
+    co_await WaitUntil([this] { return !IsAboard(); });
+    co_await WaitInPlay(kEndlessStroke);
+  }
+  if (!inCup) KillBall();
 }
 
 Routine Player::CantSlow() {
