@@ -3,6 +3,7 @@
 #include "engine/camera/camera.h"
 #include "engine/core/scenes.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/play/ball_mounts.h"
 #include "game/play/control_cam.h"

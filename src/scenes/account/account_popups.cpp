@@ -4,7 +4,7 @@
 #include "game/menus/account_popups.h"
 #include "game/shell/deployment_settings.h"
 #include "scenes/account/form.h"
-#include "scenes/economy/economy_widgets.h"
+#include "scenes/kit/look_sync.h"
 
 namespace pg {
 namespace {
