@@ -136,6 +136,19 @@ TEST_F(Boards, AnUnknownNameIsAnErrorAndNobodyElseMeansThePersonalBest) {
   EXPECT_EQ(Profile().currentEnemy, "");
 }
 
+TEST_F(Boards, AFriendHuntPassesOverStrangersAndDressesTheGhost) {
+  SetScore("Ann", 30);
+  AddRival(game, {.name = "Stan", .strokes = 4});
+  AddRival(game, {.name = "Rita", .strokes = 3});
+  admin.Set(paths::WornSkin("rita", "Ball"), "Skin_Wheel");
+  Befriend(game, uid, "rita");
+  game.Run(1);
+  ChooseRound(game, "Next best friend");
+  game.WaitFor("the ghost", [] { return Profile().ghostDownloaded; });
+  EXPECT_EQ(Profile().currentEnemyUsername, "Rita");
+  EXPECT_EQ(Profile().currentEnemySkin, "Skin_Wheel");
+}
+
 TEST_F(Boards, TilesFollowCoinsAndLevelAndRememberThePage) {
   game.Tap("QUICK PLAY");
   game.Run(1);
