@@ -100,8 +100,9 @@ class Renderer::Frame final : public FrameContext {
     const render::DrawList list = render::GatherTree(root, eye);
     const PixelRect area = Overlap(viewport, clip);
     if (!list.solids.empty() && QualityLevel() != 0) {
-      painter.Paint(list, eye, {gl::Sized(samples, Size(), Kind::kMultisampled), viewport, area}, nullptr, seconds);
-      overlay.Apply(*samples, *target, area);
+      const PixelRect shifted{viewport.corner - area.corner, viewport.size};
+      painter.Paint(list, eye, {overlay.Samples(area.size), shifted, PixelRect{.size = area.size}}, nullptr, seconds);
+      overlay.Apply(*target, area);
     } else if (!list.solids.empty() || !list.sprites.empty()) {
       painter.Paint(list, eye, {*target, viewport, area, true}, nullptr, seconds);
     }

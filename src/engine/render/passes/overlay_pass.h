@@ -14,13 +14,15 @@ class OverlayPass {
  public:
   OverlayPass();
 
-  // Both targets have the same size. Only `area` is touched.
-  void Apply(const gl::RenderTarget& samples, const gl::RenderTarget& frame, PixelRect area);
+  // Where to draw a picture of `size`, in its bottom left corner.
+  const gl::RenderTarget& Samples(glm::ivec2 size);
+  // Puts that picture on `area`, which has its size.
+  void Apply(const gl::RenderTarget& frame, PixelRect area);
 
  private:
   gl::Program program;
   gl::VertexBuffer screen{{2}, gl::VertexBuffer::Usage::kStatic};
-  std::optional<gl::RenderTarget> resolved;
+  std::optional<gl::RenderTarget> samples, resolved;
 };
 
 }  // namespace pg::render
