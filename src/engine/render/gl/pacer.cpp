@@ -7,19 +7,16 @@
 namespace pg::gl {
 namespace {
 
-constexpr std::size_t kTrianglesPerBatch = 6000;
+constexpr std::size_t kTrianglesPerBatch = 6000;  // Each flush wakes every thread, so more of them lose.
 
 }  // namespace
 
 bool IsSoftwareRenderer() { return std::strstr(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe"); }
 
-void Pacer::BeforeDrawing(std::size_t triangles) {
-  if (waiting + triangles >= kTrianglesPerBatch) HandOver();
+void Pacer::AfterDrawing(std::size_t triangles) {
   waiting += triangles;
-}
-
-void Pacer::HandOver() {
-  if (software) glFlush();
+  if (!software || waiting < kTrianglesPerBatch) return;
+  glFlush();
   waiting = 0;
 }
 

@@ -11,9 +11,8 @@ bool IsSoftwareRenderer();
 // flushed. Flushing between batches lets the two overlap. On a real graphics chip this does nothing.
 class Pacer {
  public:
-  void BeforeDrawing(std::size_t triangles);
-  // After what is quick to set up but slow to fill in.
-  void HandOver();
+  void BeginPicture() { waiting = 0; }
+  void AfterDrawing(std::size_t triangles);
 
  private:
   bool software = IsSoftwareRenderer();

@@ -28,17 +28,19 @@ GpuMesh::GpuMesh(const Mesh& mesh) : indexCount(static_cast<int>(mesh.vertices.s
   }
 }
 
-void GpuMesh::Draw(const Mat4& modelToClip) const {
-  int first = 0, end = 0;
+int GpuMesh::Draw(const Mat4& modelToClip) const {
+  int first = 0, end = 0, skipped = 0;
   for (const Bounds& run : runs) {
     const int next = std::min(end + kIndicesPerRun, indexCount);
     if (!InView(run, modelToClip)) {
       buffer.Draw(first, end - first);
       first = next;
+      skipped += next - end;
     }
     end = next;
   }
   buffer.Draw(first, end - first);
+  return (indexCount - skipped) / 3;
 }
 
 void FaceFrontOf(const ModelPart& part) { glFrontFace(glm::determinant(glm::mat3(part.pose)) < 0 ? GL_CCW : GL_CW); }

@@ -13,8 +13,8 @@ class GpuMesh {
  public:
   explicit GpuMesh(const Mesh& mesh);
 
-  // Skips the runs of triangles that are out of view, so a whole island may be one mesh.
-  void Draw(const Mat4& modelToClip) const;
+  // Skips the runs of triangles that are out of view, so a whole island may be one mesh. Counts the rest.
+  int Draw(const Mat4& modelToClip) const;
 
  private:
   gl::VertexBuffer buffer{{3, 3, 4, 1}, gl::VertexBuffer::Usage::kStatic};

@@ -29,19 +29,17 @@ void Painter::Paint(const DrawList& list, const Eye& eye, const Canvas& canvas, 
   for (const SpriteBatch& batch : list.sprites) pictures.push_back(batch.image ? &TextureOf(batch.image) : nullptr);
 
   Begin(canvas, !canvas.keepColors && !list.hasSky);
-  // On a software renderer the sky is filled in while the meshes are still being set up.
-  if (list.hasSky) {
-    sky.Draw(list.lighting.atmosphere, eye);
-    pacer.HandOver();
-  }
+  pacer.BeginPicture();
+  // In software, filling every pixel with sky is cheaper than testing which of them are left at the end.
+  if (list.hasSky) sky.Draw(list.lighting.atmosphere, eye);
   surfaces.Begin(list.lighting, eye, shadows, seconds);
   const std::vector<const Solid*> visible = VisibleNearestFirst(list, eye);
 
   std::vector<const Solid*> opaque = visible;
   std::erase_if(opaque, [](const Solid* solid) { return solid->IsBlended(); });
 
-  // The volumes come as early as they can, after what they fall on. What casts one comes later, or it would lie in its
-  // own.
+  // The volumes come straight after what they fall on, so that they are filled in while the rest is set up. What casts
+  // one comes later, or it would lie in its own.
   auto rest = opaque.begin();
   if (shadows && volumes.Prepare(list, eye)) {
     rest = std::stable_partition(opaque.begin(), opaque.end(), [&](const Solid* solid) {
@@ -49,7 +47,6 @@ void Painter::Paint(const DrawList& list, const Eye& eye, const Canvas& canvas, 
     });
     for (const Solid* solid : std::span(opaque.begin(), rest)) DrawOpaque(*solid, eye);
     volumes.Draw(list.lighting, eye);
-    pacer.HandOver();
   }
   for (const Solid* solid : std::span(rest, opaque.end())) DrawOpaque(*solid, eye);
 
@@ -62,7 +59,6 @@ void Painter::Paint(const DrawList& list, const Eye& eye, const Canvas& canvas, 
   glDisable(GL_CULL_FACE);
   for (std::size_t i = 0; i < list.sprites.size(); ++i) sprites.Draw(list.sprites[i], pictures[i], eye);
   glDisable(GL_SCISSOR_TEST);
-  pacer.HandOver();
 }
 
 const gl::Texture& Painter::TextureOf(const ImagePtr& image) {
@@ -108,8 +104,7 @@ void Painter::Begin(const Canvas& canvas, bool clearColors) {
 }
 
 void Painter::DrawOpaque(const Solid& solid, const Eye& eye) {
-  pacer.BeforeDrawing(solid.mesh->TriangleCount());
-  surfaces.Draw(solid, meshes.Get(solid.mesh));
+  pacer.AfterDrawing(surfaces.Draw(solid, meshes.Get(solid.mesh)));
   if (solid.outline) outlines.Draw(solid, eye);
 }
 

@@ -38,7 +38,7 @@ void SurfacePass::Begin(const Lighting& newLighting, const Eye& newEye, const Sh
   if (shadows) shadows->Depths().Bind();
 }
 
-void SurfacePass::Draw(const Solid& solid, const GpuMesh& mesh) {
+int SurfacePass::Draw(const Solid& solid, const GpuMesh& mesh) {
   const Material& material = solid.material;
   const bool lit = material.shading != Shading::kUnlit && material.shading != Shading::kGhost;
   const bool plain = material.shading == Shading::kUnlit || material.shading == Shading::kSeeThrough;
@@ -62,7 +62,7 @@ void SurfacePass::Draw(const Solid& solid, const GpuMesh& mesh) {
     program.Set(i == 0 ? "lampColor[0]" : "lampColor[1]", lamp.color * kLampShare);
   }
   FaceFrontOf(solid);
-  mesh.Draw(modelToClip);
+  return mesh.Draw(modelToClip);
 }
 
 gl::Program& SurfacePass::Use(const Features& features) {

@@ -20,7 +20,8 @@ class SurfacePass {
  public:
   // The arguments must outlive the calls of Draw that follow. `shadows` may be null.
   void Begin(const Lighting& lighting, const Eye& eye, const ShadowMap* shadows, float seconds);
-  void Draw(const Solid& solid, const GpuMesh& mesh);
+  // Returns the number of triangles drawn.
+  int Draw(const Solid& solid, const GpuMesh& mesh);
 
  private:
   struct Features {
