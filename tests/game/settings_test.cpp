@@ -151,6 +151,19 @@ TEST(DeveloperTools, AResetTakesLevelAndCoinsButLeavesTheChests) {
   EXPECT_TRUE(std::filesystem::exists(game.DataFolder() / "level_unlocks.json"));
 }
 
+TEST(DeveloperTools, TheTrialRequestsLeaveTheMenuUsable) {
+  GameHarness game;
+  game.settings.administratorCode = kTestAdminCode;
+  SignInAsGuest(game);
+  BecomeAdministrator(game);
+  for (const char* button : {"Settings", "Upload", "Download", "Score"}) {
+    game.Tap(button);
+    game.Run(1);
+  }
+  game.Tap("Back");
+  game.Locate("QUICK PLAY");
+}
+
 TEST(DeveloperTools, TheRecordingAidPlaysResetsAndFlies) {
   GameHarness game;
   game.settings.administratorCode = kTestAdminCode;

@@ -43,6 +43,17 @@ class Shell : public testing::Test {
   GameHarness game;
 };
 
+TEST_F(Shell, ThePlayerIsToldOnceThatSavingFails) {
+  // A folder in its place stops even a user who may write anywhere.
+  std::filesystem::create_directory(game.DataFolder() / "profile.json.unfinished");
+  for (int coins = 1; coins <= 2; ++coins) {
+    Profile().AddCoins(1, {});
+    game.Run(1);
+    EXPECT_EQ(game.Shows("cannot be saved"), coins == 1);
+    game.Run(5);
+  }
+}
+
 TEST_F(Shell, OneOverlayIsCurrentAndOneReopenedOnItsWayOutStays) {
   Object& first = NewObject("First");
   Object& second = NewObject("Second");

@@ -2,10 +2,12 @@
 
 #include "engine/core/random.h"
 #include "engine/core/save_store.h"
+#include "engine/render/effects.h"
 #include "game/play/control_cam.h"
 #include "game/play/game_manager.h"
 #include "game/play/match_rules.h"
 #include "game/play/player.h"
+#include "game/play/trigger_finished.h"
 #include "game/profile/save_keys.h"
 #include "support/golfer.h"
 #include "support/pupil.h"
@@ -21,6 +23,11 @@ TutorialManager1& Driver() { return *TutorialManager1::singleton; }
 struct Tutorial : testing::Test {
   GameHarness game;
   Pupil pupil{game};
+
+  // Enough frames at ten a second to fill the frame-rate test's window.
+  void Crawl() {
+    for (int frame = 0; frame < 300; ++frame) game.Game().Step(0.1f);
+  }
 };
 
 TEST(TutorialSwings, AnyOrdinaryOneDoesForBothPutts) {
@@ -140,6 +147,49 @@ TEST_F(Tutorial, TheThreeHolesAskAnOpenConsentQuestionAndCanBeTheFirstCompletion
   EXPECT_TRUE(ProfileSaveFile().Has(save_key::kTutorialCompleted));
   EXPECT_EQ(std::ranges::count(GameManager::singleton->matchEvents, "Tutorial finished"), 1);
   EXPECT_EQ(WaitingChests(), 1);
+}
+
+TEST_F(Tutorial, TheLessonsLowerTheQualityOfASlowDevice) {
+  game.Tap("Accept");
+  game.Locate("LET'S GO");
+  Crawl();
+  EXPECT_EQ(Service<Graphics>().qualityLevel, 1);
+  game.Tap("LET'S GO");
+  Crawl();
+  EXPECT_EQ(Service<Graphics>().qualityLevel, 0);
+  pupil.AimAtTheArrow();
+}
+
+TEST_F(Tutorial, TheThreeHolesTellASlowDeviceAndGoOnAfterAHoleInOne) {
+  SignInAsGuest(game);
+  game.Tap("Tutorial");
+  game.Locate("START");
+  Crawl();
+  game.Tap("START");
+  Crawl();
+  EXPECT_EQ(Service<Graphics>().qualityLevel, 0);
+  game.Tap("OK");
+  game.Tap("rotate_right");
+  for (const char* button : {"Skip", kScoutButtonName, kScoutButtonName, kShootButtonName, "MY TURN"}) game.Tap(button);
+
+  if (!GameManager::singleton->ball->shooting) game.Tap(kShootButtonName);
+  pupil.DragDown(0.1f);
+  pupil.LetGo();
+  game.WaitFor("the stroke", [] { return GameManager::singleton->currentHit == 1; });
+  const Object& cup = GameManager::singleton->bahnen->Child(0).GetInChildren<TriggerFinished>()->Owner();
+  GameManager::singleton->ball->Owner().SetPosition(cup.Position());
+  EXPECT_FALSE(game.RunUntil([&] { return game.Shows("into the cup"); }, 5));
+  game.Tap("NEXT HOLE");
+  pupil.PlayTheGhost();
+}
+
+TEST_F(Tutorial, MissingContentCanBeAskedForAgain) {
+  pupil.TakeAllLessons();
+  Driver().scoreScreen->SetActive(false);
+  Driver().AssetsNotLoaded();
+  EXPECT_FALSE(ProfileSaveFile().Has(save_key::kTutorialCompleted));
+  game.Tap("Try again");
+  game.WaitForText("Your rewards");
 }
 
 TEST(TutorialFrameRate, PassesFromTwentyOneOnAverageOrWithoutSamples) {

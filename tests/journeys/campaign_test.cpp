@@ -137,6 +137,11 @@ TEST_F(JourneyCampaign, ARunWithoutAStarOpensNothingAndKeepsTheBestFromAnotherDe
   EXPECT_EQ(result.currentRankText->text, "13");
   EXPECT_FALSE(game.CanTap("NEXT"));
   EXPECT_EQ(OnBoard("Level_1"), 2800);
+
+  game.Tap("MENU");
+  OpenList();
+  game.WaitForText("Replay level 1 to open it.");
+  game.WaitForText("A star on level 2 opens it.");
 }
 
 TEST_F(JourneyCampaign, DiamondsOpenALevelEarlyButOnlyFromItsPlayerLevel) {

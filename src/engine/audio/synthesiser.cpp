@@ -21,7 +21,7 @@ class NoiseBand {
   explicit NoiseBand(float resonance) : damping(1 / resonance) {}
 
   float Next(float frequency) {
-    const float white = static_cast<float>(random()) / std::minstd_rand::max() * 2 - 1;
+    const float white = static_cast<float>(random()) / static_cast<float>(std::minstd_rand::max()) * 2 - 1;
     const float g = std::tan(kTau / 2 * std::min(frequency, kHighestPartial) * kSampleTime);
     const float band = (bandState + g * (white - lowState)) / (1 + g * (g + damping));
     lowState += 2 * g * band;

@@ -55,6 +55,13 @@ void MessagesManager::OnCreate() {
 
 void MessagesManager::OnStart() { LoadMessages(); }
 
+// Once in a run: a full disk fails every write, and the game goes on from memory.
+void MessagesManager::OnUpdate() {
+  if (Service<SaveStore>().TakeWriteFailure() && !std::exchange(warnedOfSaving, true)) {
+    ShowMessage("Your progress cannot be saved");
+  }
+}
+
 void MessagesManager::LoadMessages() {
   messages.clear();
   for (const SaveRecord& record : ProfileSaveFile().Load<std::vector<SaveRecord>>(save_key::kMessages)) {

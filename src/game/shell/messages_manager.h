@@ -57,6 +57,7 @@ class MessagesManager : public Component {
  private:
   void OnCreate() override;
   void OnStart() override;
+  void OnUpdate() override;
 
   void LoadMessages();
   void SaveMessages() const;
@@ -64,6 +65,7 @@ class MessagesManager : public Component {
   Routine ShowFirstText(float delay);
 
   RoutineHandle banner;
+  bool warnedOfSaving = false;
 };
 
 // The inbox button's badge.

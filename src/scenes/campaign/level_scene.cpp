@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/core/scenes.h"
 #include "game/play/courses/campaign_env_loader.h"
 #include "game/play/game_manager_campaign.h"

@@ -1,6 +1,10 @@
+#include <fmt/core.h>
+
 #include "base/text.h"
 #include "game/menus/campaign_level_selection.h"
 #include "game/play/courses/level_container_campaign.h"
+#include "game/play/ghosts/ghost_file.h"
+#include "game/profile/big_manager.h"
 #include "game/shell/scroll_to_center.h"
 #include "scenes/campaign/campaign.h"
 #include "scenes/catalogue/catalogue.h"
@@ -16,11 +20,21 @@ constexpr float kButtonHeight = 112;
 // By difficulty.
 constexpr std::array kDifficultyLooks{style::kGo, style::kInfo, style::kSpecial, style::kAlert};
 
-// Shows the hole's name and difficulty, which are no concern of the tile's rules.
+// A star that was earned while the player's own level was too low has opened nothing.
+std::string HowToOpen(const LevelCampaign& level) {
+  const int before = BigManager::GetCampaignLevelNr(level.name) - 1;
+  const int best = GhostFile(ghost_path::Own(LevelAddress(std::to_string(before)))).Read().Load(ghost_key::kPoints, 0);
+  const bool starred = best >= Service<Catalogue>().starsScoreNeeded.front();
+  return starred ? fmt::format("Replay level {} to open it.", before)
+                 : fmt::format("A star on level {} opens it.", before);
+}
+
+// Shows the hole's name and difficulty, and how to open it, which are no concern of the tile's rules.
 class LevelCaption : public Component {
  public:
   Ref<ui::Text> title, difficulty;
   Ref<ui::Panel> difficultyPill;
+  Ref<ui::Text> lockNote;  // Of a locked tile.
 
  private:
   void OnCreate() override {
@@ -28,6 +42,7 @@ class LevelCaption : public Component {
     title->text = LoadCourse(level.name).title;
     difficulty->text = ToUpper(MemberName(level.difficulty));
     difficultyPill->style = style::Flat(kDifficultyLooks.at(static_cast<size_t>(level.difficulty)).bottom, ui::kRound);
+    if (lockNote) lockNote->text = HowToOpen(level);
     for (ui::Button* button : Owner().GetAllInChildren<ui::Button>()) button->Owner().name += " " + level.name;
   }
 };
@@ -84,7 +99,7 @@ void BuildLockedTile(Object& root) {
   LevelContainerCampaign& container = tile.container;
   container.backgroundImage->color = Rgb(0x66719a);
   tile.picture.Icon("lock", 110).Get<ui::Glyph>().outline = style::color::kInk;
-  tile.details.Label("A star on the level before opens it.", style::kNote).Left().OneLine();
+  root.Get<LevelCaption>()->lockNote = tile.details.Label("", style::kNote).Left().OneLine();
   tile.details.Space();
 
   const Widget needed = tile.details.Row(12).Height(kButtonHeight).Background(style::kWell).Margin({0, 0, 0, 6});

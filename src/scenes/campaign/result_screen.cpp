@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/core/assets.h"
 #include "game/play/ui_match_events_campaign.h"
 #include "game/profile/big_manager.h"

@@ -1,5 +1,7 @@
 // Draws the device's rating prompt.
 
+#include <fmt/core.h>
+
 #include "device/devices.h"
 #include "scenes/economy/economy_widgets.h"
 #include "scenes/events/events.h"

@@ -1,5 +1,7 @@
 #include "scenes/settings/settings.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/platform.h"
 #include "game/menus/settings.h"
 #include "game/shell/deployment_settings.h"

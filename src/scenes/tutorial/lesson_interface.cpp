@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "game/play/control_cam.h"

@@ -1,6 +1,7 @@
 #include "scenes/tutorial/swing_film.h"
 
 #include "game/play/tutorial/tour_popups.h"
+#include "game/shell/ui_effects.h"
 #include "scenes/kit/kit.h"
 #include "scenes/tutorial/hints.h"
 
@@ -60,14 +61,17 @@ Widget BuildSwingFilm() {
                      "Hold your phone like a putter. The faster you swing, the harder you hit."});
 
   auto& handlers = video.Add<TutorialPopups>();
-  const Widget button = card.below.Button("MY TURN").Height(160).OnTap(handlers, [video, &handlers] {
+  const Widget button = card.below.Box("Slot").Height(160).Button("MY TURN").Size(kFill, 160).Hidden();
+  button.Add<UiEffectScaleUp>();
+  button.OnTap(handlers, [video, &handlers] {
     video.Hidden();
     handlers.ShowGameplayCanvas();
     handlers.StartShooting();
   });
-  // The outer film only holds the button back until the first putt has been seen.
-  const Curve reveal = EasedCurve({{kImpact, 0}, {kImpact + 0.2f, 1.1f}, {kImpact + 0.3f, 1}});
-  video.Add<VideoPlayer>(MakeClip({.tracks = {Moves(video, button, Channel::Scale, reveal)}}));
+  // The outer film is the card's entrance. The button follows it two seconds later, once the first putt has been seen.
+  const Curve entrance = EasedCurve({{0, 1.06f}, {0.15f, 1}});
+  video.Add<VideoPlayer>(MakeClip({.tracks = {Moves(video, film, Channel::Scale, entrance)}}));
+  video.Add<UiEffectVideoEnded>().enableWithDelay = button;
   return video;
 }
 
