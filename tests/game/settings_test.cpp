@@ -151,7 +151,7 @@ TEST(DeveloperTools, AResetTakesLevelAndCoinsButLeavesTheChests) {
   EXPECT_TRUE(std::filesystem::exists(game.DataFolder() / "level_unlocks.json"));
 }
 
-TEST(DeveloperTools, TheTrialRequestsLeaveTheMenuUsable) {
+TEST(DeveloperTools, TheTrialRequestsReachTheBackend) {
   GameHarness game;
   game.settings.administratorCode = kTestAdminCode;
   SignInAsGuest(game);
@@ -160,8 +160,8 @@ TEST(DeveloperTools, TheTrialRequestsLeaveTheMenuUsable) {
     game.Tap(button);
     game.Run(1);
   }
-  game.Tap("Back");
-  game.Locate("QUICK PLAY");
+  EXPECT_EQ(game.TimesLogged("Download Success"), 1);
+  EXPECT_EQ(game.TimesLogged("Failed"), 0);
 }
 
 TEST(DeveloperTools, TheRecordingAidPlaysResetsAndFlies) {

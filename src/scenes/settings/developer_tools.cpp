@@ -1,7 +1,11 @@
 #include "game/menus/developer_tools.h"
 
+#include "base/files.h"
+#include "base/log.h"
 #include "engine/core/assets.h"
+#include "engine/core/save_store.h"
 #include "game/online/backend_manager.h"
+#include "game/play/ghosts/ghost_file.h"
 #include "game/profile/big_manager.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/look_sync.h"
@@ -44,6 +48,15 @@ Ref<ui::InputField> AddNumberField(const Widget& parent, std::string name, std::
   return field;
 }
 
+// The trial's map does not exist, so a house player's round stands in for the player's best on it.
+void TryUpload() {
+  const auto run = ReadFile(ContentFolder() / "house" / "ghosts" / "FriendlyForest" / "botace.ghost");
+  if (!run || WriteFileAtomically(Service<SaveStore>().FullPath(ghost_path::UploadCopy("firstMap", 0)), *run)) {
+    return LogError("There is no run to upload");
+  }
+  BackendManager::singleton->TestFileTransfer(true);
+}
+
 void AddProfileTools(const Widget& panel) {
   panel.Label("The profile on this device", style::kNote);
   const Widget tools = panel.Row(16);
@@ -67,7 +80,7 @@ void BuildDeveloperTools(MainMenu& menu, const Widget& settingsList) {
   selection.Input3 = AddNumberField(fields, "Third", [&selection] { selection.SetHole(2); });
   panel.Label("Trial requests to the backend; see the log", style::kNote);
   const Widget trials = panel.Row(16);
-  trials.Button("Upload", style::kNavy).OnTap([] { BackendManager::singleton->TestFileTransfer(true); });
+  trials.Button("Upload", style::kNavy).OnTap(TryUpload);
   trials.Button("Download", style::kNavy).OnTap([] { BackendManager::singleton->TestFileTransfer(false); });
   trials.Button("Score", style::kNavy).OnTap([] { BackendManager::singleton->TestSetData(); });
   AddProfileTools(panel);
