@@ -111,6 +111,12 @@ TEST_F(Match, APauseChangesNothingAboutAStroke) {
   game.Tap("Resume");
   WaitForRest(game);
   EXPECT_NEAR(BallAt().z, unpaused.z, 0.03);
+  ball.KillBall();
+
+  SwingMouse(game, 2);
+  game.Background(std::chrono::hours(1));
+  WaitForRest(game);
+  EXPECT_NEAR(BallAt().z, unpaused.z, 0.03) << "nor does minimising the window";
 }
 
 TEST_F(Match, TheFourteenthStrokeIsTheLast) {

@@ -3,8 +3,10 @@
 #include "backend/client/paths.h"
 #include "engine/animation/clip_player.h"
 #include "engine/core/assets.h"
+#include "engine/ui/text.h"
 #include "game/play/game_manager_quick_play.h"
 #include "game/play/ghosts/highscore_ball.h"
+#include "game/play/score_screen.h"
 #include "game/profile/big_manager.h"
 #include "support/backend_admin.h"
 #include "support/classic_round.h"
@@ -49,6 +51,27 @@ TEST(JourneyOnline, ARecordSetOfflineArrivesAfterARestartAndIsHunted) {
       "the ghost to hole out", [&] { return ghost.finished; }, 120);
   EXPECT_GT(glm::length(ghost.Owner().LocalPosition()), 1);
   EXPECT_EQ(ben.LoggedErrors(), std::vector<std::string>());
+}
+
+TEST(JourneyOnline, TrainingHasNoOpponentButTheGhostOfEachHoleRecord) {
+  GameHarness game;
+  SignInAsGuest(game);
+  ChooseRound(game, "Training");
+  WaitForBall(game);
+  EXPECT_EQ(BigManager::singleton->currentGameMode, gameMode::Single);
+  EXPECT_FALSE(GameManager::singleton->currentHighscoreBall);
+  PlayHole(game);
+  game.Locate("CONTINUE");
+  const int strokes = GameManager::singleton->hits.at(0);
+  EXPECT_FALSE(ScoreScreen::singleton->scoreEnemyTotalText->Owner().Child(0).IsActive()) << "an empty column leads";
+
+  game.Tap("CONTINUE");
+  game.Tap("menu");
+  game.Tap("Restart");
+  WaitForBall(game);
+  const GameManager& again = *GameManager::singleton;
+  EXPECT_EQ(again.personalBestObj->Child(0).Get<ui::Text>()->text, std::to_string(strokes));
+  EXPECT_TRUE(again.currentHighscoreBall && again.currentHighscoreBall->Get<highscoreBall>()->started);
 }
 
 class JourneyOnlineQuickPlay : public testing::Test {
@@ -178,6 +201,15 @@ TEST_F(JourneyOnlineQuickPlay, AFinishedMatchKeepsItsWinningsThroughOutagesAndPa
   game.Run(1);
   EXPECT_EQ(BigManager::singleton->coins, kPurse - kFee + kPrize + extras + LevelUpCoins());
   EXPECT_EQ(CoinsOn(paths::AllMapsBoard()), kPrize);
+}
+
+TEST_F(JourneyOnlineQuickPlay, QuittingOnTheLastScoreCardKeepsTheWinnings) {
+  StartAgainst({.seconds = 600});
+  WinQuickPlay(game);
+  const int extras = Extras();
+  game.Restart();
+  game.WaitForScene("MainMenu");
+  EXPECT_EQ(BigManager::singleton->coins, kPurse - kFee + kPrize + extras + LevelUpCoins());
 }
 
 TEST(JourneyOnline, ANewInstallationHasHousePlayersForEveryStart) {

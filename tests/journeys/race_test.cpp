@@ -177,6 +177,32 @@ TEST_F(JourneyRace, BadGhostsLeaveTheirSlotsEmptyAndTheOthersLiveThroughTheirRun
   game.WaitForText("Basic");
 }
 
+TEST_F(JourneyRace, LeavingRightAfterTheCupStillPaysThePlaceOnce) {
+  SignInAsGuest(game);
+  const std::function<void()> exits[] = {
+      [&] {
+        game.Press(Key::Back);
+        game.WaitForText("The race runs on!");
+        game.Tap("Leave");
+      },
+      [&] { game.Background(5s); },
+      [&] { game.Restart(); },
+  };
+  for (const auto& leave : exits) {
+    SCOPED_TRACE(&leave - exits);
+    game.MoveClock(25h);
+    const int diamonds = Profile().diamonds;
+    OpenRaceWithEmptyPool();
+    game.Tap(kFreeEntry);
+    WaitForTheStart(game);
+    PlayHoleWell(game, kMap);
+    ASSERT_TRUE(Race().finished && Race().gameplayCanvas->IsActive());
+    leave();
+    game.WaitForScene("MainMenu");
+    EXPECT_EQ(Profile().diamonds, diamonds + 300);
+  }
+}
+
 TEST_F(JourneyRace, NothingIsPaidUntilTheFieldIsComplete) {
   RegisterByEmail(game, "Ann");
   Profile().FreeRoundStarted();

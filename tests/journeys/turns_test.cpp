@@ -145,6 +145,10 @@ TEST_F(JourneyTurns, TwoFriendsPlayAWholeMatchWithOneTurnOffline) {
     return strokes;
   };
   const auto [annOwn, annOther] = finish(ann, true);
+  // Quitting the last replay gives nothing away: Ann has been paid already.
+  OpenTurn(ben);
+  ben.WaitForText("Replay of hole 6");
+  ben.Restart();
   const auto [benOwn, benOther] = finish(ben, false);
   EXPECT_EQ(annOwn, benOther);
   EXPECT_EQ(benOwn, annOther);

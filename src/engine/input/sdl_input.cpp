@@ -60,7 +60,7 @@ float PixelsPerUnit(Uint32 windowId, const Input& input) {
 
 }  // namespace
 
-SdlInput::SdlInput(Input& input) : input(input) {
+SdlInput::SdlInput(Input& input, std::optional<Sensors> given) : input(input) {
   // A finger and the mouse are both touches here, so SDL must not report either one twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -68,12 +68,13 @@ SdlInput::SdlInput(Input& input) : input(input) {
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
 
   sensorsStarted = SDL_InitSubSystem(SDL_INIT_SENSOR) == 0;
-  if (sensorsStarted) {
-    gyroscope = OpenSensor(SDL_SENSOR_GYRO);
-    accelerometer = OpenSensor(SDL_SENSOR_ACCEL);
+  if (given) {
+    sensors = *given;
+  } else if (sensorsStarted) {
+    sensors = {OpenSensor(SDL_SENSOR_GYRO), OpenSensor(SDL_SENSOR_ACCEL)};
   }
-  if (gyroscope >= 0) input.FeedRotationRate({0, 0, 0});
-  if (accelerometer >= 0) input.FeedAcceleration({0, 0, -1});
+  if (sensors.gyroscope >= 0) input.FeedRotationRate({0, 0, 0});
+  if (sensors.accelerometer >= 0) input.FeedAcceleration({0, 0, -1});
 
   input.clipboard.read = [] {
     const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
@@ -175,9 +176,9 @@ void SdlInput::HandleKey(const SDL_Event& event) {
 
 void SdlInput::HandleSensor(const SDL_Event& event) {
   const glm::vec3 reading{event.sensor.data[0], event.sensor.data[1], event.sensor.data[2]};
-  if (event.sensor.which == gyroscope) input.FeedRotationRate(reading);
+  if (event.sensor.which == sensors.gyroscope) input.FeedRotationRate(reading);
   // SDL reports the push against gravity, in metres per second squared.
-  if (event.sensor.which == accelerometer) input.FeedAcceleration(-reading / SDL_STANDARD_GRAVITY);
+  if (event.sensor.which == sensors.accelerometer) input.FeedAcceleration(-reading / SDL_STANDARD_GRAVITY);
 }
 
 }  // namespace pg

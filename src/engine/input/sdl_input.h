@@ -1,6 +1,6 @@
 #pragma once
 
-#include <glm/glm.hpp>
+#include <optional>
 #include <vector>
 
 union SDL_Event;
@@ -15,7 +15,14 @@ enum class AppEvent { None, Pause, Resume, Quit };
 // Feeds an Input from SDL's events and from the motion sensors, where there are any. SDL's video must be started.
 class SdlInput {
  public:
-  explicit SdlInput(Input& input);
+  // SDL's instance ids; -1 where the device has none.
+  struct Sensors {
+    int gyroscope = -1;
+    int accelerometer = -1;
+  };
+
+  // Opens the device's own sensors unless it is told which to listen to.
+  explicit SdlInput(Input& input, std::optional<Sensors> given = std::nullopt);
   ~SdlInput();
   SdlInput(const SdlInput&) = delete;
   SdlInput& operator=(const SdlInput&) = delete;
@@ -35,8 +42,7 @@ class SdlInput {
 
   Input& input;
   bool sensorsStarted = false;
-  int gyroscope = -1;
-  int accelerometer = -1;
+  Sensors sensors;
   bool paused = false;
   bool cursorLocked = false;
 };

@@ -14,6 +14,7 @@ class Text;
 class GhostFile;
 class Player;
 class playerRecorder;
+class UiMatchEvents;
 class VirtualCamera;
 
 // The player's name on tags and score cards, also before there is an account.
@@ -73,6 +74,8 @@ class GameManager : public Component {
   void NextCourse();
   void AddMatchEvent(std::string matchEvent) { matchEvents.push_back(std::move(matchEvent)); }
   void Restart();
+  // The player is leaving the scene or the app: pays, once, whatever has been won and not yet collected.
+  virtual void SettleUp();
 
   // The buttons.
   virtual void StartShooting();
@@ -100,6 +103,7 @@ class GameManager : public Component {
  protected:
   void OnCreate() override;
   void OnStart() override;
+  void OnQuit() override { SettleUp(); }
   // Once a frame, with `ball` up to date: shows the strokes and applies the cap.
   virtual void UpdateMatch();
   virtual Routine StartGameWaiting();
@@ -149,6 +153,7 @@ class GameManager : public Component {
   Routine CopyInBackground(std::function<void()> copy);
   gameMode BoardMode() const;
 
+  Ref<UiMatchEvents> rewardScreen;
   bool countingStrokes = false;
   Vec3 savedVelocity{0};
   Vec3 savedAngularVelocity{0};

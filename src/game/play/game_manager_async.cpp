@@ -221,7 +221,10 @@ void GameManagerAsync::FinishedRound() {
 }
 
 void GameManagerAsync::OnQuit() {
-  if (!finishedRound) LogInfo("Match Cancled by exiting App!");
+  SettleUp();
+  // Once the last hole is answered, the opponent has had the verdict. Only the replay is left, and that can wait.
+  if (finishedRound || currentAsyncMatch.state > bahnen->ChildCount()) return;
+  LogInfo("Match Cancled by exiting App!");
   Abandon();
 }
 

@@ -12,7 +12,6 @@
 #include "game/play/ghosts/player_recorder.h"
 #include "game/play/match_rules.h"
 #include "game/play/score_screen.h"
-#include "game/play/ui_match_events.h"
 #include "game/profile/big_manager.h"
 #include "game/shell/analytics.h"
 #include "game/shell/screen_manager.h"
@@ -248,11 +247,7 @@ void GameManagerQuickPlay::Resume() {
 void GameManagerQuickPlay::LeaveMatch() {
   LogInfo("Time is up!");
   Thaw();
-  if (IsCompleted()) {
-    const std::string rewards = matchEventsOverlay.name + "(Clone)";
-    if (!FindObject(rewards)) ShowMatchEvents();
-    FindObject(rewards)->GetInChildren<UiMatchEvents>()->RewardPlayer();
-  }
+  SettleUp();
   Get<ui::SceneTransition>()->PerformTransition();
 }
 

@@ -197,9 +197,19 @@ void GameManager::CheckIfIWon() {
 
 void GameManager::ShowMatchEvents() {
   const auto handOver = [this](Object& screen) {
-    screen.GetInChildren<UiMatchEvents>()->matchEventsNames = matchEvents;
+    rewardScreen = screen.GetInChildren<UiMatchEvents>();
+    rewardScreen->matchEventsNames = matchEvents;
   };
   Instantiate(matchEventsOverlay, {.configure = handOver});
+}
+
+void GameManager::SettleUp() {
+  const ScoreScreen* score = ScoreScreen::singleton;
+  if (!rewardScreen && score && score->collectRewardButton->IsActiveSelf()) {
+    score->collectRewardButton->SetActive(false);
+    ShowMatchEvents();
+  }
+  if (rewardScreen) rewardScreen->RewardPlayer();
 }
 
 }  // namespace pg

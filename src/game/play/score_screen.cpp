@@ -80,9 +80,10 @@ void ScoreScreen::FinishedMatch() {
 }
 
 void ScoreScreen::ShowMarks() {
-  // The totals do not compare while a friend has yet to answer a hole.
+  // The totals do not compare without an opponent's strokes, or while a friend has yet to answer a hole.
   const GameManager& match = *GameManager::singleton;
-  const bool comparable = !match.asyncMatch || (!match.hits.empty() && match.hits.size() <= match.hitsEnemy.size());
+  const bool answered = !match.asyncMatch || (!match.hits.empty() && match.hits.size() <= match.hitsEnemy.size());
+  const bool comparable = answered && !match.hitsEnemy.empty();
   const auto show = [&](const ui::Text& total, bool lower) {
     const bool ahead = lower && comparable;
     total.Owner().Child(0).SetActive(ahead && !finished);

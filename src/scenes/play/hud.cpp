@@ -3,6 +3,7 @@
 #include "game/play/game_manager.h"
 #include "game/play/match_rules.h"
 #include "game/play/match_screens.h"
+#include "game/play/race/game_manager_shot.h"
 #include "game/play/swing_aids.h"
 #include "game/profile/apk_start_load_menu.h"
 #include "scenes/kit/back_button.h"
@@ -117,7 +118,10 @@ IngamePopup& BuildRecordPopups() {
 }
 
 void BuildGameMenu(Object& root) {
-  const CardFrame card = PopupCard(root, "Pause");
+  GameManager& match = *GameManager::singleton;
+  const bool race = GameManagerShot::Current() != nullptr;
+  const CardFrame card = PopupCard(root, race ? "Menu" : "Pause");
+  if (race) card.Label("The race runs on!");
   auto& menu = root.Add<PopupGameMenu>();
   root.Get<ui::Popup>()->onClosed.Listen([] {
     if (GameManager::singleton) GameManager::singleton->PauseGame(false);
@@ -125,7 +129,8 @@ void BuildGameMenu(Object& root) {
   card.Button("Resume", style::kGo, "play_arrow").ClosesPopup();
   menu.restartButton = card.Button("Restart", style::kInfo, "replay").OnTap(menu, &PopupGameMenu::RestartGame);
   const Widget leave = card.Button("Leave", style::kAlert, "logout");
-  menu.leaveButton = GameManager::singleton->asyncMatch ? leave.Opens(AbandonMatchPopup()) : LeadsToMenu(leave);
+  menu.leaveButton =
+      match.asyncMatch ? leave.Opens(AbandonMatchPopup()) : LeadsToMenu(leave).OnTap(match, &GameManager::SettleUp);
 }
 
 Widget LeadsToMenu(const Widget& button) {

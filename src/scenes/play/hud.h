@@ -30,7 +30,7 @@ struct Hud {
 Hud BuildHud();
 IngamePopup& BuildRecordPopups();
 
-// The popup behind the menu button. It pauses the match for as long as it is open.
+// The popup behind the menu button. It pauses any match but a race for as long as it is open.
 void BuildGameMenu(Object& root);
 
 // Makes a button leave the course for the main menu.

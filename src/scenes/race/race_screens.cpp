@@ -42,7 +42,7 @@ Color MedalColor(int place) {
 ScreenFrame AddFrame(const Widget& canvas, std::string title, GameManagerShot& race) {
   auto& toMenu = canvas.Add<ui::SceneTransition>(kMenuScene);
   const ScreenFrame frame(canvas, std::move(title), [&race, &toMenu] {
-    race.AbandonSearch();
+    race.SettleUp();
     toMenu.PerformTransition();
   });
   frame.backdrop.Hidden();

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/camera/camera.h"
+#include "engine/core/platform.h"
 #include "engine/core/random.h"
 #include "engine/core/scenes.h"
 #include "engine/render/effects.h"
@@ -38,12 +39,21 @@ void GameManagerShot::OnCreate() {
   currentMap = BigManager::singleton->currentMap = kMap;
   BigManager::singleton->currentGameMode = gameMode::Royale;
   ClearField();
+  Service<Platform>().keepScreenAwake(true);
   LogLevelStart();
   if (BackendManager::singleton) LogRaceEvent("royale_entered");
 }
 
 void GameManagerShot::OnPause(bool paused) {
+  SettleUp();
   if (!paused) Service<Scenes>().Load(kMenuScene);
+}
+
+void GameManagerShot::SettleUp() {
+  searching = false;
+  if (!rewardDue) return;
+  ShowResults();
+  PayReward();
 }
 
 void GameManagerShot::ShowEntry() {
@@ -225,6 +235,7 @@ void GameManagerShot::EnemyFinshed(const std::string& enemyUid) {
 void GameManagerShot::FinishedCourse() {
   if (!started || std::exchange(finished, true)) return;
   finishedPlayers.push_back(BigManager::singleton->userID);
+  rewardDue = true;
   RaceRecorder().SaveEvent(PlayerRecorderEvents::finished);
   StartRoutine(FinishedDelay());
 }
@@ -236,9 +247,13 @@ Routine GameManagerShot::FinishedDelay() {
   ShowResults();
   Service<Audio>().Play("RaceRoyale Match Finished");
   co_await Wait(0.2f);
-  postGameCanvas->Get<RaceRoyalePlacements>()->GetReward();
+  PayReward();
   Service<Audio>().Play("MatchEvents Applause");
   currentPlayer->Destroy();
+}
+
+void GameManagerShot::PayReward() {
+  if (std::exchange(rewardDue, false)) postGameCanvas->Get<RaceRoyalePlacements>()->GetReward();
 }
 
 void GameManagerShot::TimeUp() {

@@ -60,8 +60,8 @@ class GameManagerShot : public GameManager {
   void StartPaidGame();
   // Also after a search that failed.
   void SearchGame();
-  // The player is leaving: whatever still arrives starts no race and costs nothing.
-  void AbandonSearch() { searching = false; }
+  // Also ends a search: whatever still arrives starts no race and costs nothing.
+  void SettleUp() override;
 
   void SpawnEnemy(int startingPos, const std::string& enemyUid);
   void CheckPlayersDownloaded();
@@ -96,7 +96,10 @@ class GameManagerShot : public GameManager {
   void CloseRun(bool success);
   void RaceRoyaleUpload();
   void ShowResults();
+  void PayReward();
   void ChangeRenderpath();
+
+  bool rewardDue = false;
 };
 
 // One of the race's analytics events, all of which have just this parameter.

@@ -1,5 +1,7 @@
 #include "scenes/course/obstacles/parts.h"
 
+#include <fmt/format.h>
+
 #include "engine/animation/tween.h"
 #include "engine/audio/audio.h"
 #include "engine/core/data_math.h"
