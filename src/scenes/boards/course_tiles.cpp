@@ -72,9 +72,10 @@ void AddBoardButton(const Tile& tile, LevelContainer& container) {
 
 // A round is free, but only for a player who holds the course's fee.
 void AddCoinCondition(const Tile& tile, LevelContainerQuickPlay& container) {
-  const Widget pill = tile.picture.Pill("Free if you hold").At(Anchor::kBottom, {0, 30}).Spacing(10);
+  const Widget pill = tile.picture.Pill("Needs").At(Anchor::kBottom, {0, 30}).Spacing(10);
   pill.Coin(50);
   container.feePriceText = pill.Label().FontSize(40).OneLine();
+  pill.Label("in your purse. No fee!").FontSize(40).OneLine();
 }
 
 void AddRank(const Widget& row, std::string_view icon, Ref<ui::Text>& rank, Ref<ui::Text>& total) {

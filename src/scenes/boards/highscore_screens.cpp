@@ -26,6 +26,14 @@ class ViewTabs : public Component {
   Ref<ScreenHighscore> screen;
 };
 
+// A campaign level heads its board with its bare number.
+class LevelHeader : public Component {
+  void OnLateUpdate() override {
+    std::string& header = Get<ui::Text>()->text;
+    if (!header.empty() && header.find_first_not_of("0123456789") == std::string::npos) header.insert(0, "Level ");
+  }
+};
+
 // What a row of the list and the player's own line have in common.
 struct Cells {
   explicit Cells(const Widget& row)
@@ -106,6 +114,7 @@ Widget AddSeasonRewardTable(const Widget& parent) {
 void BuildHighscoreScreens(MainMenu& menu) {
   const ScreenFrame frame = menu.AddScreen("Highscore Screen", "");
   AddBoard(frame, frame.Add<ScreenHighscore>());
+  frame.title.Add<LevelHeader>();
   menu.registry.highscoreScreen = frame;
   menu.registry.highscoreRankingScreen = AddRankingScreen(menu);
 }

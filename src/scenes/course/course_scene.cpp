@@ -111,6 +111,16 @@ void BuildHole(Object& holeObject, const Hole& hole, const FloorPlan& floor, Set
   BuildLandscape(holeObject, hole, floor, theme);
 }
 
+// The ground round a floor and between it and a camera that looks along `heading`.
+Area Foreground(const FloorPlan& floor, float heading) {
+  const Vec2 towardsCamera = Flat(FromEuler(0, heading, 0) * kForward) * -4.0f;
+  std::vector<Vec2> points;
+  for (const FloorBorder& border : floor.borders) {
+    for (Vec3 point : border.points) points.insert(points.end(), {Flat(point), Flat(point) + towardsCamera});
+  }
+  return {Inflated(ConvexHull(points), 0.45f)};
+}
+
 }  // namespace
 
 Object& BuildHoles(const Course& course) {
@@ -129,14 +139,17 @@ CourseScene BuildCourse(const Course& course) {
 }
 
 std::shared_ptr<const Image> CoursePicture(const Course& course) {
-  const Hole& hole = course.holes[course.showpiece];
+  Hole hole = course.holes[course.showpiece];
   const CourseTheme& theme = ThemeOf(course.setting);
   const FloorPlan floor = PlanFloor(hole);
+  const float heading = hole.tee.heading - 20;
+  // Strewn props only frame the lane: at the size of a tile it would be lost among them.
+  hole.clearings.push_back(Foreground(floor, heading));
   const Photo photo{.size = {512, 512},
-                    .viewAngles = {27, hole.tee.heading - 16, 0},
+                    .viewAngles = {34, heading, 0},
                     .fieldOfView = 42,
-                    .target = Raised(floor.extent.Center(), 0.55f),
-                    .distance = 1.05f * glm::length(floor.extent.Size()),
+                    .target = Raised(floor.extent.Center(), 0.25f),
+                    .distance = 0.95f * glm::length(floor.extent.Size()),
                     .atmosphere = theme.atmosphere,
                     .sunAngles = theme.sunAngles,
                     .sunColor = theme.sunColor};

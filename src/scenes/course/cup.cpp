@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/audio/event_sounds.h"
+#include "engine/camera/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
@@ -21,6 +22,19 @@ class Flutter : public Component {
   void OnStart() override { TweenRotateY(Owner(), 35, 1.1f).Eased(Ease::InOutSine).PingPong(); }
 };
 
+// Fades its mesh as the camera comes near: a flag stands at eye height, and would fill the view.
+class FadeNearCamera : public Component {
+  static constexpr float kGoneAt = 0.35f;
+  static constexpr float kSolidAt = 0.85f;
+
+  void OnLateUpdate() override {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    const float distance = glm::distance(camera->Owner().Position(), Owner().Position());
+    Get<MeshRenderer>()->material.color.a = glm::smoothstep(kGoneAt, kSolidAt, distance);
+  }
+};
+
 MeshPtr Lining() {
   const auto paint = [](const Face& face) { return face.ring == 0 ? Rgb(0xdfe6f2) : Rgb(0x16264d); };
   return MeshBuilder()
@@ -29,11 +43,18 @@ MeshPtr Lining() {
       .Build();
 }
 
-MeshPtr RimAndPole() {
+MeshPtr Rim() {
   MeshBuilder builder;
   builder.Sides(kCupCorners).Glow(0.5f).Disc(kCupRadius + 0.014f, Rgb(0xffffff), {.at = {0, 0.002f, 0}}, kCupRadius);
-  builder.Sides(6).Cylinder(0.007f, kPoleHeight + kCupDepth, Rgb(0xffffff), {.at = {0, -kCupDepth, 0}});
-  return builder.Sphere(0.017f, Rgb(0xffc93a), {.at = {0, kPoleHeight, 0}}).Build();
+  return builder.Build();
+}
+
+// Its origin is its top.
+MeshPtr Pole() {
+  constexpr float kLength = kPoleHeight + kCupDepth;
+  MeshBuilder builder;
+  builder.Sides(6).Glow(0.5f).Cylinder(0.007f, kLength, Rgb(0xffffff), {.at = {0, -kLength, 0}});
+  return builder.Sphere(0.017f, Rgb(0xffc93a)).Build();
 }
 
 MeshPtr Pennant(Color color) {
@@ -65,11 +86,14 @@ ParticleSettings Confetti() {
 }  // namespace
 
 void AddFlagpole(Object& cup, const CourseTheme& theme) {
-  Object& pole = cup.AddChild("Pole");
-  pole.Add<MeshRenderer>(RimAndPole());
-  Object& flag = pole.AddChild("Flag").SetLocalPosition({0, kPoleHeight - 0.02f, 0});
+  cup.AddChild("Rim").Add<MeshRenderer>(Rim());
+  Object& pole = cup.AddChild("Pole").SetLocalPosition({0, kPoleHeight, 0});
+  pole.Add<MeshRenderer>(Pole(), Material{}, Shadow::kMoving);
+  pole.Add<FadeNearCamera>();
+  Object& flag = pole.AddChild("Flag").SetLocalPosition({0, -0.02f, 0});
   flag.Add<MeshRenderer>(Pennant(theme.flag), Material{}, Shadow::kMoving);
   flag.Add<Flutter>();
+  flag.Add<FadeNearCamera>();
 }
 
 void BuildCup(Object& holeObject, Vec3 at, const CourseTheme& theme) {

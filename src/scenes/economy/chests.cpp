@@ -24,7 +24,10 @@ void AddSlotButton(const Widget& row, int number) {
   const Widget slot = row.Box(fmt::format("Chest Slot {}", number)).Background(style::kNavy);
   auto& button = slot.Add<ScreenChestButton>();
   slot.OnTap(button, &ScreenChestButton::SelectChest);
-  button.addChestIcon = slot.Icon("add", 96).Tint(WithAlpha(style::color::kWhite, 0.4f));
+  const Widget offer = slot.Column(0).Named("Empty").Margin({12, 0, 12, 12});
+  offer.Icon("add", 96).Tint(WithAlpha(style::color::kWhite, 0.4f));
+  offer.Label("Chest", style::kNote).OneLine();
+  button.addChestIcon = offer;
   const Widget stage = slot.Box("Stage").Size(176).At(Anchor::kTop, {0, -2});
   button.strahlen = AddRays(stage, 210, WithAlpha(style::color::kWhite, 0.5f)).Hidden();
   button.chestIcon = stage.Picture();

@@ -10,7 +10,7 @@
 namespace pg {
 namespace {
 
-constexpr float kPillHeight = 88;
+constexpr float kPillHeight = 92;
 
 particleAttractorLinear& AddSpawner(Object& burst, const std::string& currency) {
   Object& spawner = burst.AddChild(currency + " Spawner");
@@ -67,11 +67,11 @@ UiLevel& AddLevelBar(const Widget& parent, bool leadsToShop) {
 
   const Widget experience = AddPill(row, "Experience", 1.45f).Padding({0, 0, 18, 0});
   bar.currentLevelText = AddLevelBadge(experience, 100);
-  const Widget lines = experience.Column(2).Grow().Margin({0, 0, 8, 4});
-  bar.userNameText = lines.Label().FontSize(25).OneLine().Left().Margin({10, 0});
-  const Widget progress = lines.Bar().Height(40);
+  const Widget lines = experience.Column(0).Grow().Margin({0, 0, 8, 2});
+  bar.userNameText = lines.Label().FontSize(28).OneLine().Left().Margin({10, 0});
+  const Widget progress = lines.Bar().Height(48);
   bar.xpSlider = progress;
-  bar.currentXpInfo = progress.Label("", style::kCaption).FontSize(27).OneLine().Margin({12, 0});
+  bar.currentXpInfo = progress.Label("", style::kCaption).FontSize(35).OneLine().Margin({12, 0});
 
   const Counter coins = AddCounter(row, "Coin Counter", "coin", 1.05f);
   const Counter diamonds = AddCounter(row, "Diamond Counter", "diamond", 0.85f);

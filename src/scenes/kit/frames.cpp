@@ -25,7 +25,8 @@ ScreenFrame::ScreenFrame(Object& root, std::string heading, std::function<void()
   footer = page.Row().Named("Footer");
   back = AddBackButton(footer).Width(156).Hidden(!onBack);
   if (onBack) back.OnTap(std::move(onBack));
-  footer.Space().Grow(0.001f);  // Pushes fixed widths to the right, and leaves the room to buttons that fill.
+  // Pushes fixed widths away from the way back, and leaves the room to buttons that fill.
+  footer.Space().Grow(0.001f).Hidden(!back.Owner().IsActiveSelf());
   Widget::operator=({root, body});
 }
 

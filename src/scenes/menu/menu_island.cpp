@@ -107,7 +107,7 @@ Object& BuildMenuIsland(Object& root) {
   for (const Planting& planting : kPlantings) Plant(root, planting);
   AddDistance(root, theme, random);
 
-  Object& cup = root.AddChild("Cup").SetLocalPosition({0.56f, 0.008f, -0.05f}).SetLocalScale(1.05f);
+  Object& cup = root.AddChild("Cup").SetLocalPosition({0.56f, 0.008f, -0.5f}).SetLocalScale(0.85f);
   cup.Add<MeshRenderer>(MeshBuilder().Sides(16).Disc(0.072f, Rgb(0x16264d)).Build());
   AddFlagpole(cup, theme);
 

@@ -2,8 +2,10 @@
 #include "engine/camera/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/play/ball_mounts.h"
+#include "game/play/game_manager.h"
 #include "game/play/ghosts/highscore_ball.h"
 #include "game/play/ghosts/player_name.h"
+#include "game/play/player.h"
 #include "game/play/view_components.h"
 #include "scenes/kit/kit.h"
 #include "scenes/play/ball.h"
@@ -24,8 +26,10 @@ class GhostLook : public Component {
   void OnLateUpdate() override {
     constexpr float kInTheWay = 1.3f;  // From the camera: a little past the player's ball.
     const bool solid = solidAfar && glm::distance(Owner().Position(), Camera::Main()->Owner().Position()) > kInTheWay;
+    const float presence = Presence();
     for (MeshRenderer* renderer : Owner().GetAllInChildren<MeshRenderer>()) {
       renderer->material.shading = solid ? Shading::kGlossy : Shading::kGhost;
+      renderer->material.color.a = presence;
       renderer->shadow = Shadow::kNone;
     }
     const Vec3 moved = (Owner().Position() - before) * Vec3(1, 0, 1);
@@ -34,6 +38,14 @@ class GhostLook : public Component {
     const Quat roll = AngleAxis(glm::degrees(glm::length(moved) / kBallRadius), glm::cross(kUp, moved));
     skin->SetRotation(glm::normalize(roll * skin->Rotation()));
     hat->SetRotation(glm::slerp(hat->Rotation(), LookRotation(moved), 0.15f));
+  }
+
+  // Inside the player's ball, as on a shared tee, a ghost would only blotch it.
+  float Presence() const {
+    const GameManager* match = GameManager::singleton;
+    if (!match || !match->ball) return 1;
+    const float distance = glm::distance(Owner().Position(), match->ball->Owner().Position());
+    return glm::smoothstep(kBallRadius / 2, 2 * kBallRadius, distance);
   }
 
   Vec3 before{0};
@@ -75,8 +87,9 @@ Template GhostTemplate() {
 Template NameTagTemplate(bool neverHidden) {
   return {"PlayerName", [neverHidden](Object& root) {
             root.SetLocalPosition({0, 0.085f, 0});
-            root.Add<DistanceToObject>().directConnect = true;
+            // In this order: the follower keeps the local height that the tag has once it hangs under the tee's ball.
             root.Add<PlayerName>().dontHideName = neverHidden;
+            root.Add<DistanceToObject>().directConnect = true;
             root.Add<KeepReadable>();
 
             const Widget label = MakeWorldCanvas(root.AddChild("Label"), {520, 76}, 0.9f).Untouchable();

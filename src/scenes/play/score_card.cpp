@@ -1,6 +1,7 @@
 #include "game/play/match_screens.h"
 #include "game/play/score_screen.h"
 #include "game/shell/screen_manager.h"
+#include "scenes/kit/back_button.h"
 #include "scenes/kit/kit.h"
 #include "scenes/play/match_scene.h"
 
@@ -65,9 +66,9 @@ void MatchScene::BuildScoreScreen(ScoreScreen& screen) {
   screen.collectRewardButton = collect.OnTap([collect] { collect.Hidden(); }).OnTap(overlay, toggle);
   collect.OnTap(hud.buttons, &CanvasGameplay::FinishMatch);
   screen.menuButton = LeadsToMenu(addButton("MENU", style::kInfo));
-  screen.backButton = addButton("BACK", style::kInfo).OnTap(overlay, toggle);
+  screen.backButton = WithBackKey(addButton("BACK", style::kInfo)).OnTap(overlay, toggle);
 
-  const Widget show = hud.controls.IconButton("sports_score").Named("Score Button");
+  const Widget show = hud.controls.TileButton("Score", "leaderboard").Size(160, 140).Named("Score Button");
   scoreButton = show.At(Anchor::kTopLeft, {style::kEdge + 148, -style::kEdge}).OnTap(overlay, toggle);
 }
 

@@ -1,0 +1,82 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "engine/ui/query.h"
+#include "support/golfer.h"
+#include "support/online_play.h"
+#include "support/pupil.h"
+#include "support/race.h"
+#include "support/sign_in.h"
+
+namespace pg {
+namespace {
+
+// The main screens, each in a wide and in a small window.
+class WindowSizePictures : public testing::Test {
+ protected:
+  void Take(const std::string& name, float after = 0.8f) {
+    game.Run(after);
+    const Vec2 usual = game.ScreenSize();
+    for (const auto& [shape, size] : {std::pair{"wide", Vec2{1280, 720}}, {"small", Vec2{360, 640}}}) {
+      game.Resize(size);
+      game.Step(3);
+      game.Picture(fmt::format("{}_{}", shape, name));
+      EXPECT_EQ(ui::CutTexts(), std::vector<std::string>()) << shape << " " << name;
+    }
+    game.Resize(usual);
+    game.Step(3);
+  }
+
+  void Visit(std::string_view button, const std::string& name, std::string_view wayBack) {
+    game.Tap(button);
+    Take(name);
+    game.Tap(wayBack);
+  }
+
+  GameHarness game;
+};
+
+TEST_F(WindowSizePictures, Menu) {
+  RegisterByEmail(game, "Robin");
+  GiveCoins(game, 1240);
+  Take("home", 6);
+  Visit("Classic", "classic", "Back");
+  Visit("Campaign", "campaign", "Back");
+  Visit("Settings", "settings", "Back");
+  Visit("Shop", "shop", "Home");
+  Visit("Skins", "wardrobe", "Home");
+  Visit("Friend list", "friends", "Close");
+}
+
+TEST_F(WindowSizePictures, Play) {
+  RegisterByEmail(game, "Robin");
+  GiveCoins(game, 1240);
+  ChooseRound(game, "Next best player");
+  game.WaitForScene(kFirstCourse);
+  Take("intro", 1.6f);
+  WaitForBall(game);
+  Take("aim");
+  PlayHole(game);
+  Take("cup", 0.6f);
+  game.Locate("CONTINUE");
+  Take("score");
+}
+
+TEST_F(WindowSizePictures, Race) {
+  RegisterByEmail(game, "Robin");
+  OpenRace(game);
+  Take("race_entry", 1.5f);
+  game.Tap("RACE FOR FREE");
+  WaitForTheStart(game);
+  Take("race", 4.8f);
+}
+
+TEST_F(WindowSizePictures, Lesson) {
+  Pupil pupil(game);
+  pupil.BeWelcomed();
+  pupil.AimAtTheArrow();
+  Take("lesson");
+}
+
+}  // namespace
+}  // namespace pg
