@@ -3,6 +3,7 @@
 #include "engine/core/save_store.h"
 #include "game/play/game_manager.h"
 #include "game/play/ghosts/highscore_ball.h"
+#include "game/play/ghosts/player_name.h"
 #include "game/play/player.h"
 #include "game/profile/save_keys.h"
 #include "support/classic_round.h"
@@ -43,6 +44,8 @@ TEST(JourneyClassic, ARecordBecomesTheGhostAndOutlastsAWorseRound) {
     game.WaitFor(
         "the ghost to hole out", [&] { return ghost.finished; }, 240);
     EXPECT_GT(glm::length(ghost.Owner().LocalPosition()), 1) << "hole " << hole;
+    const Vec3 nameTag = FindAll<PlayerName>().front()->Owner().Position();
+    EXPECT_LT(glm::distance(nameTag, ghost.Owner().Position()), 0.15f) << "whatever the height of tee " << hole;
   });
   EXPECT_EQ(GameManager::singleton->hitsEnemy, best);
   EXPECT_FALSE(Earned("Map Highscore") || Earned("Match Win") || Earned("Match Tie"));

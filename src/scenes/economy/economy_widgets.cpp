@@ -88,13 +88,20 @@ Template WardrobeButton(skinRank rank) {
   return {"Item Button", [rank](Object& root) {
             const Widget tile = Widget(root).Height(216).Background(RankLook(rank));
             auto& button = root.Add<screenSkinsHatButton>();
-            button.iconImage = tile.Picture().Margin({20, 16, 20, 26});
+            const Widget picture = tile.Picture();
+            button.iconImage = picture;
             tile.OnTap(button, &screenSkinsHatButton::Select);
 
+            const Widget more = tile.Label("More", style::kCaption).OneLine().At(Anchor::kBottom, {0, 16});
             const Widget worn = tile.Box("Worn").Size(68).At(Anchor::kTopRight, {10, 10}).Hidden();
             worn.Background({style::kGo.top, style::kGo.bottom, ui::kRound, 5, style::color::kInk});
             worn.Icon("check", 46).Tint(style::color::kWhite);
-            tile.Add<LookSync>([worn, &button] { worn.Hidden(!button.IsWorn()); });
+            tile.Add<LookSync>([picture, more, worn, &button] {
+              worn.Hidden(!button.IsWorn());
+              const bool leadsToShop = button.skinName == screenSkinsHatButton::kShop;
+              more.Hidden(!leadsToShop);
+              picture.Margin({20, 16, 20, leadsToShop ? 70.f : 26.f});
+            });
           }};
 }
 
