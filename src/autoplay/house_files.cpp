@@ -1,5 +1,7 @@
 #include "autoplay/house_files.h"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "autoplay/house_players.h"

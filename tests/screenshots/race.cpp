@@ -34,6 +34,10 @@ TEST(RacePictures, FromTheMenuToTheSummit) {
   game.Tap(kScoutButtonName);
   after(1, "scout");
   game.Tap(kScoutButtonName);
+  game.Tap("menu");
+  after(0.5f, "menu");
+  game.Tap("Resume");
+  game.Run(0.5f);
 
   // The safe way up, at a beginner's pace.
   for (int stroke = 1; Race().ball && !Race().ball->inCup; ++stroke) {

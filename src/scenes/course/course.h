@@ -39,7 +39,6 @@ struct LanePoint {
   float width = 0.7f;   // Between the rails.
   float radius = 0.6f;  // Of the bend at this point.
   float bank = 0;       // Positive raises the left side.
-  float dish = 0;       // How far both sides stand above the middle.
   std::optional<float> pitch;
   // These hold from this point to the next.
   bool leftRail = true;

@@ -104,7 +104,6 @@ FloorFinish ReadFinish(const DataNode& node) {
 void ReadLaneShape(const DataNode& node, LanePoint& point) {
   point.width = Positive(node["width"], point.width);
   point.radius = Positive(node["radius"], point.radius);
-  if (node["dish"]) point.dish = Within(node["dish"], 1);
   if (!node["rails"]) return;
   const size_t rails = node["rails"].OneOf({"none", "left", "right", "both"});
   point.leftRail = rails & 1;
@@ -118,7 +117,7 @@ std::vector<LanePoint> ReadPath(const DataNode& node, const LanePoint& usual) {
     LanePoint point = usual;
     point.at = ReadPoint(item.IsRecord() ? item["at"] : item, points.empty() ? 0 : points.back().at.y);
     if (item.IsRecord()) {
-      item.AllowOnly({"at", "width", "radius", "rails", "bank", "dish", "pitch", "gap"});
+      item.AllowOnly({"at", "width", "radius", "rails", "bank", "pitch", "gap"});
       ReadLaneShape(item, point);
       point.bank = Within(item["bank"], 60);
       if (item["pitch"]) point.pitch = Within(item["pitch"], 60);
@@ -137,7 +136,7 @@ std::vector<LanePoint> ReadPath(const DataNode& node, const LanePoint& usual) {
 }
 
 Lane ReadLane(const DataNode& node) {
-  node.AllowOnly({"path", "width", "radius", "rails", "dish", "open", "bridge", "surface", "legs"});
+  node.AllowOnly({"path", "width", "radius", "rails", "open", "bridge", "surface", "legs"});
   LanePoint usual;
   ReadLaneShape(node, usual);
   const size_t open = node["open"] ? node["open"].OneOf({"none", "start", "end", "both"}) : 0;

@@ -91,8 +91,8 @@ void AppendCornersOnEdge(const CornerGrid& grid, Vec3 from, Vec3 to, std::vector
 
 FloorPiece LanePiece(const Lane& lane) {
   const std::vector<LaneSection> sections = SampleLane(lane.points);
-  const bool shaped = std::any_of(lane.points.begin(), lane.points.end(),
-                                  [](const LanePoint& point) { return point.bank != 0 || point.dish != 0; });
+  const bool shaped =
+      std::any_of(lane.points.begin(), lane.points.end(), [](const LanePoint& point) { return point.bank != 0; });
   const int columns = shaped ? kColumnsOfShapedLane : 1;
   const auto corner = [&](size_t section, int column) {
     return sections[section].At(2.0f * column / columns - 1, kRailThickness / 2);

@@ -91,7 +91,7 @@ class HeightProfile {
 
 Vec3 LaneSection::At(float across, float margin) const {
   const float offset = across * (width / 2 + margin);
-  const float rise = dish * across * across - offset * std::tan(glm::radians(bank));
+  const float rise = -offset * std::tan(glm::radians(bank));
   return center + Raised(right * offset, rise);
 }
 
@@ -109,7 +109,6 @@ std::vector<LaneSection> SampleLane(const std::vector<LanePoint>& points) {
                        .right = run.RightAt(shareOfRun),
                        .width = eased(from.width, to.width),
                        .bank = eased(from.bank, to.bank),
-                       .dish = eased(from.dish, to.dish),
                        .point = run.point,
                        .stripe = stripe};
   };
@@ -118,7 +117,7 @@ std::vector<LaneSection> SampleLane(const std::vector<LanePoint>& points) {
   int stripe = 0;
   for (const Run& run : runs) {
     const LanePoint &from = points[run.point], &to = points[run.point + 1];
-    const bool even = from.at.y == to.at.y && from.bank == to.bank && from.dish == to.dish && from.width == to.width;
+    const bool even = from.at.y == to.at.y && from.bank == to.bank && from.width == to.width;
     const int stripes = std::max(1, static_cast<int>(std::lround(run.length / kStripeLength)));
     const int perStripe = std::max(even ? 1 : kStepsPerSlopedStripe,
                                    static_cast<int>(std::ceil(std::abs(run.turn) / kMaxFacetRadians / stripes)));

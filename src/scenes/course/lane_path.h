@@ -14,7 +14,6 @@ struct LaneSection {
   Vec2 right{1, 0};
   float width = 0;
   float bank = 0;
-  float dish = 0;
   // Both hold from this section to the next.
   int point = 0;  // Index of the last lane point passed.
   int stripe = 0;
