@@ -141,6 +141,7 @@ TEST_F(Economy, EarlyOpeningFollowsPriceAndBalanceAndLeavesTheOtherTimer) {
   Profile().AddDiamonds(25, {});
   game.Tap("Chest Slot 1");
   game.Tap("Start unlocking");
+  game.Run(1);
   EXPECT_FALSE(game.CanTap("Open now")) << "30 diamonds";
   game.Tap("-30 min");
   game.Tap("Skip without reward");
@@ -153,6 +154,7 @@ TEST_F(Economy, EarlyOpeningFollowsPriceAndBalanceAndLeavesTheOtherTimer) {
 
   game.Tap("Back");
   game.Tap("Chest Slot 2");
+  EXPECT_FALSE(game.CanTap("Open now")) << "a double tap on the slot would buy";
   TapTwiceAtOnce("Open now");
   game.Tap("COLLECT");
   EXPECT_EQ(Profile().diamonds, 25 - 10);

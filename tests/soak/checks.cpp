@@ -103,7 +103,7 @@ void FindWayHome(GameHarness& game, Journal& journal) {
       journal.Note(game, "towards home by " + NameOf(*best));
       game.TapAt(best->point);
       idle = 0;
-    } else if (idle == kPatience) {
+    } else if (idle == kPatience - 2) {
       journal.Note(game, "towards home by the back key");
       game.Press(Key::Back);
     }

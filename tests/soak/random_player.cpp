@@ -14,6 +14,9 @@ namespace {
 
 using Route = std::vector<std::string>;
 
+// In place of a control: swipes on by a few pages.
+constexpr char kLeaf[] = "<leaf>";
+
 const Route kAdminEntry = [] {
   Route route(10, "Admin Entry");
   route.insert(route.end(), {"Access code", "Check", "Close", "Settings"});
@@ -22,17 +25,19 @@ const Route kAdminEntry = [] {
 
 // Controls to use in turn from the home screen.
 const std::vector<Route> kErrands = {
-    {"QUICK PLAY", "PLAY"},
+    {"QUICK PLAY", kLeaf, "PLAY"},
     {"Friend Matches", "Play"},
     {"Royale", "RACE FOR FREE"},
-    {"Classic", "Map Info", "Training"},
+    {"Classic", kLeaf, "Map Info", "Training"},
     {"Campaign", "PLAY"},
     {"Tutorial", "START"},
-    {"Classic", "Map Info", "Next best player"},
+    {"Classic", kLeaf, "Map Info", "Next best player"},
     {"Friend Matches", "Accept"},
-    {"Friend Matches", "New match", "Ben", "CHOOSE", "START"},
-    {"Classic", "Map Info", "Personal best"},
+    {"Friend Matches", "New match", "Cleo", kLeaf, "CHOOSE", "START"},
+    {"Classic", kLeaf, "Map Info", "Personal best"},
+    {"QUICK PLAY", "PLAY"},
     {"Royale", "RACE FOR"},
+    {"Friend Matches", "New match", "Ben", "CHOOSE", "START"},
     {"Settings", "Bonus code", "Enter your code", "Redeem"},
     kAdminEntry,
     {"Save progress", "Username", "Next", "With e-mail", "E-mail", "Password", "Repeat password", "Register"},
@@ -77,7 +82,7 @@ void RandomPlayer::Act() {
 
   if (GameManager::singleton) {
     earnest&& Chance(0.8f) ? PlayOn() : DoOneOf(kInMatches);
-  } else if (Chance(0.12f) && IsAtHome(game)) {
+  } else if (Chance(0.3f) && IsAtHome(game)) {
     RunErrand();
   } else {
     DoOneOf(kInMenus);
@@ -188,12 +193,26 @@ void RandomPlayer::Wait() {
 // Goes as far along the route as the game lets it.
 void RandomPlayer::RunErrand() {
   for (const std::string& control : kErrands[errands++ % kErrands.size()]) {
+    if (control == kLeaf) {
+      LeafOn();
+      continue;
+    }
     std::optional<ui::Target> target;
     const auto inReach = [&] { return (target = ui::FindTarget(control)) && target->hittable; };
     for (int glance = 0; glance < 6 && !inReach(); ++glance) game.Run(0.3f);
     if (!inReach()) return;
     Operate(*target);
   }
+  if (Chance(0.7f)) game.RunUntil([&] { return game.Scene() != scene; }, 8);
+}
+
+void RandomPlayer::LeafOn() {
+  for (int pages = random.Int(0, 4); pages > 0; --pages) {
+    game.Run(0.5f);
+    Note("swipes");
+    game.Drag(game.ScreenSize() * Vec2(0.7f, 0.6f), game.ScreenSize() * Vec2(0.3f, 0.6f), 0.15f);
+  }
+  game.Run(0.8f);
 }
 
 void RandomPlayer::GoHome() { FindWayHome(game, journal); }

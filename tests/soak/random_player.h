@@ -42,6 +42,7 @@ class RandomPlayer {
   void PressKey();
   void Wait();
   void RunErrand();
+  void LeafOn();
   void GoHome();
 
   // The phone and the world around it (random_player_mishaps.cpp).

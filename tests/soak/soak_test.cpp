@@ -31,17 +31,18 @@ void Endow(int coins, int diamonds, int level) {
   for (const char* chest : {"Basic", "Rare", "VIP"}) Profile().AddChest(ChestNamed(chest));
 }
 
-void Prepare(Start start, GameHarness& ann, GameHarness& ben) {
+void Prepare(Start start, GameHarness& ann, GameHarness& other) {
   if (start == kNewcomer) return;
   if (start == kRichGuest) {
     SignInAsGuest(ann);
     Endow(20'000, 3'000, 1);
   } else if (start == kVeteran) {
-    RegisterByEmail(ann, "Ann");
+    const std::string cleoId = RegisterByEmail(other, "Cleo");
+    Befriend(ann, RegisterByEmail(ann, "Ann"), cleoId);
     Endow(2'500, 150, BigManager::kTopLevel - 1);
     ReceiveTurn(ann, "Ben", 5);
   } else {
-    const std::string benId = RegisterByEmail(ben, "Ben");
+    const std::string benId = RegisterByEmail(other, "Ben");
     Endow(900, 30, 4);
     Befriend(ann, RegisterByEmail(ann, "Ann"), benId);
     Endow(900, 30, 4);

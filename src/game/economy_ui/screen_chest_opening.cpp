@@ -15,6 +15,8 @@
 namespace pg {
 namespace {
 
+constexpr float kDoubleTapSeconds = 0.4f;
+
 BigManager& Profile() { return *BigManager::singleton; }
 
 void ShowFirstAmount(ui::Text& label, const std::vector<int>& amounts) {
@@ -69,6 +71,7 @@ void ScreenChestOpening::ShowChest() {
 }
 
 void ScreenChestOpening::HideActions() {
+  sinceActionsChanged.Restart();
   timeLeftText->SetActive(false);
   startOpeningButton->SetActive(false);
   reduceTimeButton->SetActive(false);
@@ -111,7 +114,11 @@ void ScreenChestOpening::SetPrice(int diamonds) {
 }
 
 void ScreenChestOpening::OnUpdate() {
-  openEarlyButton->interactable = Profile().diamonds >= diamondsToUnlock;
+  // The button appears where a chest slot or the start button was, and the second half of a double tap must not spend
+  // diamonds.
+  const bool affordable = Profile().diamonds >= diamondsToUnlock;
+  openEarlyButton->interactable = affordable && sinceActionsChanged.Seconds() > kDoubleTapSeconds;
+  openEarlyButton->greyWhenDisabled = !affordable;
   if (!waiting || open) return;
   if (timeOpening <= Now()) return SetOpen();
   const std::chrono::hh_mm_ss left(timeOpening - Now());

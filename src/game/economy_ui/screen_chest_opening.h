@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/time.h"
 #include "game/economy_ui/economy_parts.h"
 
 namespace pg {
@@ -69,6 +70,7 @@ class ScreenChestOpening : public Component {
   void OpenChestAnimatioin();
 
   AdvertOffer advert;
+  Stopwatch sinceActionsChanged;
 };
 
 // One featured item on the chest screen.
