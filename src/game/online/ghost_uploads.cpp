@@ -20,7 +20,10 @@ std::string NewestCopy(const char* uploads, const std::string& map) {
   return newest < 0 ? "" : fmt::format("{}/{}{}", uploads, prefix, newest);
 }
 
-std::string FileAddress(const std::string& path) { return "file://" + Service<SaveStore>().FullPath(path).string(); }
+// Without a copy the address names no file, and its upload fails like any other.
+std::string FileAddress(const std::string& path) {
+  return "file://" + (path.empty() ? "" : Service<SaveStore>().FullPath(path).string());
+}
 
 // A pool lists only runs that have arrived.
 Routine UploadToPool(std::string address, std::string target, std::string poolEntry, int score) {
