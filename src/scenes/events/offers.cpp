@@ -80,11 +80,11 @@ Template OfferPopup() { return {"PopupEventPack", BuildPopup}; }
 
 Widget AddOfferButton(const Widget& column) {
   constexpr float kSlide = 146;
-  const Widget tile = column.Box("Offer").Height(216).Background(style::kAlert);
+  const Widget tile = column.Box("Offer").Height(246).Background(style::kAlert);
   auto& button = tile.Add<ScreenEventPackButton>();
   tile.OnTap(button, &ScreenEventPackButton::OpenPack);
 
-  const Widget window = tile.Box("Window").Margin({13, 13, 13, 64});
+  const Widget window = tile.Box("Window").Margin({13, 13, 13, 94});
   window.Add<ui::Mask>();
   button.mainImage = window.Cover(nullptr, 28);
   button.nextImage = window.Cover(nullptr, 28);
@@ -94,9 +94,8 @@ Widget AddOfferButton(const Widget& column) {
 
   const Widget time = tile.Box("Time").Margin({12, 13, 12, 16});
   button.timeLeftParent = time;
-  button.timeLeftText = time.Label("", style::kCaption).FontSize(34).OneLine().Height(48).At(Anchor::kBottom);
-  button.timeLeftSecondsText =
-      time.Label("", style::kCaption).FontSize(28).OneLine().Right().At(Anchor::kBottom, {-8, 48});
+  button.timeLeftText = time.Label("", style::kCaption).FontSize(34).OneLine().Height(48).At(Anchor::kBottom, {0, 30});
+  button.timeLeftSecondsText = time.Label("", style::kCaption).FontSize(30).OneLine().Height(38).At(Anchor::kBottom);
   return tile;
 }
 

@@ -4,6 +4,7 @@
 #include "scenes/boards/highscore_screens.h"
 #include "scenes/economy/economy_widgets.h"
 #include "scenes/events/events.h"
+#include "scenes/kit/look_sync.h"
 
 namespace pg {
 namespace {
@@ -73,6 +74,17 @@ Widget AddRankingWidget(const Widget& column) {
   const Widget coins = tile.Row(8).Padding({10, 0, 0, 0});
   coins.Coin(40);
   ranking.textCoins = coins.Label("", style::kCaption).FontSize(36).OneLine().Grow();
+
+  // Until there is a place to show, the tile says what it is.
+  const Widget title = tile.Column(0).AlignChildren(Anchor::kCenter);
+  title.Icon("emoji_events", 76).Tint(style::color::kGold);
+  title.Label("Season", style::kCaption).FontSize(38).OneLine();
+  tile.Add<LookSync>([place, coins, title, &ranking] {
+    const bool ranked = ranking.textRank->text != "-";
+    place.Hidden(!ranked);
+    coins.Hidden(!ranked);
+    title.Hidden(ranked);
+  });
   return tile.OnTap(ranking, &UiRanking::OpenHighscore);
 }
 

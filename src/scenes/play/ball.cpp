@@ -44,18 +44,19 @@ OrbitRig& AddRig(Object& root, std::string name, Object& target, float distance,
 }
 
 // The camera's target is the first follower under the root: a vehicle looks for it there to borrow it.
-ControlCam& AddCameras(Object& root, Object& ball) {
-  Object& target = AddFollower(root, "Camera Target", ball);
-  auto& control = ball.Add<ControlCam>();
+void AddCameras(Object& root, ControlCam& control) {
+  Object& target = AddFollower(root, "Camera Target", control.Owner());
   control.CamSpeed = 0.2f;
   control.camGameplay = AddRig(root, "Gameplay Camera", target, 0.96f, 0.56f, 20);
   control.camScout = AddRig(root, "Scout Camera", target, 1.7f, 4.4f, 50);
   control.camScout->SetActive(false);
-  return control;
 }
 
 ParticleSystem& AddStandingRings(Object& root, Object& ball) {
-  Object& rings = AddFollower(root, "Standing", ball).AddChild("Rings").SetLocalPosition({0, 0.004f - kBallRadius, 0});
+  Object& rings = root.AddChild("Standing Rings");
+  auto& follower = rings.Add<CamToPlayer>();
+  follower.player = ball;
+  follower.height = 0.004f - kBallRadius;
   return rings.Add<ParticleSystem>(ParticleSettings{.rate = 0.9f,
                                                     .burst = 1,
                                                     .lifetime = {1.1f},
@@ -115,6 +116,19 @@ MeshPtr ClubModel() {
       .Build();
 }
 
+template <class Recorder, class Control>
+void BuildPlayer(Object& root) {
+  Object& ball = root.AddChild("Ball");
+  Player& player = AddGolfBall(ball);
+  ball.Add<EventSounds>().events = {{"Ball Contact"}, {"Putt"}, {"Ball Reset"}};
+  ball.Add<Trail>();
+  ball.Add<Recorder>();
+  AddCameras(root, ball.Add<Control>());
+  Dress(root, ball);
+  player.standingParticles = AddStandingRings(root, ball);
+  AddAim(root, player);
+}
+
 }  // namespace
 
 Player& AddGolfBall(Object& ball) {
@@ -145,18 +159,10 @@ PlayerHat& AddHatMount(Object& ball, Object& holder) {
 }
 
 Template PlayerTemplate(bool race) {
-  return {"Player", [race](Object& root) {
-            Object& ball = root.AddChild("Ball");
-            Player& player = AddGolfBall(ball);
-            ball.Add<EventSounds>().events = {{"Ball Contact"}, {"Putt"}, {"Ball Reset"}};
-            ball.Add<Trail>();
-            race ? ball.Add<PlayerRecorderRoyale>() : ball.Add<playerRecorder>();
-            AddCameras(root, ball);
-            Dress(root, ball);
-            player.standingParticles = AddStandingRings(root, ball);
-            AddAim(root, player);
-          }};
+  return {"Player", race ? BuildPlayer<PlayerRecorderRoyale, ControlCam> : BuildPlayer<playerRecorder, ControlCam>};
 }
+
+Template TutorialPlayerTemplate() { return {"Player", BuildPlayer<playerRecorder, ControlCamTutorial>}; }
 
 Template ClubTemplate() {
   return {"Club", [model = ClubModel()](Object& root) {
@@ -167,7 +173,7 @@ Template ClubTemplate() {
 }
 
 Template SpawnCamTemplate() {
-  return {"Spawn Camera", [](Object& root) { AddCameras(root, root.AddChild("Stand-in")); }};
+  return {"Spawn Camera", [](Object& root) { AddCameras(root, root.AddChild("Stand-in").Add<ControlCam>()); }};
 }
 
 }  // namespace pg

@@ -20,6 +20,7 @@ PlayerHat& AddHatMount(Object& ball, Object& holder);
 
 // The player object: the ball with a `playerRecorder` (in a race, a `PlayerRecorderRoyale`), its looks and cameras.
 Template PlayerTemplate(bool race = false);
+Template TutorialPlayerTemplate();
 Template ClubTemplate();
 // Stands in for the player's camera at the tee, so that the view is there before the ball is.
 Template SpawnCamTemplate();

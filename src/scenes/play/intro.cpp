@@ -1,9 +1,11 @@
 #include "engine/animation/animator.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/render/lighting.h"
+#include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/play/ball_mounts.h"
 #include "game/play/pregame_showoff.h"
+#include "game/play/view_components.h"
 #include "scenes/kit/kit.h"
 #include "scenes/play/ball.h"
 #include "scenes/play/match_scene.h"
@@ -44,12 +46,41 @@ Contender AddContender(const Widget& canvas, float side, const ui::PanelStyle& l
   return {text, band.Add<Animator>(AnimatorController{.triggers = {entry}})};
 }
 
+// A wedge of five, heading along +Z.
+MeshPtr FlockModel() {
+  constexpr Color kFeathers = style::color::kWhite;
+  MeshBuilder flock;
+  flock.Sides(6).Glow(0.5f);
+  for (const float place : {-2.f, -1.f, 0.f, 1.f, 2.f}) {
+    flock.Push({.at = {1.5f * place, 0, -1.3f * std::abs(place)}})
+        .Sphere(0.16f, kFeathers, {.scale = {1, 1, 2.8f}})
+        .Cone(0.07f, 0.22f, style::color::kMain, {.at = {0, 0, 0.4f}, .turn = {90, 0, 0}});
+    for (const float side : {-1.f, 1.f}) {
+      flock.Sphere(
+          0.48f, kFeathers,
+          {.at = {0.48f * side, 0.12f, -0.06f}, .turn = {0, 20 * side, 16 * side}, .scale = {1, 0.08f, 0.36f}});
+    }
+    flock.Pop();
+  }
+  return flock.Build();
+}
+
+// Birds glide across the top of the last view, and are out of it when the intro ends. Lengths are shares of `reach`,
+// the distance from that view to the hole, so that they look the same over any hole.
+void AddFlock(Object& intro, const Object& view, float reach) {
+  Object& flock = intro.AddChild("Flock").SetPosition(view.ToWorld(Vec3(0.5f, 0.2f, 0.8f) * reach));
+  flock.SetEuler({0, view.Euler().y - 90, 0}).SetLocalScale(0.025f * reach);
+  flock.Add<MeshRenderer>(FlockModel(), Material{}, Shadow::kNone);
+  flock.Add<Movement>().movementVector = flock.Forward() * (0.9f * reach / kSeconds);
+}
+
 // Sweeps in from high at the side and comes to rest at the hole's own camera.
 void AddFlyOver(PregameShowoff& intro, Object& hole, Animator& myBall, Animator& enemyBall) {
   const Object& view = *hole.FindChild("Hole Camera");
   const Vec3 forward = view.Forward();
   const Vec3 focus =
       view.Position() + forward * (view.Position().y - hole.Child(0).Position().y) / std::max(-forward.y, 0.2f);
+  AddFlock(intro.Owner(), view, glm::distance(view.Position(), focus));
 
   Object& pivot = intro.Owner().AddChild("Fly-over").SetPosition(focus);
   Object& camera = pivot.AddChild("Camera").SetPosition(view.Position()).SetRotation(view.Rotation());

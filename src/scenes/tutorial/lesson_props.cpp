@@ -7,6 +7,7 @@
 #include "game/play/control_cam.h"
 #include "game/play/layers.h"
 #include "game/play/tutorial/lesson_targets.h"
+#include "game/play/view_components.h"
 #include "game/shell/ui_worldcanvas_on_top.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/look_sync.h"
@@ -41,7 +42,7 @@ void AddProbe(Object& object, Vec3 size, Vec3 center = {}) {
   object.Add<RigidBody>().isKinematic = true;
 }
 
-// A big arrow that bobs over a ring. `radius` is how closely the aim must rest on it.
+// A big arrow that bobs and turns over a ring. `radius` is how closely the aim must rest on it.
 Object& AddArrow(Object& place, tutorialLesson lesson, float size, float radius) {
   Object& arrow = AddProp(place, "Arrow");
   arrow.SetActive(false);
@@ -60,6 +61,7 @@ Object& AddArrow(Object& place, tutorialLesson lesson, float size, float radius)
                               .Cylinder(0.07f, 0.2f, style::color::kGold, {.at = {0, 0.2f, 0}})
                               .Build();
   head.Add<MeshRenderer>(pointer, Material{}, Shadow::kNone);
+  head.Add<Rotate>();
 
   const Clip bob{.tracks = {Moves(arrow, head, Channel::PositionY, EasedCurve({{0, 0.08f}, {0.5f, 0.2f}, {1, 0.08f}}))},
                  .loop = true};

@@ -7,6 +7,7 @@
 #include "game/shell/deployment_settings.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/look_sync.h"
+#include "scenes/play/ball.h"
 #include "scenes/play/match_scene.h"
 #include "scenes/shell/shell.h"
 #include "scenes/tutorial/hints.h"
@@ -59,6 +60,7 @@ void BuildLessonScene() {
   auto& manager = scene.AddManager<GameManagerTutorial1>();
   manager.SetActive(false);
   manager.gameplayCanvas = SimplifyHud(scene.hud, manager);
+  manager.player = TutorialPlayerTemplate();
   manager.club = LessonClub(manager.club);
 
   auto& driver = NewObject("Tutorial").Add<TutorialManager1>();
