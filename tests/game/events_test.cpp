@@ -231,6 +231,7 @@ TEST_F(LiveEvents, ThePopupsButtonsLeadWhereTheySay) {
 
 TEST_F(LiveEvents, TheRankingCountsFromTheSavedValuesAndPrefersTheSeason) {
   RegisterByEmail(game, "Ann");
+  game.WaitForText("Season");
   admin.Remove(paths::QuickPlayBoards());
   for (int i = 1; i < 250; ++i)
     admin.Set(paths::BoardEntry(paths::AllMapsBoard(), fmt::format("P{}", i)), i * 100 + 50);
@@ -241,7 +242,7 @@ TEST_F(LiveEvents, TheRankingCountsFromTheSavedValuesAndPrefersTheSeason) {
   EXPECT_EQ(FindFirst<UiRanking>()->previousCoins, 4900);
   VisitMenu();
   game.Run(16);
-  EXPECT_TRUE(game.Shows("40.") && game.Shows("21,100"));
+  EXPECT_TRUE(game.Shows("40.") && game.Shows("21,100") && !game.Shows("Season"));
 
   admin.Set(paths::BoardEntry(paths::SeasonBoard(), "Ann"), 4000);
   game.Restart();
