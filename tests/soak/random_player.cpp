@@ -190,7 +190,6 @@ void RandomPlayer::Wait() {
   game.Run(random.Float(0, Chance(0.1f) ? 20 : 2));
 }
 
-// Goes as far along the route as the game lets it.
 void RandomPlayer::RunErrand() {
   for (const std::string& control : kErrands[errands++ % kErrands.size()]) {
     if (control == kLeaf) {
@@ -203,11 +202,11 @@ void RandomPlayer::RunErrand() {
     if (!inReach()) return;
     Operate(*target);
   }
-  if (Chance(0.7f)) game.RunUntil([&] { return game.Scene() != scene; }, 8);
+  if (Chance(0.7f)) game.RunUntil([&] { return GameManager::singleton.Get() != nullptr; }, 8);
 }
 
 void RandomPlayer::LeafOn() {
-  for (int pages = random.Int(0, 4); pages > 0; --pages) {
+  for (int pages = Chance(0.5f) ? 0 : random.Int(1, 4); pages > 0; --pages) {
     game.Run(0.5f);
     Note("swipes");
     game.Drag(game.ScreenSize() * Vec2(0.7f, 0.6f), game.ScreenSize() * Vec2(0.3f, 0.6f), 0.15f);

@@ -18,6 +18,8 @@ class RandomPlayer {
 
   // One deed.
   void Act();
+  // From the home screen along the next of its routes, as far as the game lets it.
+  void RunErrand();
 
  private:
   struct Deed {
@@ -41,7 +43,6 @@ class RandomPlayer {
   void TurnWheel();
   void PressKey();
   void Wait();
-  void RunErrand();
   void LeafOn();
   void GoHome();
 

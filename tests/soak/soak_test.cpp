@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kSpells = 10;
 constexpr int kDeedsPerSpell = 100;
+constexpr int kMostExtraErrands = 150;
 
 // A seed's remainder picks who plays.
 enum Start { kNewcomer, kRichGuest, kVeteran, kTwoFriends, kStarts };
@@ -53,7 +54,7 @@ void Prepare(Start start, GameHarness& ann, GameHarness& other) {
   ann.Restart();
 }
 
-// The run goes on, within reason, until it has been to each of the `sights`.
+// The run goes on with errands until it has been to each of the `sights`.
 void RunSeed(int seed, const std::set<std::string>& sights = {}) {
   const auto start = static_cast<Start>(seed % kStarts);
   GameHarness ann, ben(ann.Shared());
@@ -67,12 +68,18 @@ void RunSeed(int seed, const std::set<std::string>& sights = {}) {
   try {
     Prepare(start, ann, ben);
     ann.showEventPopups = ben.showEventPopups = true;
-    const auto hasSeenAll = [&] { return std::ranges::includes(journal.Reached(), sights); };
-    for (int spell = 0; spell < kSpells || (!hasSeenAll() && spell < 5 * kSpells); ++spell) {
+    for (int spell = 0; spell < kSpells; ++spell) {
       RandomPlayer& player = players[start == kTwoFriends ? spell % 2 : 0];
       for (int deed = 0; deed < kDeedsPerSpell; ++deed) player.Act();
     }
     FindWayHome(ann, journal);
+
+    const auto hasSeenAll = [&] { return std::ranges::includes(journal.Reached(), sights); };
+    for (int errand = 0; errand < kMostExtraErrands && !hasSeenAll(); ++errand) {
+      players[0].RunErrand();
+      for (int deed = 0; deed < 5; ++deed) players[0].Act();
+      FindWayHome(ann, journal);
+    }
     EXPECT_TRUE(hasSeenAll()) << fmt::format("it was to reach {}", sights);
   } catch (const HarnessError& error) {
     ADD_FAILURE() << "seed " << seed << ": " << error.what() << "\n" << journal.LastDeeds();
