@@ -16,7 +16,7 @@
 namespace pg::soak {
 namespace {
 
-constexpr int kSpells = 10;
+constexpr int kSpells = 20;
 constexpr int kDeedsPerSpell = 100;
 constexpr int kMostExtraErrands = 150;
 
