@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera/camera.h"
+#include "engine/core/save_store.h"
 #include "engine/core/scenes.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -13,6 +14,7 @@
 #include "game/play/player.h"
 #include "game/play/score_screen.h"
 #include "game/profile/big_manager.h"
+#include "game/profile/save_keys.h"
 #include "scenes/play/match_scene.h"
 #include "support/golfer.h"
 
@@ -204,6 +206,14 @@ TEST_F(Match, ADownloadedGhostPlaysInItsOwnClothesUnlessItsFileIsBad) {
   Start(typeOfRecord::OnlineMap);
   EXPECT_TRUE(Manager().hitsEnemy.empty());
   EXPECT_FALSE(Manager().currentHighscoreBall->Get<highscoreBall>()->started);
+}
+
+TEST_F(Match, AHatThatTheCatalogueHasLostIsNoHat) {
+  game.Game();
+  ProfileSaveFile().Save(save_key::kHat, std::string("Hat_Gone"));
+  Start();
+  game.Run(1);
+  for (const PlayerHat* hat : FindAll<PlayerHat>()) EXPECT_TRUE(hat->externPlayer);
 }
 
 TEST_F(Match, ADragThatBeginsOnTheBallAimsPrecisely) {

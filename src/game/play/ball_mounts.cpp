@@ -33,6 +33,12 @@ Object& Mount(Object& mount, const Template& model) {
   return placed;
 }
 
+// A saved hat that the catalogue has lost is no hat, or the mount would wait for it for ever.
+bool IsCatalogueHat(const std::string& key) {
+  const std::vector<std::string> hats = Service<Assets>().Addresses<const Template>(kHatLabel);
+  return std::ranges::find(hats, key) != hats.end();
+}
+
 // The body of the ball that the mount above `worn` follows; ghosts and display balls have none.
 RigidBody* FollowedBody(const Object& worn) {
   const auto* follower = worn.GetInParents<DistanceToObject>();
@@ -88,7 +94,7 @@ Routine PlayerHat::LoadEnemyHat(std::string key) {
 }
 
 void PlayerHat::StartOwnHat() {
-  if (ProfileSaveFile().Load<std::string>(save_key::kHat).empty()) {
+  if (!IsCatalogueHat(ProfileSaveFile().Load<std::string>(save_key::kHat))) {
     if (!showOff) return Remove();
     empty = true;
   }
