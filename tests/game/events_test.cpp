@@ -112,14 +112,28 @@ TEST_F(LiveEvents, PacksThatLoadAtOnceKeepTheirPicturesAndTakeTurnsOnTheButton) 
 
   VisitMenu();
   const auto& button = *FindFirst<ScreenEventPackButton>();
-  for (int turn = 0; turn < 4; ++turn) {
-    const EventPack& due = *Events().packs[turn % 3];
-    const ui::Picture& shown = turn % 2 == 0 ? *button.mainImage : *button.nextImage;
-    EXPECT_EQ(shown.image, due.packImage) << turn;
-    EXPECT_NEAR(shown.Owner().LocalPosition().y, 0, 0.01);
-    EXPECT_EQ(game.Shows("Last Chance!"), due.packName == "B");
-    game.Run(7);
-  }
+  const auto expectTurns = [&](int turns) {
+    for (int turn = 0; turn < turns; ++turn) {
+      const EventPack& due = *Events().packs[turn % Events().packs.size()];
+      const ui::Picture& shown = turn % 2 == 0 ? *button.mainImage : *button.nextImage;
+      EXPECT_EQ(shown.image, due.packImage) << turn;
+      EXPECT_NEAR(shown.Owner().LocalPosition().y, 0, 0.01);
+      EXPECT_EQ(game.Shows("Last Chance!"), due.packName == "B");
+      game.Run(7);
+    }
+  };
+  expectTurns(4);
+
+  // Claiming the shown pack starts the turns again from the first pack, and only once.
+  game.showEventPopups = true;
+  const std::string claimed = button.currentEventPack->packName;
+  game.Tap("Offer");
+  game.Tap("Claim");
+  game.showEventPopups = false;
+  game.Run(1);
+  ASSERT_EQ(Events().packs.size(), 2u);
+  EXPECT_FALSE(Events().HasPack(claimed));
+  expectTurns(3);
 }
 
 TEST_F(LiveEvents, APrivatePackRunsOnceAndOnlyWhenTheDisabledOnesAreKnown) {
