@@ -62,7 +62,7 @@ TEST(JourneyAccounts, GuestUpgradesMakesAFriendRedeemsACodeAndMovesToANewDevice)
   }
 
   GameHarness ben(ann.Shared());
-  RegisterByEmail(ben, "Ben");
+  const std::string benId = RegisterByEmail(ben, "Ben");
   ben.Tap("Friend list");
   for (const auto& [name, answer] : {std::pair{"bEN", "You can't add yourself"},
                                      {"Nobody", "User not found"},
@@ -76,6 +76,10 @@ TEST(JourneyAccounts, GuestUpgradesMakesAFriendRedeemsACodeAndMovesToANewDevice)
   ann.WaitFor("Ben to be a friend", [&] { return ann.CanTap("Remove friend") && !ann.CanTap("Accept request"); });
   ann.Tap("Close");
   ben.WaitFor("Ann to be a friend", [&] { return ben.CanTap("Remove friend") && ben.Shows("Ann"); });
+  ben.Type("Name of a friend", "ann");
+  ben.Tap("Add");
+  ben.WaitForText("You are already friends");
+  EXPECT_FALSE(admin.Read(paths::Invite(annId, benId)).Exists());
 
   ann.Tap("Inbox");
   ann.Tap("Bonus code");
@@ -269,6 +273,43 @@ TEST(JourneyAccounts, NamesAndPasswordsAreRefusedWithAText) {
   other.WaitForText("Email for password reset has been send");
   other.Run(3.1f);
   EXPECT_FALSE(other.Shows("Email for password reset"));
+}
+
+TEST(JourneyAccounts, EachRefusalOfTheServerHasItsOwnText) {
+  GameHarness ann;
+  const backend::BackendAdmin admin(ann.Shared()->service);
+  RegisterByEmail(ann, "Ann");
+
+  GameHarness game(ann.Shared());
+  StartAtMainMenu(game);
+  game.Tap("New player");
+  FillRegistration(game, "Bob");
+  for (const auto& [email, password, answer] : {std::tuple{"Ann@example.org", kTestPassword, "Email Already In Use"},
+                                                {"bob@example.org", "abc", "Weak Password"},
+                                                {"", kTestPassword, "Missing Email"}}) {
+    game.Type("E-mail", email);
+    game.Type("Password", password);
+    game.Type("Repeat password", password);
+    game.Tap("Register");
+    game.WaitForText(answer);
+    EXPECT_FALSE(FindObject("LoadingPopup(Clone)")) << answer;
+  }
+  EXPECT_FALSE(admin.Read(paths::Username("Bob")).Exists());
+  EXPECT_FALSE(BackendManager::singleton->User);
+
+  GameHarness other(ann.Shared());
+  StartAtMainMenu(other);
+  FillLogin(other, "Nobody");
+  for (const auto& [email, answer] : {std::pair{"Nobody@example.org", "Account does not exist"},
+                                      {"no address", "Invalid Email"},
+                                      {"", "Missing Email"}}) {
+    other.Type("E-mail", email);
+    other.Tap("Log in");
+    other.WaitForText(answer);
+  }
+  other.Tap("Forgot your password?");
+  other.WaitForText("No mail adress entered");
+  EXPECT_FALSE(FindObject("LoadingPopup(Clone)"));
 }
 
 TEST(JourneyAccounts, AGuestWhoseNameIsTakenMeanwhileStaysAsItWas) {

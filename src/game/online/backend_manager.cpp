@@ -164,6 +164,7 @@ void BackendManager::CheckUser() {
 }
 
 Routine BackendManager::CheckUserAvailable() {
+  LogInfo("Check if User is Available");
   const auto refresh = co_await auth.RefreshToken();
   if (refresh.IsFaulted()) {
     LogInfo("Error Logging in");
