@@ -325,20 +325,31 @@ TEST(JourneyAccounts, AGuestWhoseNameIsTakenMeanwhileStaysAsItWas) {
 }
 
 TEST(JourneyAccounts, ADisplayNameFollowsTheStoredName) {
-  GameHarness game;
-  const backend::BackendAdmin admin(game.Shared()->service);
-  const std::string id = RegisterByEmail(game, "Ann");
-  Befriend(game, id, "pal");
-  admin.Set(paths::UserName(id), "Anna");
-  game.Restart();
-  StartAtMainMenu(game);
-  const Ref<BigManager> before = ProfileOf(game);
-  game.WaitFor("a new profile", [&] { return !before; });
-  game.Run(1);
-  EXPECT_EQ(ProfileOf(game).username, "Anna");
-  EXPECT_EQ(ProfileOf(game).friendsList, Texts{"pal"});
-  EXPECT_EQ(admin.Read(paths::Username("Anna")).Text(), id);
-  EXPECT_FALSE(admin.Read(paths::Username("Ann")).Exists());
+  // Only the column of whole rounds moves to the new name.
+  const std::string total = paths::ClassicBoard("FriendlyForest"),
+                    single = paths::ClassicBoard("FriendlyForest", "Single");
+  for (const std::string stored : {"Anna", "ANN"}) {
+    GameHarness game;
+    const backend::BackendAdmin admin(game.Shared()->service);
+    const std::string id = RegisterByEmail(game, "Ann");
+    Befriend(game, id, "pal");
+    admin.Set(paths::BoardEntry(total, "Ann"), 19);
+    admin.Set(paths::BoardEntry(single, "Ann"), 4);
+    admin.Set(paths::UserName(id), stored);
+    game.Restart();
+    StartAtMainMenu(game);
+    const Ref<BigManager> before = ProfileOf(game);
+    game.WaitFor("a new profile", [&] { return !before; });
+    game.Run(1);
+    EXPECT_EQ(ProfileOf(game).username, stored);
+    EXPECT_EQ(ProfileOf(game).friendsList, Texts{"pal"});
+    EXPECT_EQ(admin.Read(paths::Username(stored)).Text(), id);
+    EXPECT_FALSE(admin.Read(paths::Username("Ann")).Exists()) << stored;
+    EXPECT_EQ(admin.Read(total).Child(stored).Int(), 19) << stored;
+    EXPECT_FALSE(admin.Read(total).HasChild("Ann")) << stored;
+    EXPECT_EQ(admin.Read(single).Child("Ann").Int(), 4) << stored;
+    EXPECT_FALSE(admin.Read(single).HasChild(stored)) << stored;
+  }
 }
 
 }  // namespace
