@@ -10,11 +10,11 @@ ImagePtr Image::FromFile(const std::filesystem::path& file) {
 }
 
 ImagePtr Image::FromModel(std::function<Model()> makeModel, Photo photo) {
-  return std::make_shared<Image>(Subject{std::move(makeModel), std::move(photo)});
+  return std::make_shared<Image>(Subject{std::move(makeModel), photo});
 }
 
 ImagePtr Image::FromMesh(MeshPtr mesh, Photo photo) {
-  return FromModel([mesh] { return Model{{.mesh = mesh}}; }, std::move(photo));
+  return FromModel([mesh] { return Model{{.mesh = mesh}}; }, photo);
 }
 
 glm::ivec2 Image::Size() const {

@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <glm/common.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/render/bitmap.h"
 

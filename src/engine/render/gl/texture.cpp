@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <glm/vec3.hpp>
+
 #include "engine/render/bitmap.h"
 
 namespace pg::gl {
