@@ -65,6 +65,11 @@ TEST(RacePictures, ARaceThatRunsOutOfTime) {
   game.Tap("RACE AGAIN");
   game.Run(1);
   game.Picture("race_entry_paid");
+  // One ghost that takes its time keeps the search on the screen.
+  game.Network().Swallow(backend::FaultyTransport::On(backend::Operation::getFile, "Ghosts/Royale"));
+  game.Tap("Paid Entry");
+  game.Run(1);
+  game.Picture("race_search");
   game.Tap("Back");
   game.WaitForScene("MainMenu");
   game.Run(1.5f);
