@@ -95,6 +95,14 @@ TEST_F(JourneyCampaign, StarsOpenTheNextLevelAndTheBestRunReturnsAsAGhost) {
   EXPECT_EQ(Tiles()[0]->rank, rank);
   EXPECT_EQ(Lit(*Tiles()[0]->starFilled), 3);
   EXPECT_EQ(Lit(*Tiles()[2]->starFilled), 0);
+
+  // Since the restart the level's record holds no rank, so the count starts from where the stored best stands.
+  StartLevel(game, "Level_1");
+  PlayHoleWell(game, "Level_1");
+  EXPECT_EQ(WaitForResult(game).previousRank, rank);
+  game.Tap("MENU");
+  game.WaitForScene("MainMenu");
+  OpenList();
   game.Tap("Highscores Level_1");
   game.WaitForText("Bot ");
   EXPECT_EQ(game.LoggedErrors(), Names{});
