@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/game_harness.h"
+
 namespace pg {
 namespace {
 
@@ -42,6 +44,42 @@ TEST(GhostRecording, ThinningKeepsBothEndsOfEveryStillStretch) {
   std::vector<float> times;
   for (const Keyframe& key : ReduceKeyframes(keys)) times.push_back(key.time);
   EXPECT_EQ(times, (std::vector<float>{0, 3, 4, 5, 7}));
+}
+
+// Other devices read these names, and files already saved carry them.
+TEST(GhostFile, NamesItsFilesAndKeysAsTheyWereAlwaysNamed) {
+  const std::vector<std::pair<std::string, std::string>> names = {
+      {ghost_path::Own("FriendlyForest"), "Own/Map/FriendlyForest-ghost"},
+      {ghost_path::Match("u7"), "Own/Matches/u7-ghost"},
+      {ghost_path::Extern("FriendlyForest"), "Extern/Map/FriendlyForest-ghost"},
+      {ghost_path::Extern("FriendlyForest", 2), "Extern/Map/FriendlyForest-ghost2"},
+      {ghost_key::Hits(typeOfRecord::HoleRecord), "HoleRecord - MapRecord - Hits"},
+      {ghost_key::HoleShots(3), "HoleRecord - 3 - HoleRecord - Shots"},
+      {ghost_key::HoleTime(3), "HoleRecord - 3 - HoleRecord - Time"},
+      {ghost_key::EventsType(1), "1 - EventsType"},
+      {ghost_key::EventsTime(1), "1 - EventsTime"},
+  };
+  for (const auto& [name, expected] : names) EXPECT_EQ(name, expected);
+
+  GameHarness game;
+  game.Game();
+  SaveDocument track;
+  const Curve still{{{0, 1}, {0.5f, 1}}};
+  SaveTrack(track, ghost_key::Track(typeOfRecord::MapRecord, 4), {still, still, still});
+  for (const char* axis : {"X", "Y", "Z"}) EXPECT_TRUE(track.Has(std::string("MapRecord - 4 - CurvePosition") + axis));
+
+  // A copy is numbered by the files already in its folder; only a turn's has no blank before the number.
+  const GhostFile own(ghost_path::Own("Range"));
+  ASSERT_TRUE(own.Save(ghost_key::kTotalHits, 12));
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(own.CopyForUpload("Range"));
+    ASSERT_TRUE(own.CopyAsLastMatch("Range"));
+  }
+  ASSERT_TRUE(own.CopyForMatchUpload("u7"));
+  for (const char* copy :
+       {"Own/Map/Upload/Range-ghost 2", "Own/Map/UploadLastMatch/Range-ghost 2", "Own/Matches/Upload/u7-ghost0"}) {
+    EXPECT_EQ(GhostFile(copy).Read().Load<int>(ghost_key::kTotalHits), 12) << copy;
+  }
 }
 
 }  // namespace

@@ -244,5 +244,22 @@ TEST_F(Match, WhatHidesTheBallIsSeeThroughAndThenLooksAsBefore) {
   EXPECT_EQ(look.color, tint);
 }
 
+TEST_F(Match, TheRecordBannersTakeTurns) {
+  Start();
+  Manager().newHighscoreHole.Raise();
+  Manager().newHighscoreMap.Raise();
+  const auto shown = [&] { return std::pair(game.Shows("New hole record!"), game.Shows("New map record!")); };
+  game.Run(0.5f);
+  EXPECT_EQ(shown(), std::pair(true, false));
+  game.Run(1.5f);
+  EXPECT_EQ(shown(), std::pair(false, true)) << "the map's 1.8 s after the hole's, which has gone";
+  game.Run(2);
+  EXPECT_EQ(shown(), std::pair(false, false));
+
+  Manager().newHighscoreMap.Raise();
+  game.Run(0.5f);
+  EXPECT_EQ(shown(), std::pair(false, true)) << "alone, at once";
+}
+
 }  // namespace
 }  // namespace pg
