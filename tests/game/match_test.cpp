@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/text.h"
 #include "game/play/ball_mounts.h"
 #include "game/play/control_cam.h"
 #include "game/play/game_manager.h"
@@ -259,6 +260,36 @@ TEST_F(Match, TheRecordBannersTakeTurns) {
   Manager().newHighscoreMap.Raise();
   game.Run(0.5f);
   EXPECT_EQ(shown(), std::pair(false, true)) << "alone, at once";
+}
+
+TEST_F(Match, TheScoreMarksWhoLeadsAndThenWhoWon) {
+  Start();
+  ScoreScreen& score = *ScoreScreen::singleton;
+  const auto marks = [&](const ui::Text& total) {
+    return std::pair(total.Owner().Child(0).IsActiveSelf(), total.Owner().Child(1).IsActiveSelf());
+  };
+  struct Case {
+    std::vector<int> own, enemy;
+    bool finished;
+    int enemyTotal;                              // Of the holes that the player has played.
+    std::pair<bool, bool> ownMarks, enemyMarks;  // Leading, winner.
+  };
+  const std::vector<Case> cases = {
+      {{2}, {3, 1}, false, 3, {true, false}, {false, false}},
+      {{2, 2}, {3, 1}, false, 4, {true, false}, {true, false}},
+      {{2, 3}, {3, 1}, true, 4, {false, false}, {false, true}},
+      {{2, 2}, {3, 1}, true, 4, {false, true}, {false, true}},
+      {{2, 2}, {}, true, 0, {false, false}, {false, false}},
+  };
+  for (const Case& c : cases) {
+    Manager().hits = c.own;
+    Manager().hitsEnemy = c.enemy;
+    score.finished = c.finished;
+    score.UpdateScore();
+    EXPECT_EQ(marks(*score.scoreTotalText), c.ownMarks) << c.own.size() << " holes, finished " << c.finished;
+    EXPECT_EQ(marks(*score.scoreEnemyTotalText), c.enemyMarks) << c.own.size() << " holes, finished " << c.finished;
+    EXPECT_EQ(score.scoreEnemyTotal, c.enemyTotal);
+  }
 }
 
 }  // namespace
