@@ -95,6 +95,19 @@ TEST_F(Rendering, OutlinesNeedTheHigherQualityLevel) {
   EXPECT_FALSE(showsBlue(0));
 }
 
+TEST_F(Rendering, AFarMeshGivesWayToItsDistantStandIn) {
+  MeshRenderer& box = AddRedBox({0, 1, 0}, Shadow::kNone);  // 4 from the camera.
+  box.distant = MeshBuilder().Box(Vec3(0.5f), Rgb(0x0000ff)).Build();
+  const auto showsStandIn = [&](float from, float scale) {
+    box.distantFrom = from;
+    box.Owner().SetLocalScale(scale);
+    return SeenAt({0, 1, 0}).b > 150;
+  };
+  EXPECT_FALSE(showsStandIn(5, 1));
+  EXPECT_TRUE(showsStandIn(3, 1));
+  EXPECT_FALSE(showsStandIn(3, 2));  // A larger object keeps its detail further off.
+}
+
 TEST_F(Rendering, TheHigherQualityLevelSmoothsSlantedEdges) {
   Object& box = NewObject("Box").SetPosition({0, 1, 0});
   box.Add<MeshRenderer>(MeshBuilder().Box({2, 0.01f, 20}, kRed).Build(), Material{}, Shadow::kNone);

@@ -26,6 +26,10 @@ class MeshRenderer : public Component {
   Shadow shadow = Shadow::kAuto;
   // A plainer shape for the outline and the moving shadow, which would otherwise go round every loose piece.
   MeshPtr silhouette;
+  // Drawn in place of `mesh` from `distantFrom` away on, where its detail is too small to see. A software renderer
+  // pays for every triangle, however few pixels it covers. The distance is for an object of scale 1 and grows with it.
+  MeshPtr distant;
+  float distantFrom = 2.5f;
 
   // Called with the pose of each drawn frame. Once true, it stays true.
   bool HasMoved(const Mat4& pose) const {

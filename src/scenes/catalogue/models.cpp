@@ -1,5 +1,8 @@
 #include "scenes/catalogue/models.h"
 
+#include <limits>
+#include <optional>
+
 #include "engine/core/assets.h"
 #include "engine/render/image.h"
 #include "engine/render/mesh_renderer.h"
@@ -28,6 +31,55 @@ void AddIcon(Assets& assets, const std::string& key, MeshPtr (*makeMesh)(), cons
       assets, key, [makeMesh] { return Model{{.mesh = makeMesh()}}; }, photo);
 }
 
+// Where a ray from outside a skin towards its centre first meets it, or nothing.
+std::optional<Vertex> SkinAt(const Mesh& skin, Vec3 direction) {
+  const Vec3 from = direction * (2 * kBallRadius), ray = -direction;
+  std::optional<Vertex> hit;
+  float nearest = std::numeric_limits<float>::max();
+  for (size_t i = 0; i < skin.vertices.size(); i += 3) {
+    const Vec3 a = skin.vertices[i].position, b = skin.vertices[i + 1].position, c = skin.vertices[i + 2].position;
+    if (glm::dot(glm::normalize(a + b + c), direction) < 0.8f) continue;  // Far round the ball: cannot be hit.
+    const Vec3 edge1 = b - a, edge2 = c - a, across = glm::cross(ray, edge2);
+    const float determinant = glm::dot(edge1, across);
+    if (std::abs(determinant) < 1e-12f) continue;
+    const Vec3 offset = from - a, up = glm::cross(offset, edge1);
+    const float u = glm::dot(offset, across) / determinant, v = glm::dot(ray, up) / determinant;
+    const float distance = glm::dot(edge2, up) / determinant;
+    if (u < 0 || v < 0 || u + v > 1 || distance <= 0 || distance >= nearest) continue;
+    nearest = distance;
+    hit = skin.vertices[i];
+  }
+  return hit;
+}
+
+// A skin's colours on a plain ball, for a ball too far off for its detail to show. Each face takes the mean of five
+// looks at the skin, so that small spots neither vanish nor flicker.
+MeshPtr DistantBall(const Mesh& skin) {
+  float glow = 0;
+  int looks = 0;
+  const auto colourAt = [&](const Face& face) {
+    const Vec3 middle = glm::normalize(face.center);
+    const Vec3 side = glm::normalize(glm::cross(middle, std::abs(middle.y) < 0.9f ? kUp : Vec3(1, 0, 0)));
+    const Vec3 up = glm::cross(middle, side);
+    constexpr float kSpread = 0.08f;  // Radians: about a third of a face.
+    Color sum{0};
+    int seen = 0;
+    for (const Vec3 direction :
+         {middle, middle + kSpread * side, middle - kSpread * side, middle + kSpread * up, middle - kSpread * up}) {
+      const std::optional<Vertex> hit = SkinAt(skin, glm::normalize(direction));
+      if (!hit) continue;
+      sum += hit->color;
+      glow += hit->glow;
+      ++seen;
+      ++looks;
+    }
+    return seen ? sum / float(seen) : Color(1);
+  };
+  auto ball = std::make_shared<Mesh>(*MeshBuilder().Sides(16).Smooth().Sphere(kBallRadius, colourAt).Build());
+  for (Vertex& corner : ball->vertices) corner.glow = looks ? glow / looks : 0;
+  return ball;
+}
+
 MeshPtr TrueSize(const Wearable& item) {
   return MeshBuilder().Add(*item.shape().Build(), {.scale = Vec3(kBallRadius)}).Build();
 }
@@ -35,9 +87,12 @@ MeshPtr TrueSize(const Wearable& item) {
 void AddWearable(Assets& assets, const Wearable& item, const char* label, const MeshPtr& plainBall = nullptr) {
   const Material material{.shading = item.shading};
   const auto makeTemplate = [&item, material, plainBall] {
-    return std::make_shared<Template>(item.key, [&item, material, plainBall, mesh = TrueSize(item)](Object& root) {
+    const MeshPtr mesh = TrueSize(item);
+    const MeshPtr distant = plainBall ? DistantBall(*mesh) : nullptr;
+    return std::make_shared<Template>(item.key, [&item, material, plainBall, mesh, distant](Object& root) {
       auto& renderer = root.Add<MeshRenderer>(mesh, material, Shadow::kMoving);
       if (item.motion == Wearable::Motion::kWithBall) renderer.silhouette = plainBall;
+      if (item.motion == Wearable::Motion::kWithBall) renderer.distant = distant;
       if (item.motion == Wearable::Motion::kHovers) root.Add<PlayerSkinHover>();
       if (item.motion == Wearable::Motion::kWheel) root.Add<PlayerSkinWheel>();
     });

@@ -27,12 +27,18 @@ Solid::Casts CastsOf(const MeshRenderer& renderer, const Mat4& pose) {
   return renderer.shadow == Shadow::kMoving || renderer.HasMoved(pose) ? Solid::Casts::kVolume : Solid::Casts::kIntoMap;
 }
 
-// Null when there is nothing to draw.
-Solid* AddSolid(const MeshRenderer& renderer, DrawList& list) {
+bool LooksDistant(const MeshRenderer& renderer, const Mat4& pose, const Eye& eye) {
+  const float scale = glm::length(Vec3(pose[0]));
+  return renderer.distant && glm::distance(Vec3(pose[3]), eye.Position()) >= renderer.distantFrom * scale;
+}
+
+// Null when there is nothing to draw. Without an eye, as in a picture of a model, the full mesh is drawn.
+Solid* AddSolid(const MeshRenderer& renderer, DrawList& list, const Eye* eye = nullptr) {
   if (!renderer.IsLive() || !renderer.mesh) return nullptr;
   const Mat4 pose = renderer.Owner().DrawMatrix();
   if (glm::determinant(glm::mat3(pose)) == 0) return nullptr;
-  list.Add({renderer.mesh, pose, renderer.material}, CastsOf(renderer, pose));
+  const MeshPtr& mesh = eye && LooksDistant(renderer, pose, *eye) ? renderer.distant : renderer.mesh;
+  list.Add({mesh, pose, renderer.material}, CastsOf(renderer, pose));
   if (renderer.silhouette) list.solids.back().silhouette = renderer.silhouette;
   return &list.solids.back();
 }
@@ -77,7 +83,7 @@ DrawList GatherScene(World& world, const Eye& eye, int qualityLevel, const Camer
   const bool outlined = qualityLevel != 0 && (!effects || effects->outlines);
   const auto lines = OutlinesOf(world);
   for (const MeshRenderer* renderer : InScene<MeshRenderer>(world)) {
-    Solid* solid = AddSolid(*renderer, list);
+    Solid* solid = AddSolid(*renderer, list, &eye);
     if (const auto line = lines.find(renderer); solid && outlined && line != lines.end()) solid->outline = line->second;
   }
   for (const Trail* trail : InScene<Trail>(world)) {
