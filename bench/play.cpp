@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <fstream>
 
 #include "engine/core/scenes.h"
@@ -25,8 +27,12 @@ void DrawFrame(GameHarness& game) {
   game.Screen().WaitUntilDrawn();
 }
 
-// So that the measurements which ran before in this process do not count.
-void ForgetPeakMemory() { std::ofstream("/proc/self/clear_refs") << 5; }
+// So that the measurements which ran before in this process do not count: what they freed goes back to the system
+// first, which the game's raised trim threshold would otherwise keep.
+void ForgetPeakMemory() {
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << 5;
+}
 
 // `field` is a line of the process's status, such as "VmRSS:".
 double Megabytes(std::string_view field) {
