@@ -48,7 +48,12 @@ ChildProcess::~ChildProcess() { Stop(SIGKILL); }
 std::string ChildProcess::Output() const { return ReadFile(output).value_or(""); }
 
 void ChildProcess::AwaitOutput(const std::string& text) {
-  const auto printed = [&] { return Output().find(text) != std::string::npos; };
+  // A line may reach the file in pieces, and the caller may read what follows `text` on it.
+  const auto printed = [&] {
+    const std::string output = Output();
+    const std::size_t found = output.find(text);
+    return found != std::string::npos && output.find('\n', found) != std::string::npos;
+  };
   Eventually([&] { return printed() || Reap(WNOHANG); });
   if (!printed()) throw std::runtime_error("Waited in vain for \"" + text + "\" in:\n" + Output());
 }

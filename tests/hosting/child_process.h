@@ -23,7 +23,7 @@ class ChildProcess {
 
   pid_t Id() const { return id; }
   std::string Output() const;
-  // Throws if the program ends, or takes too long, without having printed `text`.
+  // Waits for the whole line that holds `text`. Throws if the program ends, or takes too long, without printing it.
   void AwaitOutput(const std::string& text);
 
   // These give the exit status, or -1 after a signal that was not handled.
