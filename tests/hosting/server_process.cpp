@@ -1,6 +1,8 @@
 #include "hosting/server_process.h"
 
 #include <csignal>
+#include <cstdio>
+#include <exception>
 
 namespace pg::hosting {
 
@@ -9,6 +11,11 @@ std::string ServerProgram() {
 }
 
 ServerProcess::ServerProcess(std::vector<std::string> options) : options(std::move(options)) { Start(); }
+
+ServerProcess::~ServerProcess() {
+  if (std::uncaught_exceptions() > 0 && process)
+    std::fputs(("The server's log:\n" + process->Output()).c_str(), stderr);
+}
 
 void ServerProcess::Kill() { process->Stop(SIGKILL); }
 

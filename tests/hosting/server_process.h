@@ -15,6 +15,8 @@ std::string ServerProgram();
 class ServerProcess {
  public:
   explicit ServerProcess(std::vector<std::string> options = {});
+  // A test that fails by throwing shows what the server said.
+  ~ServerProcess();
 
   std::string Address() const { return address; }
   ChildProcess& Process() { return *process; }
