@@ -88,11 +88,15 @@ void AddWearable(Assets& assets, const Wearable& item, const char* label, const 
   const Material material{.shading = item.shading};
   const auto makeTemplate = [&item, material, plainBall] {
     const MeshPtr mesh = TrueSize(item);
-    const MeshPtr distant = plainBall ? DistantBall(*mesh) : nullptr;
-    return std::make_shared<Template>(item.key, [&item, material, plainBall, mesh, distant](Object& root) {
+    // Only a skin that rolls with the ball is round enough to stand in for with a plain one.
+    const bool round = plainBall && item.motion == Wearable::Motion::kWithBall;
+    const MeshPtr distant = round ? DistantBall(*mesh) : nullptr;
+    return std::make_shared<Template>(item.key, [&item, material, plainBall, mesh, distant, round](Object& root) {
       auto& renderer = root.Add<MeshRenderer>(mesh, material, Shadow::kMoving);
-      if (item.motion == Wearable::Motion::kWithBall) renderer.silhouette = plainBall;
-      if (item.motion == Wearable::Motion::kWithBall) renderer.distant = distant;
+      if (round) {
+        renderer.silhouette = plainBall;
+        renderer.distant = distant;
+      }
       if (item.motion == Wearable::Motion::kHovers) root.Add<PlayerSkinHover>();
       if (item.motion == Wearable::Motion::kWheel) root.Add<PlayerSkinWheel>();
     });
