@@ -49,8 +49,9 @@ TEST(JourneyServer, FriendsOnTwoServersExchangeATurnAcrossACrash) {
   ann.Tap("Friend list");
   Await(ann, "Ben's request", [&] { return ann.CanTap("Accept request"); });
   ann.Tap("Accept request");
-  Await(ben, "Ann to be a friend", [&] { return ben.CanTap("Remove friend") && ben.Shows("Ann"); });
+  // Ann's game writes both sides of the friendship only while it runs, so it goes first.
   Await(ann, "Ben to be a friend", [&] { return ann.CanTap("Remove friend"); });
+  Await(ben, "Ann to be a friend", [&] { return ben.CanTap("Remove friend") && ben.Shows("Ann"); });
   ann.Tap("Close");
   ben.Tap("Close");
 
