@@ -1,11 +1,15 @@
 #include "base/files.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <random>
+#include <utility>
 
 namespace pg {
 namespace fs = std::filesystem;
@@ -24,10 +28,21 @@ std::error_code WriteAll(int file, std::string_view bytes) {
   return {};
 }
 
-std::error_code WriteNewFile(const fs::path& path, std::string_view bytes, WriteOptions options) {
-  unlink(path.c_str());  // A leftover would keep its own permissions.
-  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, options.ownerOnly ? 0600 : 0666);
-  if (file < 0) return LastError();
+// Each write has a name of its own beside the target, so that writers of one file never touch each other's. Made as
+// mkstemp makes one, but with the permissions that the umask leaves of ours.
+int OpenUnfinished(const fs::path& target, WriteOptions options, fs::path& unfinished) {
+  thread_local std::mt19937_64 random(std::random_device{}());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    unfinished = fmt::format("{}.{:016x}{}", target.native(), random(), kUnfinishedSuffix);
+    const int file =
+        open(unfinished.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, options.ownerOnly ? 0600 : 0666);
+    if (file >= 0 || errno != EEXIST) return file;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+std::error_code WriteAndClose(int file, std::string_view bytes, WriteOptions options) {
   std::error_code error = WriteAll(file, bytes);
   if (!error && options.durable && fsync(file) != 0) error = LastError();
   if (close(file) != 0 && !error) error = LastError();
@@ -65,8 +80,10 @@ std::error_code WriteFileAtomically(const fs::path& path, std::string_view bytes
   fs::create_directories(folder, error);
   if (error) return error;
 
-  const fs::path unfinished = fs::path(path) += kUnfinishedSuffix;
-  error = WriteNewFile(unfinished, bytes, options);
+  fs::path unfinished;
+  const int file = OpenUnfinished(path, options, unfinished);
+  if (file < 0) return LastError();
+  error = WriteAndClose(file, bytes, options);
   if (!error) fs::rename(unfinished, path, error);
   if (error) {
     unlink(unfinished.c_str());
@@ -77,6 +94,35 @@ std::error_code WriteFileAtomically(const fs::path& path, std::string_view bytes
 }
 
 bool IsUnfinishedWrite(const fs::path& path) { return path.native().ends_with(kUnfinishedSuffix); }
+
+void RemoveUnfinishedWrites(const fs::path& folder) {
+  const auto cutShort = fs::file_time_type::clock::now() - std::chrono::hours(24);
+  std::error_code error;
+  for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    if (!entry->is_regular_file(error) || !IsUnfinishedWrite(entry->path())) continue;
+    if (entry->last_write_time(error) < cutShort) fs::remove(entry->path(), error);
+  }
+}
+
+std::optional<FolderLock> FolderLock::TryTake(const fs::path& file) {
+  std::error_code error;
+  fs::create_directories(file.parent_path(), error);
+  if (error) throw fs::filesystem_error("cannot make the folder of a lock", file.parent_path(), error);
+  FolderLock lock;
+  lock.file = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (lock.file < 0) throw fs::filesystem_error("cannot open a lock", file, LastError());
+  while (flock(lock.file, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK) return std::nullopt;
+    if (errno != EINTR) throw fs::filesystem_error("cannot take a lock", file, LastError());
+  }
+  return lock;
+}
+
+FolderLock::FolderLock(FolderLock&& other) noexcept : file(std::exchange(other.file, -1)) {}
+
+FolderLock::~FolderLock() {
+  if (file >= 0) close(file);
+}
 
 TemporaryFolder::TemporaryFolder(const fs::path& parent) {
   std::string pattern = parent / "puttergeist-XXXXXX";

@@ -26,6 +26,25 @@ struct WriteOptions {
 
 // What a write that was cut short leaves behind.
 bool IsUnfinishedWrite(const std::filesystem::path& path);
+// What writes that were cut short left anywhere below the folder: no write lasts a day, whoever else is writing there.
+void RemoveUnfinishedWrites(const std::filesystem::path& folder);
+
+// Held by one process at a time, for as long as this lives or the process does, however it ends: an advisory lock on
+// a file, which is created if need be.
+class FolderLock {
+ public:
+  // Nothing while another holds it. Throws std::filesystem::filesystem_error when the file cannot be had.
+  static std::optional<FolderLock> TryTake(const std::filesystem::path& file);
+
+  FolderLock(FolderLock&& other) noexcept;
+  FolderLock& operator=(FolderLock&&) = delete;
+  ~FolderLock();
+
+ private:
+  FolderLock() = default;
+
+  int file = -1;
+};
 
 // A new, empty folder that is removed with its contents when this goes.
 class TemporaryFolder {

@@ -115,5 +115,19 @@ TEST_F(SaveStoreTest, TwoThreadsWriteTwoFiles) {
   EXPECT_EQ(CoinsAfterRestart(), 20);
 }
 
+TEST_F(SaveStoreTest, WritersOfOneFileNeverShareAnUnfinishedOne) {
+  const auto save = [&](int writer, int& failures) {
+    SaveStore own(folder.Path());
+    for (int i = 0; i < 300; ++i) failures += !own.Profile().Save("coins", writer * 1000 + i);
+  };
+  int failures[2] = {};
+  std::thread other(save, 1, std::ref(failures[1]));
+  save(2, failures[0]);
+  other.join();
+  EXPECT_EQ(failures[0] + failures[1], 0);
+  EXPECT_TRUE(CoinsAfterRestart() == 1299 || CoinsAfterRestart() == 2299);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2) << "no unfinished file is left";
+}
+
 }  // namespace
 }  // namespace pg

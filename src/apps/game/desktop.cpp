@@ -18,4 +18,10 @@ Platform DesktopPlatform() {
           .keepScreenAwake = [](bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }};
 }
 
+void ShowMessage(const char* text) {
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Puttergeist", text, nullptr) != 0) {
+    LogInfo("No window for a message: {}", SDL_GetError());
+  }
+}
+
 }  // namespace pg

@@ -6,6 +6,7 @@
 #include "apps/game/main_loop.h"
 #include "backend/service/service.h"
 #include "backend/websocket/websocket_transport.h"
+#include "base/files.h"
 #include "base/user_folders.h"
 #include "engine/render/window.h"
 #include "scenes/app.h"
@@ -21,7 +22,21 @@ std::unique_ptr<backend::Transport> ConnectBackend(const DeploymentSettings& set
       std::make_shared<backend::Service>(backend::EmbeddedServiceOptions(DataFolder(), true), clock));
 }
 
-void Play() {
+constexpr char kAlreadyRunning[] =
+    "Puttergeist is already running for you on this computer. Carry on in its window, or close it before you start "
+    "the game again.";
+
+// Every copy of the game keeps the profile in memory, so two copies on one data folder would each undo the other's
+// saves. The second that starts changes nothing and says why.
+int Play() {
+  const auto running = FolderLock::TryTake(DataFolder() / "running.lock");
+  if (!running) {
+    std::fprintf(stderr, "puttergeist: %s\n", kAlreadyRunning);
+    ShowMessage(kAlreadyRunning);
+    return EXIT_FAILURE;
+  }
+  RemoveUnfinishedWrites(DataFolder());
+
   const DeploymentSettings settings = DeploymentSettings::Load(SettingsFile());
   Window window({.title = "Puttergeist"});
   SystemClock clock;
@@ -34,6 +49,7 @@ void Play() {
                        .transport = ConnectBackend(settings, clock),
                        .showNotification = device::ShowOnDesktop});
   RunMainLoop(world, window);
+  return EXIT_SUCCESS;
 }
 
 }  // namespace
@@ -41,8 +57,7 @@ void Play() {
 
 int main() {
   try {
-    pg::Play();
-    return EXIT_SUCCESS;
+    return pg::Play();
   } catch (const std::runtime_error& error) {
     std::fprintf(stderr, "puttergeist: %s\n", error.what());
     return EXIT_FAILURE;
