@@ -34,8 +34,7 @@ int OpenUnfinished(const fs::path& target, WriteOptions options, fs::path& unfin
   thread_local std::mt19937_64 random(std::random_device{}());
   for (int attempt = 0; attempt < 100; ++attempt) {
     unfinished = fmt::format("{}.{:016x}{}", target.native(), random(), kUnfinishedSuffix);
-    const int file =
-        open(unfinished.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, options.ownerOnly ? 0600 : 0666);
+    const int file = open(unfinished.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, options.ownerOnly ? 0600 : 0666);
     if (file >= 0 || errno != EEXIST) return file;
   }
   errno = EEXIST;

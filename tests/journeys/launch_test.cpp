@@ -77,7 +77,8 @@ TEST_F(JourneyLaunch, ASecondCopyOnOneDataFolderSaysSoAndChangesNothingTillTheFi
   fs::last_write_time(cutShort, fs::last_write_time(cutShort) - std::chrono::days(2));
   const auto third = StartGame("third");
   EXPECT_TRUE(Eventually([&] { return HoldsALock(third->Id()); })) << third->Output();
-  EXPECT_TRUE(Eventually([&] { return !fs::exists(cutShort); })) << "what a killed copy was writing is swept away in the end";
+  EXPECT_TRUE(Eventually([&] { return !fs::exists(cutShort); }))
+      << "what a killed copy was writing is swept away in the end";
 }
 
 }  // namespace
