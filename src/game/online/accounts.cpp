@@ -251,7 +251,8 @@ Routine BackendManager::ResetPassword(std::string email) {
 void BackendManager::SignOutButton() {
   ProfileSaveFile().Edit([](SaveDocument& profile) {
     using namespace save_key;
-    for (const char* key : {kWins, kRank, kCoins, kDiamonds, kSkin, kHat}) profile.Delete(key);
+    // What the account has not heard of yet would otherwise reach it from a profile that is no longer its own.
+    for (const char* key : {kWins, kRank, kCoins, kDiamonds, kSkin, kHat, kAccountBacklog}) profile.Delete(key);
   });
   auth.SignOut();
 }

@@ -37,6 +37,7 @@ void BackendManager::OnCreate() {
 
 void BackendManager::OnUpdate() {
   ShowIdentity();
+  TendBacklog();
   if (User && BigManager::singleton && !filledProfile) FillProfileLists();
 }
 
@@ -95,6 +96,7 @@ void BackendManager::BeginSession() {
   LogInfo("Username: {}", DisplayName());
   ForgetOtherAccountsProgress();
   if (!DisplayName().empty()) AdoptProfile();
+  CatchUpAccount();
   CheckUser();
   LogInfo("Show Friends & Requests");
   FillProfileLists();

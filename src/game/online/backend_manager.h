@@ -119,8 +119,20 @@ class BackendManager : public Component {
   void LoginDownloadData();
   void CheckMySkins();
   void UploadSkinData(SkinType type, const std::string& skinName);
+  // Sends what the account has yet to hear of the profile, if the profile's own account is current and in reach.
+  void CatchUpAccount();
 
  private:
+  // Gives whether the account has heard all of it. A write that the backend refuses for good is given up.
+  RoutineOf<bool> SendBacklog();
+  Routine CatchUp();
+  // Once a frame: tries again when the backend comes back in reach, and now and then besides.
+  void TendBacklog();
+  void FinishRestore();
+
+  RoutineHandle backlogSending;
+  float sinceBacklogTry = 0;
+  bool wasReachable = false;
   // At start, tries again to read the record that the last login could not.
   void ResumeRestore();
   Routine RestoreCourseBest(std::string map);
@@ -128,7 +140,6 @@ class BackendManager : public Component {
   RoutineOf<bool> LoginRedownload(std::string map, gameMode mode);
   Routine LoginDownloadOther();
   Routine CheckMySkinsTask();
-  Routine UploadSkin(SkinType type, std::string skinName);
   void ForgetOtherAccountsProgress();
   void AdoptProfile();
   void GiveProfileToNewAccount();

@@ -3,10 +3,12 @@
 #include "engine/core/platform.h"
 #include "engine/core/save_store.h"
 #include "engine/core/scenes.h"
+#include "engine/core/time.h"
 #include "game/online/backend_manager.h"
 #include "game/online/feedback.h"
 #include "game/online/requests.h"
 #include "game/play/ghosts/ghost_file.h"
+#include "game/profile/account_backlog.h"
 #include "game/profile/apk_start_load_menu.h"
 #include "game/profile/big_manager.h"
 #include "game/profile/local_folders.h"
@@ -16,11 +18,12 @@
 namespace pg {
 namespace {
 
-// The account whose progress the save file holds. Absent until the first sign-in, which takes over what is there.
-constexpr char kProfileOwner[] = "profileOwner";
 constexpr char kRestoreFailed[] = "Could not restore everything";
+constexpr float kBacklogRetrySeconds = 30;
 
-bool ProfileBelongsToAnother(const std::string& uid) { return ProfileSaveFile().Load(kProfileOwner, uid) != uid; }
+bool ProfileBelongsToAnother(const std::string& uid) {
+  return ProfileSaveFile().Load(save_key::kProfileOwner, uid) != uid;
+}
 
 void DeleteKeys(std::initializer_list<const char*> keys) {
   ProfileSaveFile().Edit([&](SaveDocument& saved) {
@@ -78,6 +81,12 @@ void RestoreRecord(const backend::Snapshot& record, BigManager& profile) {
 constexpr std::pair<SkinType, const char*> kWornItems[] = {{SkinType::Ball, save_key::kSkin},
                                                            {SkinType::Hat, save_key::kHat}};
 
+// Sending it again would not help.
+bool IsRefusedForGood(const backend::Error& error) {
+  using enum backend::ErrorCode;
+  return error.code == forbidden || error.code == malformed || error.code == tooLarge;
+}
+
 }  // namespace
 
 void BackendManager::LoginDownloadData() {
@@ -116,6 +125,13 @@ RoutineOf<bool> BackendManager::LoginRedownload(std::string map, gameMode mode) 
 }
 
 Routine BackendManager::LoginDownloadOther() {
+  // The record must not bring back values older than this device's.
+  const bool caughtUp = co_await SendBacklog();
+  if (!caughtUp) {
+    feedback::Banner(kRestoreFailed);
+    FinishRestore();
+    co_return;
+  }
   const auto record = co_await DBreference.Get(paths::User(UserId()));
   if (Failed(record)) {
     feedback::Banner(kRestoreFailed);
@@ -139,6 +155,10 @@ Routine BackendManager::CheckMySkinsTask() {
     const std::optional<std::string> name = co_await ReadUsername(UserId());
     if (name) Failed(co_await auth.SetDisplayName(*name));
   }
+  FinishRestore();
+}
+
+void BackendManager::FinishRestore() {
   feedback::CloseLoading();
   RestartMainMenu();
 }
@@ -156,7 +176,8 @@ void BackendManager::ForgetOtherAccountsProgress() {
   // A remembered sign-in comes without a login: the player has gone back to a backend used before.
   ProfileSaveFile().Save(kRestorePending, true);
   DeleteKeys({kCoins, kDiamonds, kXp, kRewardedLevel, kSkin, kHat, kUnlockedSkins, kNewSkins, kUnlockedCampaignLevels,
-              kLastMatches, kRank, kWins, kMessages, kTurnQueue, kTurnQueueNumbers, kTurnQueueMaps, kTurnQueueStates});
+              kLastMatches, kRank, kWins, kMessages, kTurnQueue, kTurnQueueNumbers, kTurnQueueMaps, kTurnQueueStates,
+              kAccountBacklog});
   profile->coins = profile->diamonds = profile->currentXP = 0;
   profile->CalculateLevelXP();
   profile->unlockedSkins = {kDefaultSkin};
@@ -169,7 +190,7 @@ void BackendManager::ForgetOtherAccountsProgress() {
   Service<SaveStore>().CreateFolder(folder::kTurnUploads);
 }
 
-void BackendManager::AdoptProfile() { ProfileSaveFile().Save(kProfileOwner, UserId()); }
+void BackendManager::AdoptProfile() { ProfileSaveFile().Save(save_key::kProfileOwner, UserId()); }
 
 // What was earned before the first sign-in has never been mirrored.
 void BackendManager::GiveProfileToNewAccount() {
@@ -179,26 +200,81 @@ void BackendManager::GiveProfileToNewAccount() {
   DeleteKeys({save_key::kRestorePending});
 
   const BigManager& profile = *BigManager::singleton;
-  const std::string uid = UserId();
-  DBreference.Set(paths::UserCoins(uid), profile.coins);
-  DBreference.Set(paths::UserDiamonds(uid), profile.diamonds);
-  DBreference.Set(paths::UserXp(uid), profile.currentXP);
-  for (const std::string& item : profile.unlockedSkins) DBreference.Set(paths::UnlockedSkin(uid, item), 0);
+  std::vector<std::string> fields{account_field::kCoins, account_field::kDiamonds, account_field::kXp};
+  for (const std::string& item : profile.unlockedSkins) fields.push_back(account_field::UnlockedSkin(item));
   for (const std::string& level : profile.unlockedCampaignLevels) {
-    DBreference.Set(paths::UnlockedCampaignLevel(uid, level), 0);
+    fields.push_back(account_field::UnlockedCampaignLevel(level));
   }
   for (const auto& [type, key] : kWornItems) {
-    if (const auto worn = ProfileSaveFile().Find<std::string>(key)) UploadSkinData(type, *worn);
+    if (ProfileSaveFile().Has(key)) fields.push_back(account_field::Worn(type));
+  }
+  for (const std::string& field : fields) account_backlog::Add(field);
+  CatchUpAccount();
+}
+
+void BackendManager::UploadSkinData(SkinType type, const std::string& /*skinName*/) {
+  // The wardrobe has saved the selection, which is what goes up.
+  if (account_backlog::Add(account_field::Worn(type))) CatchUpAccount();
+}
+
+void BackendManager::CatchUpAccount() {
+  if (!User || !backlogSending.IsCompleted() || !Service<Platform>().isNetworkReachable()) return;
+  const SaveFile saved = ProfileSaveFile();
+  if (!saved.Has(save_key::kAccountBacklog) || saved.Has(save_key::kRestorePending) ||
+      saved.Load<std::string>(save_key::kProfileOwner) != UserId()) {
+    return;
+  }
+  backlogSending = StartForAccount(CatchUp());
+}
+
+Routine BackendManager::CatchUp() { [[maybe_unused]] const bool caughtUp = co_await SendBacklog(); }
+
+RoutineOf<bool> BackendManager::SendBacklog() {
+  const std::string uid = UserId();
+  for (;;) {
+    const std::vector<std::string> fields = account_backlog::Fields();
+    if (fields.empty()) co_return true;
+    if (!BigManager::singleton) co_return false;
+
+    // All at once: they arrive in order, so the account never goes back to an older value.
+    std::vector<std::pair<std::string, AccountWrite>> sent;
+    std::vector<backend::Task<>> writes;
+    for (const std::string& field : fields) {
+      std::optional<AccountWrite> write = account_backlog::WriteFor(field, uid, *BigManager::singleton);
+      if (!write) {
+        account_backlog::Remove(field);
+        continue;
+      }
+      writes.push_back(DBreference.Set(write->path, write->value));
+      sent.emplace_back(field, std::move(*write));
+    }
+
+    bool allArrived = true;
+    for (size_t i = 0; i < writes.size(); ++i) {
+      const backend::Task<> write = writes[i];
+      co_await write;
+      const std::string& field = sent[i].first;
+      if (Failed(write) && !IsRefusedForGood(write.Fault())) {
+        allArrived = false;
+        continue;
+      }
+      // A value that has changed on its way goes up again in the next round.
+      const BigManager* profile = BigManager::singleton;
+      const auto now = profile ? account_backlog::WriteFor(field, uid, *profile) : std::nullopt;
+      if (write.IsFaulted() || (now && now->value == sent[i].second.value)) account_backlog::Remove(field);
+    }
+    if (!allArrived) co_return false;
   }
 }
 
-void BackendManager::UploadSkinData(SkinType type, const std::string& skinName) {
-  StartForAccount(UploadSkin(type, skinName));
-}
-
-Routine BackendManager::UploadSkin(SkinType type, std::string skinName) {
-  co_await Written(DBreference.Set(paths::WornSkin(UserId(), MemberName(type)), skinName),
-                   fmt::format("Skin of {} updated: {}", MemberName(type), skinName));
+void BackendManager::TendBacklog() {
+  const bool reachable = Service<Platform>().isNetworkReachable();
+  const bool cameBack = reachable && !wasReachable;
+  wasReachable = reachable;
+  sinceBacklogTry += Service<Time>().unscaledDelta;
+  if (!cameBack && sinceBacklogTry < kBacklogRetrySeconds) return;
+  sinceBacklogTry = 0;
+  CatchUpAccount();
 }
 
 }  // namespace pg

@@ -219,7 +219,8 @@ class BigManager : public Component {
   void RestoreEconomy();
   void ComputeLevel();
   bool NextLevelIsDue() const;
-  void Mirror(const std::string& path, int value) const;
+  // The player's account follows the profile in that field as soon as it can (big_manager_gateway.cpp).
+  void Mirror(const std::string& field) const;
 
   void RestoreChests();
   void RestoreGrants();

@@ -5,10 +5,10 @@
 
 #include "backend/client/analytics.h"
 #include "backend/client/client.h"
-#include "backend/client/paths.h"
 #include "base/text.h"
 #include "engine/core/assets.h"
 #include "engine/core/save_store.h"
+#include "game/profile/account_backlog.h"
 #include "game/profile/big_manager.h"
 #include "game/profile/save_keys.h"
 
@@ -16,7 +16,6 @@ namespace pg {
 namespace {
 
 namespace analytics = backend::analytics;
-namespace paths = backend::paths;
 
 using Names = std::vector<std::string>;
 
@@ -47,11 +46,6 @@ void BigManager::RestoreEconomy() {
   unlockedCampaignLevels = saved.Load(save_key::kUnlockedCampaignLevels, Names{kFirstCampaignLevel});
 }
 
-void BigManager::Mirror(const std::string& path, int value) const {
-  // Before a restore has succeeded, this device's values would overwrite the account's.
-  if (!userID.empty() && !ProfileSaveFile().Has(save_key::kRestorePending)) Service<backend::Client>().Set(path, value);
-}
-
 void BigManager::ComputeLevel() {
   for (size_t i = 1; i < xpToLevelUp.size(); ++i) {
     xpToLevelUp[i] = static_cast<int>(std::pow(static_cast<float>(i), 1.1f) * static_cast<float>(baseXP));
@@ -80,7 +74,7 @@ void BigManager::AddXP(int xp) {
   if (NextLevelIsDue()) LevelUp();
   if (currentLvl == kTopLevel) currentXP = lastLvlXP + 1;
   ProfileSaveFile().Save(save_key::kXp, currentXP);
-  Mirror(paths::UserXp(userID), currentXP);
+  Mirror(account_field::kXp);
   LogCurrency(analytics::kEarnCurrency, "xp", xp);
 }
 
@@ -109,7 +103,7 @@ bool BigManager::PayLevelReward(int level, Vec3 spawnpoint) {
 void BigManager::AddCoins(int coinsAdded, Vec3 spawnpoint) {
   coins = Sum(coins, coinsAdded);
   ProfileSaveFile().Save(save_key::kCoins, coins);
-  Mirror(paths::UserCoins(userID), coins);
+  Mirror(account_field::kCoins);
   bonusSpawn = spawnpoint;
   LogCurrency(analytics::kEarnCurrency, "coins", coinsAdded);
 }
@@ -117,7 +111,7 @@ void BigManager::AddCoins(int coinsAdded, Vec3 spawnpoint) {
 void BigManager::AddDiamonds(int diamondsAdded, Vec3 spawnpoint) {
   diamonds = Sum(diamonds, diamondsAdded);
   ProfileSaveFile().Save(save_key::kDiamonds, diamonds);
-  Mirror(paths::UserDiamonds(userID), diamonds);
+  Mirror(account_field::kDiamonds);
   bonusSpawn = spawnpoint;
   LogCurrency(analytics::kEarnCurrency, "diamonds", diamondsAdded);
 }
@@ -125,14 +119,14 @@ void BigManager::AddDiamonds(int diamondsAdded, Vec3 spawnpoint) {
 void BigManager::RemoveCoins(int coinsAdded) {
   coins = Sum(coins, -int64_t{coinsAdded});
   ProfileSaveFile().Save(save_key::kCoins, coins);
-  Mirror(paths::UserCoins(userID), coins);
+  Mirror(account_field::kCoins);
   LogCurrency(analytics::kSpendCurrency, "coins", coinsAdded);
 }
 
 void BigManager::RemoveDiamonds(int diamondsAdded, const std::string& purchaseName) {
   diamonds = Sum(diamonds, -int64_t{diamondsAdded});
   ProfileSaveFile().Save(save_key::kDiamonds, diamonds);
-  Mirror(paths::UserDiamonds(userID), diamonds);
+  Mirror(account_field::kDiamonds);
   LogCurrency(analytics::kSpendCurrency, "diamonds", diamondsAdded, purchaseName);
 }
 
@@ -146,7 +140,7 @@ void BigManager::UnlockSkin(const std::string& key) {
 
 void BigManager::SaveUnlockedSkins(const std::string& skin) {
   ProfileSaveFile().Save(save_key::kUnlockedSkins, unlockedSkins);
-  Mirror(paths::UnlockedSkin(userID, skin), 0);
+  Mirror(account_field::UnlockedSkin(skin));
 }
 
 void BigManager::UnlockCampaignLevel(const std::string& lvl) {
@@ -155,7 +149,7 @@ void BigManager::UnlockCampaignLevel(const std::string& lvl) {
     if (!level || currentLvl < level->levelToUnlock || Contains(unlockedCampaignLevels, level->name)) return;
     unlockedCampaignLevels.push_back(level->name);
     ProfileSaveFile().Save(save_key::kUnlockedCampaignLevels, unlockedCampaignLevels);
-    Mirror(paths::UnlockedCampaignLevel(userID, level->name), 0);
+    Mirror(account_field::UnlockedCampaignLevel(level->name));
   });
 }
 

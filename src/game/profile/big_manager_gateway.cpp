@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "game/online/backend_manager.h"
+#include "game/profile/account_backlog.h"
 #include "game/profile/big_manager.h"
 
 namespace pg {
@@ -15,6 +16,10 @@ void BigManager::DownloadGhost() {
   LogInfo("try to Download. CurrentMap: {} - current Gamemode: {} - current Enemy: {}", currentMap,
           MemberName(currentGameMode), currentEnemy);
   gateway->DownloadData(currentMap, MemberName(currentGameMode), currentEnemy);
+}
+
+void BigManager::Mirror(const std::string& field) const {
+  if (account_backlog::Add(field) && BackendManager::singleton) BackendManager::singleton->CatchUpAccount();
 }
 
 void BigManager::SendCourseBest(const std::string& map, gameMode mode, int score) {

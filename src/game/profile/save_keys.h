@@ -12,6 +12,10 @@ inline constexpr char kMenuOcclusion[] = "MenuAO";
 
 // Present from a login until the account's record has arrived.
 inline constexpr char kRestorePending[] = "restorePending";
+// The account whose progress the profile holds. Absent until the first sign-in, which takes over what is there.
+inline constexpr char kProfileOwner[] = "profileOwner";
+// What that account has yet to hear of the profile (account_backlog.h).
+inline constexpr char kAccountBacklog[] = "accountBacklog";
 
 inline constexpr char kXp[] = "currentXP";
 inline constexpr char kRewardedLevel[] = "rewardedLevel";

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "backend/client/paths.h"
+#include "engine/core/assets.h"
+#include "engine/core/save_store.h"
+#include "game/profile/big_manager.h"
+#include "game/profile/save_keys.h"
+#include "support/backend_admin.h"
+#include "support/classic_round.h"
+#include "support/economy.h"
+#include "support/faulty_transport.h"
+#include "support/online_play.h"
+#include "support/sign_in.h"
+
+namespace pg {
+namespace {
+
+namespace paths = backend::paths;
+using namespace std::chrono_literals;
+
+struct Progress {
+  int coins, diamonds, xp, level;
+  bool operator==(const Progress&) const = default;
+};
+
+Progress ProgressOf(GameHarness& game) {
+  game.Game();
+  return {Profile().coins, Profile().diamonds, Profile().currentXP, Profile().currentLvl};
+}
+
+std::optional<int> OnAccount(const backend::BackendAdmin& admin, const std::string& path) {
+  return admin.Read(path).Int();
+}
+
+void CollectLevelUps(GameHarness& game) {
+  game.Run(2);
+  while (game.CanTap("COLLECT")) {
+    game.Tap("COLLECT");
+    game.Run(2);
+  }
+}
+
+// The first offer of the shop is a hat that costs coins.
+std::string BuyAndWearAHat(GameHarness& game) {
+  game.Tap("Shop");
+  game.Tap("Balls & hats");
+  game.Tap("Buy");
+  game.Tap("Buy with coins");
+  const std::string hat = Profile().unlockedSkins.back();
+  game.Tap("Skins");
+  game.Tap("Hats");
+  game.Tap(hat);
+  game.Tap("Home");
+  return hat;
+}
+
+TEST(JourneyAccounts, ProgressMadeOfflineReachesTheAccountAndAnotherDevice) {
+  GameHarness ann;
+  const backend::BackendAdmin admin(ann.Shared()->service);
+  const std::string id = RegisterByEmail(ann, "Ann");
+  GiveCoins(ann, 3000);
+  ann.Run(1);
+
+  ann.online = false;
+  OpenCourse(ann);
+  PlayRound(ann, 0);
+  CollectRewards(ann);
+  CollectLevelUps(ann);
+  ann.Tap("FREE");
+  ann.Tap("Claim");
+  ann.Run(1.5f);
+  ann.Tap("Claim");
+  ann.Run(1.5f);
+  ann.Tap("Back");
+  ann.Kill();
+  ann.Restart();
+  ann.WaitForScene("MainMenu");
+  const std::string hat = BuyAndWearAHat(ann);
+  const Progress earned = ProgressOf(ann);
+  ASSERT_TRUE(hat.starts_with("Hat_")) << hat;
+  ASSERT_NE(earned.diamonds, 50);
+  ASSERT_GT(earned.xp, 0);
+
+  ann.online = true;
+  ann.WaitFor("the account to catch up", [&] {
+    return OnAccount(admin, paths::UserCoins(id)) == earned.coins &&
+           admin.Read(paths::WornSkin(id, "Hat")).Text() == hat;
+  });
+  EXPECT_EQ(OnAccount(admin, paths::UserDiamonds(id)), earned.diamonds);
+  EXPECT_EQ(OnAccount(admin, paths::UserXp(id)), earned.xp);
+  EXPECT_TRUE(admin.Read(paths::UnlockedSkin(id, hat)).Exists());
+
+  GameHarness phone(ann.Shared());
+  LogInByEmail(phone, "Ann");
+  phone.Run(1);
+  EXPECT_EQ(ProgressOf(phone), earned);
+  EXPECT_TRUE(Profile().OwnsSkin(hat));
+  EXPECT_EQ(ProfileSaveFile().Load<std::string>(save_key::kHat), hat);
+  EXPECT_EQ(phone.LoggedErrors(), std::vector<std::string>());
+}
+
+TEST(JourneyAccounts, AChestPrizePaidAtTheNextStartReachesTheAccount) {
+  GameHarness ann;
+  const backend::BackendAdmin admin(ann.Shared()->service);
+  const std::string id = RegisterByEmail(ann, "Ann");
+  Chest chest = *ChestNamed("Basic");
+  chest.coinChance = chest.diamondChance = 0;
+  chest.skinChance = 1;
+  chest.skinEpicChance = 0;
+  const SkinPtr prize = Service<Assets>().Find<const Skin>(InfoAddress("Hat_Cap"));
+  chest.promotedSkinsName = {prize};
+  chest.otherSkinsName.clear();
+  Profile().AddChest(std::make_shared<Chest>(chest));
+
+  ann.Tap("Chest Slot 1");
+  ann.Tap("Start unlocking");
+  ann.MoveClock(1h);
+  ann.Tap("OPEN");
+  ann.Run(2);
+  ASSERT_FALSE(Profile().OwnsSkin("Hat_Cap"));
+  // As if the power went: what the game does on its way out is lost.
+  const SaveDocument saved = ProfileSaveFile().Read();
+  ann.online = false;
+  ann.Kill();
+  SaveStore(ann.DataFolder()).Profile().Edit([&](SaveDocument& profile) { profile = saved; });
+  ann.Restart();
+  ann.WaitForScene("MainMenu");
+  EXPECT_TRUE(Profile().OwnsSkin("Hat_Cap"));
+  ann.Run(1);
+  ann.online = true;
+  ann.WaitFor("the account to hear of it", [&] { return admin.Read(paths::UnlockedSkin(id, "Hat_Cap")).Exists(); });
+}
+
+}  // namespace
+}  // namespace pg
