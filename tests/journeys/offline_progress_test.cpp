@@ -131,5 +131,21 @@ TEST(JourneyAccounts, AChestPrizePaidAtTheNextStartReachesTheAccount) {
   ann.WaitFor("the account to hear of it", [&] { return admin.Read(paths::UnlockedSkin(id, "Hat_Cap")).Exists(); });
 }
 
+// What the save file cannot hold is more than the top level needs.
+TEST(JourneyAccounts, ExperienceBeyondTheSaveFileIsTheTopLevel) {
+  GameHarness ann;
+  const backend::BackendAdmin admin(ann.Shared()->service);
+  const std::string id = RegisterByEmail(ann, "Ann");
+  admin.Set(paths::UserXp(id), int64_t{5'000'000'000});
+
+  GameHarness phone(ann.Shared());
+  LogInByEmail(phone, "Ann");
+  phone.Run(1);
+  EXPECT_EQ(Profile().currentLvl, BigManager::kTopLevel);
+  Profile().AddXP(10);
+  phone.Run(1);
+  EXPECT_GE(OnAccount(admin, paths::UserXp(id)).value_or(0), Profile().XpAtStartOf(BigManager::kTopLevel));
+}
+
 }  // namespace
 }  // namespace pg

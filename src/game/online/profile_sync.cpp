@@ -61,6 +61,12 @@ std::vector<std::string> Unlocks(const backend::Snapshot& node, const char* alwa
   return keys;
 }
 
+// The account may hold more experience than the profile can, which is more than the top level needs.
+int ExperienceOf(std::int64_t xp, const BigManager& profile) {
+  if (std::in_range<int>(xp)) return static_cast<int>(xp);
+  return xp < 0 ? 0 : profile.XpAtStartOf(BigManager::kTopLevel) + 1;
+}
+
 void RestoreRecord(const backend::Snapshot& record, BigManager& profile) {
   ProfileSaveFile().Edit([&](SaveDocument& saved) {
     const auto restore = [&](const char* child, const char* key, int& field) {
@@ -69,7 +75,9 @@ void RestoreRecord(const backend::Snapshot& record, BigManager& profile) {
     saved.Delete(save_key::kRestorePending);
     restore("coins", save_key::kCoins, profile.coins);
     restore("diamonds", save_key::kDiamonds, profile.diamonds);
-    restore("xp", save_key::kXp, profile.currentXP);
+    if (const std::optional<std::int64_t> xp = record.Child("xp").Int64()) {
+      saved.Save(save_key::kXp, profile.currentXP = ExperienceOf(*xp, profile));
+    }
     saved.Save(save_key::kUnlockedCampaignLevels, Unlocks(record.Child("unlockedCampaignLevels"), kFirstCampaignLevel));
     if (record.HasChild("unlockedSkins")) {
       saved.Save(save_key::kUnlockedSkins, Unlocks(record.Child("unlockedSkins"), kDefaultSkin));
