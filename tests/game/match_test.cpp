@@ -14,6 +14,7 @@
 #include "game/play/ghosts/player_recorder.h"
 #include "game/play/player.h"
 #include "game/play/score_screen.h"
+#include "game/play/ui_match_events.h"
 #include "game/profile/big_manager.h"
 #include "game/profile/save_keys.h"
 #include "scenes/play/match_scene.h"
@@ -157,6 +158,53 @@ TEST_F(Match, AModeMaySetUpTwiceAndReplaceTheFrameStep) {
   game.ShowScene([] { MatchScene(Range()).AddManager<Mode>(); });
   Play(game, {0, 1});
   EXPECT_EQ(Manager().currentHit, 1);
+}
+
+// The last putt drops 2 s before its hole closes, and the pause button is still there meanwhile.
+TEST(MatchEnd, EveryWayOutOfAFinishedMatchPaysItsWinningsOnce) {
+  using Paid = std::tuple<int, int, size_t>;  // Coins from the match, experience and chests.
+  const auto play = [](const std::function<void(GameHarness&)>& leave) {
+    GameHarness game;
+    game.Game();
+    Service<Scenes>().Register("Range", [] { BuildClassicScene(Range()); });
+    // A poor record to beat, so that the match is won and rolls a chest.
+    GhostFile(ghost_path::Own("Range")).Edit([](SaveDocument& records) {
+      records.Save(ghost_key::kTotalHits, 18);
+      records.Save(ghost_key::Hits(), std::vector{9, 9});
+    });
+    StartCourse(game, "Range");
+    PlayHole(game);
+    game.Tap("CONTINUE");
+    PlayHole(game);
+    EXPECT_TRUE(GameManager::singleton->ball->inCup);
+    leave(game);
+    game.Run(3);
+    if (Service<Scenes>().ActiveName() == "Range") {
+      EXPECT_TRUE(GhostFile(ghost_path::UploadCopy("Range", 0)).Exists()) << "the new record is on its way";
+    }
+    // A level's own reward is paid where the level-up is shown, which a restarted course is not.
+    const BigManager& profile = *BigManager::singleton;
+    int matchCoins = profile.coins;
+    for (int level = 2; level <= profile.rewardedLevel; ++level) matchCoins -= profile.levelRewards[level].coins;
+    return Paid(matchCoins, profile.currentXP, profile.myChests.size());
+  };
+  const Paid collected = play([](GameHarness& game) {
+    game.Tap("COLLECT");
+    game.WaitFor("the rewards", [] { return FindAll<UiMatchEvents>().front()->rewarded; });
+  });
+  EXPECT_GT(std::get<0>(collected), 0);
+  EXPECT_EQ(std::get<2>(collected), 1u);
+
+  const std::vector<std::pair<const char*, std::function<void(GameHarness&)>>> exits = {
+      {"Restart", [](GameHarness& game) { game.Press(Key::Back), game.Tap("Restart"); }},
+      {"Leave", [](GameHarness& game) { game.Tap("menu"), game.Tap("Leave"); }},
+      {"quitting", [](GameHarness& game) {
+         game.Restart();
+         game.Tap("Accept");
+         game.WaitFor("the profile", [] { return !!BigManager::singleton; });
+       }},
+  };
+  for (const auto& [name, leave] : exits) EXPECT_EQ(play(leave), collected) << name;
 }
 
 TEST_F(Match, EqualStrokesTakeTheHoleRecordOnlyWhenFaster) {

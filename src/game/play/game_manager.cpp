@@ -302,6 +302,9 @@ void GameManager::PauseGame(bool freeze) {
   ball->Get<ControlCam>()->active = !freeze;
 }
 
-void GameManager::Restart() { Service<Scenes>().Reload(); }
+void GameManager::Restart() {
+  SettleUp();
+  Service<Scenes>().Reload();
+}
 
 }  // namespace pg

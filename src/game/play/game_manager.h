@@ -74,7 +74,8 @@ class GameManager : public Component {
   void NextCourse();
   void AddMatchEvent(std::string matchEvent) { matchEvents.push_back(std::move(matchEvent)); }
   void Restart();
-  // The player is leaving the scene or the app: pays, once, whatever has been won and not yet collected.
+  // The player is leaving the scene or the app: pays, once, whatever has been won and not yet collected, also for a
+  // last putt that has dropped and whose hole the cup has not closed yet.
   virtual void SettleUp();
 
   // The buttons.
@@ -134,9 +135,12 @@ class GameManager : public Component {
   void NewCourseHighscore(int hit);
   playerRecorder& Recorder() const;
   void ClearHole();  // Strokes, timer and player object.
+  // The cup closes a hole some time after the ball has dropped; a player who leaves meanwhile has still played it.
+  void CloseHoleInCup();
   bool IsLastHole() const { return currentCourse + 1 >= static_cast<int>(course.size()); }
   Routine NextCourseDelay();
   void SaveMatch();  // As the new map record, or else as the last match.
+  void SendMapRecord();  // Once its tracks are in the map's file.
   Routine UploadLastGhost();
   // Makes this match's tracks the map record's, in the background; sets `tempClipsSaved` when that is done.
   void SaveTempClips();
@@ -155,6 +159,7 @@ class GameManager : public Component {
 
   Ref<UiMatchEvents> rewardScreen;
   bool countingStrokes = false;
+  bool mapRecordUnsent = false;
   Vec3 savedVelocity{0};
   Vec3 savedAngularVelocity{0};
 };

@@ -11,6 +11,7 @@
 #include "game/play/game_manager.h"
 #include "game/play/ghosts/player_recorder.h"
 #include "game/play/match_rules.h"
+#include "game/play/player.h"
 #include "game/play/score_screen.h"
 #include "game/play/ui_match_events.h"
 #include "game/profile/big_manager.h"
@@ -124,8 +125,13 @@ Routine GameManager::NewMapHighscore() {
   AddMatchEvent(match_event::kMapHighscore);
   OwnFile().Edit([this](SaveDocument& records) { SaveStrokes(records, hits, currentHitTotal); });
   SaveTempClips();
+  mapRecordUnsent = true;
   co_await WaitUntil([this] { return tempClipsSaved; });
+  SendMapRecord();
+}
 
+void GameManager::SendMapRecord() {
+  if (!std::exchange(mapRecordUnsent, false)) return;
   if (BackendManager* gateway = BackendManager::singleton) {
     gateway->SetHighscoreTotalMap(currentMap, currentHitTotal, BoardMode());
   }
@@ -203,7 +209,18 @@ void GameManager::ShowMatchEvents() {
   Instantiate(matchEventsOverlay, {.configure = handOver});
 }
 
+void GameManager::CloseHoleInCup() {
+  // A turn is settled by its own manager, which sends it too.
+  if (!asyncMatch && ball && ball->inCup && !ball->Owner().IsDoomed()) FinishedCourse();
+}
+
 void GameManager::SettleUp() {
+  CloseHoleInCup();
+  if (mapRecordUnsent) {
+    // The routine that would send it ends with the scene.
+    Service<BackgroundJobs>().Finish();
+    SendMapRecord();
+  }
   const ScoreScreen* score = ScoreScreen::singleton;
   if (!rewardScreen && score && score->collectRewardButton->IsActiveSelf()) {
     score->collectRewardButton->SetActive(false);
