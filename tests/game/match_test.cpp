@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio.h"
 #include "engine/camera/camera.h"
 #include "engine/core/save_store.h"
 #include "engine/core/scenes.h"
@@ -31,14 +32,20 @@ constexpr char kRange[] = R"({"title": "Range", "setting": "woods", "holes": [
 
 Course Range() { return ReadCourse(DataNode::Parse(kRange, "Range"), "Range"); }
 
+// A pond across the way to the cup.
+constexpr char kPond[] = R"({"title": "Pond", "setting": "woods", "holes": [
+  {"name": "Pond", "par": 2, "tee": {"at": [0, 0]}, "cup": [0, 3], "lanes": [{"path": [[0, -1], [0, 4]]}],
+   "obstacles": [{"type": "water", "at": [0, 1.2], "radius": 0.3}]}]})";
+
 class Match : public testing::Test {
  protected:
-  Player& Start(typeOfRecord record = typeOfRecord::MapRecord) {
+  Player& Start(typeOfRecord record = typeOfRecord::MapRecord, std::string name = "Range",
+                const char* course = kRange) {
     game.Game();
-    if (!Service<Scenes>().Has("Range")) {
-      Service<Scenes>().Register("Range", [] { BuildClassicScene(Range()); });
+    if (!Service<Scenes>().Has(name)) {
+      Service<Scenes>().Register(name, [=] { BuildClassicScene(ReadCourse(DataNode::Parse(course, name), name)); });
     }
-    StartCourse(game, "Range", gameMode::Total, record);
+    StartCourse(game, name, gameMode::Total, record);
     return WaitForBall(game);
   }
 
@@ -87,6 +94,19 @@ TEST_F(Match, ABallOffTheHoleGoesBackAndTheStrokeCounts) {
   EXPECT_LT(glm::distance(BallAt(), lie), 0.01);
   EXPECT_TRUE(ball.ready && !ball.active);
   EXPECT_EQ(Manager().currentHit, 2);
+}
+
+TEST_F(Match, WaterThatSinksTheBallBehindThePauseMenuPutsItBackAtRestOnResume) {
+  Player& ball = Start(typeOfRecord::MapRecord, "Pond", kPond);
+  SwingMouse(game, 8);
+  game.WaitFor("the splash", [] { return Service<Audio>().TimesPlayed("Ball Hit Water") > 0; });
+  game.Press(Key::Back);
+  game.Run(2);
+  game.Tap("Resume");
+  game.Run(1);
+  EXPECT_LT(glm::length(BallAt()), 1e-3) << "back on the tee, without a push";
+  EXPECT_TRUE(ball.ready);
+  EXPECT_EQ(Manager().currentHit, 1);
 }
 
 TEST_F(Match, ABallThatNeverRestsIsPutBack) {
@@ -198,7 +218,8 @@ TEST(MatchEnd, EveryWayOutOfAFinishedMatchPaysItsWinningsOnce) {
   const std::vector<std::pair<const char*, std::function<void(GameHarness&)>>> exits = {
       {"Restart", [](GameHarness& game) { game.Press(Key::Back), game.Tap("Restart"); }},
       {"Leave", [](GameHarness& game) { game.Tap("menu"), game.Tap("Leave"); }},
-      {"quitting", [](GameHarness& game) {
+      {"quitting",
+       [](GameHarness& game) {
          game.Restart();
          game.Tap("Accept");
          game.WaitFor("the profile", [] { return !!BigManager::singleton; });

@@ -139,7 +139,7 @@ class GameManager : public Component {
   void CloseHoleInCup();
   bool IsLastHole() const { return currentCourse + 1 >= static_cast<int>(course.size()); }
   Routine NextCourseDelay();
-  void SaveMatch();  // As the new map record, or else as the last match.
+  void SaveMatch();      // As the new map record, or else as the last match.
   void SendMapRecord();  // Once its tracks are in the map's file.
   Routine UploadLastGhost();
   // Makes this match's tracks the map record's, in the background; sets `tempClipsSaved` when that is done.

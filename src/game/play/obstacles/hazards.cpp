@@ -65,6 +65,9 @@ void ObstacleWaterSink::SinkPlayer(Player& ball) {
 
 Routine ObstacleWaterSink::ResetCollision(Ref<Player> ball) {
   co_await Wait(kSinkSeconds);
+  // A paused ball has its motion put aside, and would get it back on the spot it is reset to.
+  const auto unpaused = [ball] { return !ball || !ball->IsPaused(); };
+  co_await WaitUntil(unpaused);
   if (ball) {
     LogInfo("ResetCollision");
     OwnDrag::GiveBack(ball->Body());
