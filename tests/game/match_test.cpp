@@ -216,8 +216,16 @@ TEST(MatchEnd, EveryWayOutOfAFinishedMatchPaysItsWinningsOnce) {
   EXPECT_EQ(std::get<2>(collected), 1u);
 
   const std::vector<std::pair<const char*, std::function<void(GameHarness&)>>> exits = {
-      {"Restart", [](GameHarness& game) { game.Press(Key::Back), game.Tap("Restart"); }},
-      {"Leave", [](GameHarness& game) { game.Tap("menu"), game.Tap("Leave"); }},
+      {"Restart",
+       [](GameHarness& game) {
+         game.Press(Key::Back);
+         game.Tap("Restart");
+       }},
+      {"Leave",
+       [](GameHarness& game) {
+         game.Tap("menu");
+         game.Tap("Leave");
+       }},
       {"quitting",
        [](GameHarness& game) {
          game.Restart();

@@ -8,6 +8,7 @@
 #include "game/play/ghosts/highscore_ball.h"
 #include "game/play/score_screen.h"
 #include "game/profile/big_manager.h"
+#include "game/shell/screen_manager.h"
 #include "support/backend_admin.h"
 #include "support/classic_round.h"
 #include "support/golfer.h"
@@ -161,6 +162,53 @@ TEST_F(JourneyOnlineQuickPlay, AShortOutageFreezesTheMatchAndALongOneEndsIt) {
   EXPECT_EQ(Service<Time>().scale, 1);
   EXPECT_EQ(BigManager::singleton->coins, kPurse - kFee);
   EXPECT_EQ(CoinsOn(paths::AllMapsBoard()), std::nullopt);
+}
+
+TEST_F(JourneyOnlineQuickPlay, AnOutageWithinTheAllowanceLeavesTheMatchWhereItWas) {
+  const auto countdownShown = [] { return ScreenManager::singleton->countdownTimer->Child(0).Get<ui::Text>()->text; };
+  // Whether the ball is out, where the ghost is, the countdown and what it shows.
+  using Moment = std::tuple<bool, float, int, std::string>;
+  const auto now = [&] {
+    const Object* ghost = Match().currentHighscoreBall;
+    return Moment(!!Match().currentPlayer, ghost ? ghost->Get<ClipPlayer>()->Playhead() : -1, Match().countdown,
+                  countdownShown());
+  };
+  // The network goes, the match freezes, and the network comes back 3 s later.
+  const auto outage = [&](bool onTee, const char* phase) {
+    game.online = false;
+    game.WaitForText("Connection lost");
+    const Moment frozen = now();
+    EXPECT_EQ(std::get<0>(frozen), onTee) << phase;
+    game.Run(3);
+    game.online = true;
+    game.WaitFor("the connection", [&] { return !game.Shows("Connection lost"); });
+    EXPECT_EQ(game.Scene(), kFirstCourse) << phase;
+    EXPECT_EQ(Service<Time>().scale, 1) << phase;
+    EXPECT_EQ(now(), frozen) << phase;
+  };
+
+  uid = RegisterByEmail(game, "Ann");
+  GiveCoins(game, kPurse);
+  RemoveHousePlayers(game);
+  AddRival(game, {.seconds = 60});
+  game.Tap("QUICK PLAY");
+  game.Tap("PLAY");
+  game.WaitForScene(kFirstCourse);
+  outage(false, "the intro");
+  WaitForBall(game);
+  outage(true, "the hole");
+  PlayHole(game);
+  game.WaitForText("Waiting for");
+  outage(true, "the countdown");
+  WaitForHoleEnd(game);
+  outage(false, "between holes");
+  WaitForBall(game);
+
+  // Away for so long that the ghost has holed out meanwhile.
+  game.Background(70s);
+  EXPECT_EQ(countdownShown(), std::to_string(Match().countdown)) << "at once after the return";
+  WaitForHoleEnd(game);
+  EXPECT_EQ(Match().currentCourse, Match().bahnenSelection.back());
 }
 
 TEST_F(JourneyOnlineQuickPlay, TheGhostPlaysOnWhileTheAppIsAway) {

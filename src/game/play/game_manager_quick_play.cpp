@@ -144,7 +144,7 @@ void GameManagerQuickPlay::StartCountdown() {
 
 void GameManagerQuickPlay::Countdown() {
   --countdown;
-  ScreenManager::singleton->countdownTimer->Child(0).Get<ui::Text>()->text = std::to_string(std::max(0, countdown));
+  ShowCountdown();
   if (countdown > kAudibleCountdown) return;
   Service<Audio>().Play(countdown > 0 ? "Countdown" : "Countdown TimeUp");
   if (countdown > 0) return;
@@ -157,6 +157,10 @@ void GameManagerQuickPlay::Countdown() {
   }
   playersFinished = 2;
   BothFinished();
+}
+
+void GameManagerQuickPlay::ShowCountdown() const {
+  ScreenManager::singleton->countdownTimer->Child(0).Get<ui::Text>()->text = std::to_string(std::max(0, countdown));
 }
 
 bool GameManagerQuickPlay::IsCompleted() const { return std::ranges::count(matchEvents, match_event::kCompleted) > 0; }
@@ -174,8 +178,9 @@ Routine GameManagerQuickPlay::LostConnection() {
     co_return;
   }
 
+  // Both balls, the countdown and the checks stand still meanwhile, so a match that gets its connection back goes on
+  // where it was; only a pause of the app lets the opponent's time run on.
   ScreenManager::singleton->connectionTimeout->SetActive(true);
-  PauseApplication(true);
   Service<Audio>().Play("Popup Error");
   frozenTimeScale = std::exchange(Service<Time>().scale, 0);
   for (int tries = 0; tries < kReconnectTries; ++tries) {
@@ -184,7 +189,7 @@ Routine GameManagerQuickPlay::LostConnection() {
     Thaw();
     lostConnection = false;
     ScreenManager::singleton->connectionTimeout->SetActive(false);
-    co_return PauseApplication(false);
+    co_return;
   }
   LeaveMatch();
 }
@@ -241,6 +246,7 @@ void GameManagerQuickPlay::Resume() {
   if (const float left = Seconds(terminationTime - Now()).count(); left <= countdownStart) {
     StartCountdown();
     countdown = static_cast<int>(left);
+    ShowCountdown();
   }
 }
 

@@ -46,6 +46,7 @@ class GameManagerQuickPlay : public GameManager {
   void BothFinished();
   void StartCountdown();
   void Countdown();
+  void ShowCountdown() const;
   bool IsCompleted() const;
 
   void CheckInternetConnection();
