@@ -124,6 +124,7 @@ TEST_F(JourneyCampaign, ALevelFailsOnceWhenItsPointsRunOutAndSavesNothing) {
   game.Tap("menu");
   game.WaitForText("Level failed", 300);
   game.Tap("MENU");
+  game.WaitForScene("Loader");
   game.WaitForScene("MainMenu");
   game.Step();
   EXPECT_FALSE(CampaignEnvLoader::singleton);

@@ -30,7 +30,7 @@ void AddLiveStars(const Hud& hud, GameManagerCampaign& match) {
   Widget(*hud.swingDisplay.hint->Owner().Parent()).At(Anchor::kTop, {0, -262});
 }
 
-Widget AddFailureScreen(GameManager& match) {
+Widget AddFailureScreen(GameManager& match, ScreenManager& screens) {
   const Widget root = NewCanvas("Failure Canvas", kFailureOrder).Box("Game Failed Screen");
   const CardFrame card(root, "Level failed", style::kAlert);
   card.card.Owner().Parent()->Add<UiEffectScaleUp>();
@@ -38,7 +38,8 @@ Widget AddFailureScreen(GameManager& match) {
   card.Label("Out of points!", style::kHeading);
   card.Label("Every extra stroke and every\nsecond costs points.");
   card.Button("RETRY", style::kGo, "replay").OnTap(match, &GameManager::Restart);
-  LeadsToMenu(card.Button("MENU", style::kNavy, "home"));
+  // Through the start-up scene, which leads on to the menu.
+  card.Button("MENU", style::kNavy, "home").OnTap(screens, &ScreenManager::OpenMainMenu);
   return root.Hidden();
 }
 
@@ -53,7 +54,7 @@ void BuildLevelScene(const Course& course) {
   match.newHighscoreMap.Clear();  // The result screen announces a record itself, once its count gets there.
   scene.hud.counterTitle.Get<ui::Text>().text = "Points";
   AddLiveStars(scene.hud, match);
-  scene.screens.gameFailedScreen = AddFailureScreen(match);
+  scene.screens.gameFailedScreen = AddFailureScreen(match, scene.screens);
 }
 
 }  // namespace
