@@ -242,6 +242,21 @@ TEST_F(Economy, ASecondTapClaimsAndBuysNothing) {
   EXPECT_EQ(Profile().coins, 200);
 }
 
+TEST_F(Economy, TheChestsTabLetsTheItemListingsGoAndTheItemsTabBuildsThemAgain) {
+  const Object& listings = *ScreenManager::singleton->shopScreen->Get<ScreenShop>()->parentListings;
+  game.Tap("Shop");
+  game.Tap("Balls & hats");
+  game.Locate("Buy");
+  const int built = listings.ChildCount();
+  EXPECT_GT(built, 1);
+  game.Tap("Chests");
+  game.Step();
+  EXPECT_EQ(listings.ChildCount(), 0);
+  game.Tap("Balls & hats");
+  game.Locate("Buy");
+  EXPECT_EQ(listings.ChildCount(), built);
+}
+
 TEST_F(Economy, AChestOfferFlipsIconWithRankAndSellsOnlyToWhoCanPay) {
   auto offers = ScreenManager::singleton->shopScreen->GetAllInChildren<ScreenShopChest>();
   offers[0]->chest = ChestOf({winType::skin, 0, "Hat_Cap"});

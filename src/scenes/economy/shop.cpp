@@ -133,7 +133,9 @@ void BuildShop(MainMenu& menu) {
   const Widget page = screen.Column(12).Height(kFill).Padding({20, style::kTopBarHeight + 10, 20, 0});
 
   const Widget tabs = page.Row(0).Margin({16, 0}).Background(style::Flat(Rgb(0x111e40), 46)).Padding(8);
-  AddTab(tabs, "Chests", "redeem", shop.activeItems, shop.passiveItems).OnTap(shop, &ScreenShop::OpenItems);
+  AddTab(tabs, "Chests", "redeem", shop.activeItems, shop.passiveItems)
+      .OnTap(shop, &ScreenShop::OpenItems)
+      .OnTap(shop, &ScreenShop::OpenCourses);  // The other tab builds its listings anew when it opens.
   const Widget skins = AddTab(tabs, "Balls & hats", "checkroom", shop.activeSkins, shop.passiveSkins);
   shop.newSkinsObject = skins.OnTap(shop, &ScreenShop::OpenSkins).Badge();
   AddItemsTab(page, shop, menu);
