@@ -3,11 +3,13 @@
 #include "base/data_node.h"
 #include "device/devices.h"
 #include "engine/camera/camera.h"
+#include "engine/core/save_store.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/effects.h"
 #include "game/menus/developer_tools.h"
 #include "game/menus/log_viewer.h"
 #include "game/play/courses/matchmaking.h"
+#include "game/profile/save_keys.h"
 #include "game/shell/screen_manager.h"
 #include "support/economy.h"
 #include "support/live_events.h"
@@ -52,6 +54,22 @@ TEST(Settings, GraphicsAndConsentChangeAtOnceAndAreKept) {
   game.Tap("Terms of service");
   ASSERT_EQ(game.openedAddresses, (std::vector{game.settings.privacyPolicyAddress, game.settings.termsAddress}));
   for (const std::string& address : game.openedAddresses) EXPECT_TRUE(ReadFile(address.substr(strlen("file://"))));
+}
+
+TEST(Settings, TheConsentQuestionCanBeAnsweredAgainAndTheSwitchFollows) {
+  GameHarness game;
+  SignInAsGuest(game);
+  game.Tap("Settings");
+  for (const bool granted : {false, true}) {
+    game.Tap("Privacy choices");
+    game.WaitForText("Allow personalised adverts?");
+    game.Tap(granted ? "Accept" : "Decline");
+    game.Run(1);
+    EXPECT_FALSE(game.Shows("Allow personalised adverts?"));
+    EXPECT_EQ(ProfileSaveFile().Find<bool>(save_key::kConsent), granted);
+    EXPECT_EQ(Service<device::Devices>().consent.CollectsAdvertiserId(), granted);
+    EXPECT_EQ(game.CanTap("Personalised ads On"), !granted) << "the switch shows the answer";
+  }
 }
 
 TEST(Settings, ADeploymentFileThatCannotBeParsedIsReportedByLine) {

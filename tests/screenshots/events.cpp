@@ -83,6 +83,9 @@ TEST(EventPictures, SettingsAndDeveloperTools) {
   game.Tap("Settings");
   game.Tap("Music Off");
   Take(game, "settings");
+  game.Tap("Privacy choices");
+  Take(game, "settings-consent");
+  game.Tap("Accept");
   game.Tap("Back");
   TapAdminEntry(game, 10);
   game.Type("Access code", kTestAdminCode);

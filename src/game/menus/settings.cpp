@@ -22,7 +22,11 @@ void ScreenSettings::OnStart() {
   SetButtons(saved.Load(save_key::kMenuOcclusion, true), *MenuAoOffButton, *MenuAOOnButton);
   SetButtons(saved.Load(save_key::kMusic, true), *musicButtonOff, *musicButtonOn);
   SetButtons(saved.Load(save_key::kSoundEffects, true), *soundButtonOff, *soundButtonOn);
-  SetButtons(saved.Load(save_key::kConsent, true), *targetedButtonOff, *targetedButtonOn);
+  ShowAdConsent();
+}
+
+void ScreenSettings::ShowAdConsent() {
+  SetButtons(ProfileSaveFile().Load(save_key::kConsent, true), *targetedButtonOff, *targetedButtonOn);
 }
 
 void ScreenSettings::SetButtons(bool status, ui::Panel& off, ui::Panel& on) const {

@@ -30,6 +30,8 @@ class ScreenSettings : public Component {
   void ChangeAdSettings(bool enable);
   void OpenPrivacyPolicy();
   void OpenTermsOfService();
+  // Shows the saved answer, which the consent question may also give.
+  void ShowAdConsent();
 
  private:
   void OnStart() override;

@@ -88,7 +88,7 @@ class ScreenManager : public Component {
   void OpenPopupErrorDownloadingGhost();
   void OpenPopupErrorDownloadingAsyncGhost() { OpenPopup(downloadAsyncGhostFailed); }
   void OpenPopupErrorNoInternet();
-  void openGDPRCompliance() { OpenPopup(gdprPopup); }
+  Object* openGDPRCompliance() { return OpenPopup(gdprPopup); }
   void OpenPopupErrorConnectionFailed() { OpenPopup(connectionFailed); }
   void OpenPopupErrorUpload() { OpenPopup(uploadFailed); }
   void openPopupErrorShowingAdd() { OpenPopup(showingAddFailed); }

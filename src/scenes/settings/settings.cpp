@@ -5,6 +5,7 @@
 #include "engine/core/platform.h"
 #include "game/menus/settings.h"
 #include "game/shell/deployment_settings.h"
+#include "game/shell/screen_manager.h"
 #include "scenes/inbox/inbox_popup.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu/main_menu.h"
@@ -70,6 +71,10 @@ void BuildSettings(MainMenu& menu) {
   const Widget links = list.Row();
   links.Link("Privacy policy").Grow().OnTap(screen, &ScreenSettings::OpenPrivacyPolicy);
   links.Link("Terms of service").Grow().OnTap(screen, &ScreenSettings::OpenTermsOfService);
+  links.Link("Privacy choices").Grow().OnTap(screen, [&screen] {
+    if (Object* question = ScreenManager::singleton->openGDPRCompliance())
+      question->Get<ui::Popup>()->onClosed.Listen(screen, &ScreenSettings::ShowAdConsent);
+  });
   frame.footer.Label("Puttergeist " + Service<Platform>().appVersion, style::kNote);
 
   menu.leftButtons.IconButton("settings", style::kNavy, 136).Named("Settings").OnTap(GoTo(frame));
