@@ -5,7 +5,9 @@
 #include "backend/client/names.h"
 #include "backend/client/paths.h"
 #include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/query.h"
+#include "game/menus/async_match_create.h"
 #include "game/play/game_manager_async.h"
 #include "game/play/ghosts/ghost_file.h"
 #include "support/backend_admin.h"
@@ -173,6 +175,33 @@ TEST_F(FriendMatch, AChallengeNeedsAFreeFriendAndItsStakeOnce) {
   TapTwice("START");
   game.WaitForScene(kFirstCourse);
   EXPECT_EQ(Profile().coins, kDeposit + kFirstCourseFee);
+}
+
+TEST_F(FriendMatch, TheCourseCanBeChangedOnTheChallengeScreenWithinTheTilesRules) {
+  admin.Set(paths::UserName("cleo"), "Cleo");
+  Befriend(game, me, "cleo");
+  SetCoins(1000);
+  game.Tap("Friend Matches");
+  game.Tap("New match");
+  game.Tap("Cleo");
+  game.Tap("CHOOSE");
+  const Names courses{"Friendly Forest", "Pirate Cove", "Frost Peaks", "Ember Works"};
+  game.Tap("Course");
+  for (const std::string& course : courses) game.Locate(course);
+  game.Tap("Pirate Cove");
+  game.WaitForText("Not yet level 3");
+  EXPECT_TRUE(game.Shows("Friendly Forest") && game.Shows("150")) << "the course and stake stay";
+
+  Profile().currentLvl = 3;
+  game.Tap("Back");
+  game.Tap("CHOOSE");
+  game.Tap("Course");
+  game.Tap("Pirate Cove");
+  game.WaitForText("200");
+  EXPECT_EQ(FindFirst<AsyncMatchCreate>()->map->options, courses) << "listed once, however often it is shown";
+  game.Tap("START");
+  game.WaitForScene("PirateCove");
+  EXPECT_EQ(Profile().coins, 1000 - kDeposit - 100);
 }
 
 TEST_F(FriendMatch, ATurnArrivesWhicheverStepFailsAndNeverBeforeItsFile) {

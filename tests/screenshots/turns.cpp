@@ -61,6 +61,8 @@ TEST_F(TurnPictures, Menus) {
   Take("course");
   game.Tap("CHOOSE");
   Take("create");
+  game.Tap("Course");
+  Take("create-courses");
 }
 
 TEST_F(TurnPictures, AVisit) {

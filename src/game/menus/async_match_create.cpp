@@ -69,8 +69,14 @@ void ScreenAsyncMapSelection::SelectLevel(LevelPtr lvl) {
 
 int AsyncMatchCreate::Stake() const { return BigManager::singleton->depositFee + lvl->feeAmount; }
 
-void AsyncMatchCreate::OnEnable() {
+void AsyncMatchCreate::OnEnable() { ShowChoice(); }
+
+void AsyncMatchCreate::ShowChoice() {
   if (!levelObject) return;
+  if (map) {
+    const std::vector<LevelPtr>& levels = ScreenManager::singleton->levels;
+    map->value = static_cast<int>(std::ranges::find(levels, lvl) - levels.begin());
+  }
   levelSpawn->DestroyChildren();
   const auto asPreview = [this](Object& copy) {
     auto& tile = *copy.Get<LevelContainerQuickPlay>();

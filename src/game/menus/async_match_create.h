@@ -57,6 +57,8 @@ class AsyncMatchCreate : public Component {
 
   void CreateMapOptions();
   void StartAsyncMatch();
+  // The preview, the bill and the map drop-down, for the course chosen last.
+  void ShowChoice();
 
  private:
   void OnEnable() override;

@@ -1,8 +1,11 @@
 #include "scenes/turns/turn_screens.h"
 
+#include "engine/ui/dropdown.h"
 #include "game/menus/account_widgets.h"
 #include "game/menus/async_match_create.h"
 #include "game/menus/async_match_list.h"
+#include "game/online/board_tile.h"
+#include "game/play/courses/level_container.h"
 #include "game/profile/big_manager.h"
 #include "game/shell/screen_manager.h"
 #include "scenes/account/friends_popup.h"
@@ -47,6 +50,20 @@ Object& AddList(const ScreenFrame& screen, std::string_view icon, std::string wh
   return rows;
 }
 
+// Fills the map drop-down once, when the screen is first shown.
+class MapOptions : public Component {
+  void OnStart() override { Get<AsyncMatchCreate>()->CreateMapOptions(); }
+};
+
+// The drop-down chooses as the course's tile in the map choice would, with the tile's checks.
+void ChooseWithTile(AsyncMatchCreate& create, const Object& mapChoice, int index) {
+  const std::string tileName = CourseTileName(ScreenManager::singleton->levels.at(index)->MapName());
+  for (LevelContainer* tile : mapChoice.GetAllInChildren<LevelContainer>()) {
+    if (tile->Owner().name == tileName) tile->StartMatch();
+  }
+  create.ShowChoice();
+}
+
 AsyncMatchCreate& BuildCreation(const MainMenu& menu) {
   const ScreenFrame screen = menu.AddScreen("Async Create Screen", "Challenge");
   screen.Add<ui::SceneTransition>();
@@ -54,6 +71,8 @@ AsyncMatchCreate& BuildCreation(const MainMenu& menu) {
   screen.AlignChildren(Anchor::kCenter);
   create.enemyNameText = screen.Label("", style::kTitle).FontSize(88).Height(110).Tint(style::color::kGold);
   create.levelSpawn = screen.Column().Named("Preview").Untouchable();
+  create.map = screen.Dropdown("Course").Width(840);
+  screen.Add<MapOptions>();
 
   const Widget bill = screen.Card(style::kWell).Width(840).Padding({36, 24}).Spacing(8);
   const auto addLine = [&](std::string label, const ui::TextStyle& look) {
@@ -70,8 +89,11 @@ AsyncMatchCreate& BuildCreation(const MainMenu& menu) {
 
 Object& BuildMapChoice(const MainMenu& menu) {
   const ScreenFrame screen = menu.AddScreen("Async Map Screen", "Choose a course");
-  screen.Add<ScreenAsyncMapSelection>().amc = BuildCreation(menu);
+  AsyncMatchCreate& create = BuildCreation(menu);
+  screen.Add<ScreenAsyncMapSelection>().amc = create;
   AddCourseList(screen, AsyncTile());
+  create.map->onChanged.Listen(
+      create, [&create, mapChoice = Ref<Object>(screen)](int index) { ChooseWithTile(create, *mapChoice, index); });
   screen.footer.Label("Six holes, taking turns.\nEach turn is due within a day.", style::kNote).Grow().Right();
   return screen;
 }

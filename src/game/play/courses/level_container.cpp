@@ -125,7 +125,8 @@ void LevelContainer::StartMatch() {
   const BigManager& profile = *BigManager::singleton;
   if (profile.currentGameMode == gameMode::AsyncClassic) {
     if (!MayPlayForStake()) return;
-    auto* selection = FindFirst<ScreenAsyncMapSelection>();
+    // Its own map choice, which is hidden when the challenge screen's drop-down chooses through this tile.
+    auto* selection = Owner().GetInParents<ScreenAsyncMapSelection>();
     if (!selection) return LogInfo("ScreenAsyncMapSelection not found");
     selection->amc->levelObject = Owner();
     selection->SelectLevel(level);
