@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "backend/client/paths.h"
+#include "backend/service/service.h"
+#include "backend/service/store.h"
+#include "base/files.h"
 #include "engine/core/assets.h"
 #include "engine/core/save_store.h"
 #include "game/profile/big_manager.h"
@@ -145,6 +148,37 @@ TEST(JourneyAccounts, ExperienceBeyondTheSaveFileIsTheTopLevel) {
   Profile().AddXP(10);
   phone.Run(1);
   EXPECT_GE(OnAccount(admin, paths::UserXp(id)).value_or(0), Profile().XpAtStartOf(BigManager::kTopLevel));
+}
+
+// What a full disk or a damaged file leaves: the embedded backend cannot open its database.
+TEST(JourneyAccounts, ABackendThatCannotOpenItsDataSaysWhatToDoAndOverwritesNothing) {
+  GameHarness ann;
+  RegisterByEmail(ann, "Ann");
+  GiveCoins(ann, 300);
+  ann.Run(1);
+  ann.Quit();
+
+  const std::filesystem::path database = ann.Shared()->folder.Path() / "broken" / backend::kSqliteFileName;
+  const std::string bytes(100, 'x');
+  ASSERT_FALSE(WriteFileAtomically(database, bytes));
+  const auto working = std::exchange(
+      ann.Shared()->service, std::make_shared<backend::Service>(
+                                 backend::EmbeddedServiceOptions(database.parent_path(), false), ann.Shared()->clock));
+  ann.Restart();
+  ann.WaitForScene("MainMenu");
+  ann.WaitForText("free some space");
+  EXPECT_EQ(Profile().coins, 300);
+  ann.Tap("OK");
+  ann.Run(1);
+  EXPECT_FALSE(ann.Shows("free some space"));
+  EXPECT_EQ(ReadFile(database), bytes);
+
+  // Once the backend can work again, the player is still signed in.
+  ann.Shared()->service = working;
+  ann.Restart();
+  ann.WaitForScene("MainMenu");
+  ann.WaitFor("the name", [] { return Profile().username == "Ann"; });
+  EXPECT_EQ(Profile().coins, 300);
 }
 
 }  // namespace

@@ -44,6 +44,10 @@ TEST(ShellPictures, LoaderAndNotices) {
   ScreenManager::singleton->OpenPopupErrorConnectionFailed();
   player.Run(1.5f);
   player.Picture("shell_error_and_banner");
+  ScreenManager::singleton->CloseAllPopups();
+  ScreenManager::singleton->OpenPopupErrorBackendUnusable();
+  player.Run(1.5f);
+  player.Picture("shell_account_unavailable");
 }
 
 TEST_F(EconomyPictures, MatchRewards) {

@@ -32,6 +32,7 @@ void BackendManager::OnCreate() {
   // A request for the sign-in popup is lost with the scene in which it was made.
   Service<Scenes>().loaded.Listen(*this, [this] {
     if (authStateChange && !User) EnterUsername();
+    if (dependencyStatus == DependencyStatus::unusable) ExplainUnusable();
   });
 }
 
@@ -55,6 +56,7 @@ Routine BackendManager::CheckDependencies() {
   if (check.IsFaulted()) {
     dependencyStatus = DependencyStatus::unusable;
     LogError("The backend is unusable: {}", check.Fault());
+    ExplainUnusable();
     co_return;
   }
   subscriptions.push_back(auth.OnPushToken([this](const std::string& token) { OnTokenReceived(token); }));
@@ -158,6 +160,17 @@ Routine BackendManager::OpenEnterUsername() {
   co_await EndOfFrame();
   ScreenManager* screens = ScreenManager::singleton;
   if (screens && screens->authenticationPopup) screens->OpenPopupAuthentication();
+}
+
+void BackendManager::ExplainUnusable() {
+  if (!unusableExplained) StartRoutine(OpenUnusableNotice());
+}
+
+Routine BackendManager::OpenUnusableNotice() {
+  co_await EndOfFrame();
+  ScreenManager* screens = ScreenManager::singleton;
+  if (unusableExplained || !screens || !screens->backendUnusable) co_return;
+  unusableExplained = screens->OpenPopupErrorBackendUnusable() != nullptr;
 }
 
 void BackendManager::CheckUser() {

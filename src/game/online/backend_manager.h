@@ -79,6 +79,9 @@ class BackendManager : public Component {
   Routine CheckDependencies();
   Routine ForceAuthStateChanged();
   Routine OpenEnterUsername();
+  // Once in a run, as soon as a scene can show it.
+  void ExplainUnusable();
+  Routine OpenUnusableNotice();
   Routine CheckUserAvailable();
   Routine GetToken();
   Routine SetToken(std::string token);
@@ -90,6 +93,7 @@ class BackendManager : public Component {
   std::vector<backend::Subscription> subscriptions;
   std::vector<backend::Subscription> accountListeners;  // Dropped when the account changes.
   Ref<BigManager> filledProfile;
+  bool unusableExplained = false;
 
   // ---- Names: usernames.cpp ----
  public:

@@ -76,6 +76,7 @@ class ScreenManager : public Component {
   Template showingAddFailed;
   Template uploadFailed;
   Template connectionFailed;
+  Template backendUnusable;
   Template loadingPopupPrefab;
   Template gdprPopup;
   Template skinPreviewPopupPrefab;
@@ -90,6 +91,7 @@ class ScreenManager : public Component {
   void OpenPopupErrorNoInternet();
   Object* openGDPRCompliance() { return OpenPopup(gdprPopup); }
   void OpenPopupErrorConnectionFailed() { OpenPopup(connectionFailed); }
+  Object* OpenPopupErrorBackendUnusable() { return OpenPopup(backendUnusable); }
   void OpenPopupErrorUpload() { OpenPopup(uploadFailed); }
   void openPopupErrorShowingAdd() { OpenPopup(showingAddFailed); }
   void OpenLoading();  // Opens none while one is open.

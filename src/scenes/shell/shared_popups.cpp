@@ -87,6 +87,20 @@ Template ConnectionFailedPopup() {
                 "The server cannot be reached. Check your connection and try again.");
 }
 
+Template BackendUnusablePopup() {
+  return {"BackendUnusablePopup", [](Object& root) {
+            // Without a server of its own, the game keeps the accounts in its data folder.
+            const bool onDevice = Service<DeploymentSettings>().serverAddress.empty();
+            const char* explanation =
+                onDevice
+                    ? "The game cannot open its account data on this device, so you cannot sign in or play online. "
+                      "Please free some space on the device, then start the game again."
+                    : "The server cannot open its data, so you cannot sign in or play online. Please start the "
+                      "game again later.";
+            ErrorCard(root, "Account unavailable", "warning", explanation).Button("OK", style::kInfo).ClosesPopup();
+          }};
+}
+
 Template LoadingPopup() { return {"LoadingPopup", BuildLoading}; }
 
 Template ConsentPopup() { return {"GdprPopup", BuildConsent}; }

@@ -13,6 +13,8 @@ Template TurnDownloadFailedPopup();
 Template AdvertFailedPopup();
 Template UploadFailedPopup();
 Template ConnectionFailedPopup();
+// The backend cannot open its database: a full disk, or a damaged file.
+Template BackendUnusablePopup();
 Template LoadingPopup();
 Template ConsentPopup();
 

@@ -57,6 +57,7 @@ ScreenManager& AddScreenManager() {
   screens.showingAddFailed = AdvertFailedPopup();
   screens.uploadFailed = UploadFailedPopup();
   screens.connectionFailed = ConnectionFailedPopup();
+  screens.backendUnusable = BackendUnusablePopup();
   screens.loadingPopupPrefab = LoadingPopup();
   screens.gdprPopup = ConsentPopup();
   return screens;
