@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/client/paths.h"
+#include "backend/service/accounts.h"
 #include "backend/service/service.h"
 #include "backend/service/store.h"
 #include "base/files.h"
@@ -100,6 +101,31 @@ TEST(JourneyAccounts, ProgressMadeOfflineReachesTheAccountAndAnotherDevice) {
   EXPECT_TRUE(Profile().OwnsSkin(hat));
   EXPECT_EQ(ProfileSaveFile().Load<std::string>(save_key::kHat), hat);
   EXPECT_EQ(phone.LoggedErrors(), std::vector<std::string>());
+}
+
+TEST(JourneyAccounts, SigningInAgainAfterAnOutageRestoresWhatWasEarnedMeanwhile) {
+  GameHarness ann;
+  const backend::BackendAdmin admin(ann.Shared()->service);
+  const std::string id = RegisterByEmail(ann, "Ann");
+  ann.online = false;
+  ann.Tap("FREE");
+  ann.Tap("Claim");
+  ann.Run(1.5f);
+  ann.Tap("Back");
+  const Progress earned = ProgressOf(ann);
+  ASSERT_NE(earned, (Progress{0, 50, 0, 1}));
+
+  // A password reset on another device ends every session, so this one has to sign in again.
+  ASSERT_FALSE(ann.Shared()->service->Administer([&](backend::Database& database) {
+    backend::Accounts accounts(database);
+    accounts.CompleteReset(id, accounts.PasswordHash(id));
+  }));
+  ann.online = true;
+  ann.WaitFor("the sign-in popup", [] { return FindObject("AuthenticateUserPopup(Clone)") != nullptr; });
+  LogInByEmail(ann, "Ann");
+  ann.Run(1);
+  EXPECT_EQ(ProgressOf(ann), earned);
+  EXPECT_EQ(OnAccount(admin, paths::UserCoins(id)), earned.coins);
 }
 
 TEST(JourneyAccounts, AChestPrizePaidAtTheNextStartReachesTheAccount) {
