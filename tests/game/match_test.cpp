@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/camera/camera.h"
+#include "engine/core/assets.h"
 #include "engine/core/save_store.h"
 #include "engine/core/scenes.h"
 #include "engine/physics/collider.h"
@@ -30,6 +31,11 @@ constexpr char kRange[] = R"({"title": "Range", "setting": "woods", "holes": [
    "lanes": [{"rails": "left", "path": [[0, -1], [0, 4]]}]},
   {"name": "Railed", "par": 2, "tee": {"at": [0, 0]}, "cup": [0, 3], "lanes": [{"path": [[0, -1], [0, 4]]}]}]})";
 
+// Level, then up 0.5 over 2.
+constexpr char kRamp[] = R"({"title": "Ramp", "setting": "woods", "holes": [
+  {"name": "Climb", "par": 2, "tee": {"at": [0, 0]}, "cup": [0, 0.5, 5.5],
+   "lanes": [{"path": [[0, -1], [0, 1], [0, 0.5, 3], [0, 6.5]]}]}]})";
+
 Course Range() { return ReadCourse(DataNode::Parse(kRange, "Range"), "Range"); }
 
 // A pond across the way to the cup.
@@ -39,14 +45,19 @@ constexpr char kPond[] = R"({"title": "Pond", "setting": "woods", "holes": [
 
 class Match : public testing::Test {
  protected:
-  Player& Start(typeOfRecord record = typeOfRecord::MapRecord, std::string name = "Range",
+  Player& Start(typeOfRecord record = typeOfRecord::MapRecord, const std::string& name = "Range",
                 const char* course = kRange) {
+    Load(name, course, record);
+    return WaitForBall(game);
+  }
+
+  // Until the intro; the ball comes after it.
+  void Load(const std::string& name, const char* course, typeOfRecord record = typeOfRecord::MapRecord) {
     game.Game();
     if (!Service<Scenes>().Has(name)) {
       Service<Scenes>().Register(name, [=] { BuildClassicScene(ReadCourse(DataNode::Parse(course, name), name)); });
     }
     StartCourse(game, name, gameMode::Total, record);
-    return WaitForBall(game);
   }
 
   static GameManager& Manager() { return *GameManager::singleton; }
@@ -367,6 +378,25 @@ TEST_F(Match, TheScoreMarksWhoLeadsAndThenWhoWon) {
     EXPECT_EQ(marks(*score.scoreEnemyTotalText), c.enemyMarks) << c.own.size() << " holes, finished " << c.finished;
     EXPECT_EQ(score.scoreEnemyTotal, c.enemyTotal);
   }
+}
+
+TEST_F(Match, TheHoveringSkinLooksUpTheClimbAndNeverDipsItsNose) {
+  Load("Ramp", kRamp);
+  BigManager::singleton->currentSkin = Service<Assets>().Find<const Template>("Skin_Ghost");
+  Player& ball = WaitForBall(game);
+  const Object& skin = *ball.Get<PlayerSkin>()->currentBall;
+  ASSERT_TRUE(skin.Get<PlayerSkinHover>());
+  SwingMouse(game, 5);
+  int climbing = 0;
+  float highest = 0;
+  while (!game.RunUntil([&] { return ball.ready; }, GameHarness::kFrame)) {
+    highest = std::max(highest, ball.Owner().Position().y);
+    if (ball.Body().velocity.y < 0.3f) continue;
+    ++climbing;
+    ASSERT_GT(skin.Forward().y, 0) << "at " << ball.Owner().Position().z;
+  }
+  EXPECT_GT(climbing, 10);
+  EXPECT_GT(highest, 0.45f);
 }
 
 }  // namespace

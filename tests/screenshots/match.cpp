@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "engine/camera/camera.h"
+#include "engine/camera/camera_brain.h"
 #include "engine/core/assets.h"
 #include "engine/core/save_store.h"
+#include "engine/core/scenes.h"
+#include "engine/physics/rigid_body.h"
 #include "game/play/game_manager.h"
+#include "game/play/player.h"
 #include "game/profile/big_manager.h"
 #include "game/profile/save_keys.h"
+#include "scenes/play/match_scene.h"
 #include "support/golfer.h"
 
 namespace pg {
@@ -68,6 +74,28 @@ TEST(Match, ARoundAndTheNextAgainstItsGhost) {
   }
   game.Run(5);
   game.Picture("match_result");
+}
+
+// From the side, as it goes up a ramp, and at the top.
+TEST(Match, TheHoveringSkinOnARamp) {
+  constexpr char kRamp[] = R"({"title": "Ramp", "setting": "woods", "holes": [
+    {"name": "Climb", "par": 2, "tee": {"at": [0, 0]}, "cup": [0, 0.6, 6],
+     "lanes": [{"path": [[0, -1], [0, 1.5], [0, 0.6, 3.5], [0, 7]]}]}]})";
+  GameHarness game;
+  game.Game();
+  Service<Scenes>().Register("Ramp", [&] { BuildClassicScene(ReadCourse(DataNode::Parse(kRamp, "Ramp"), "Ramp")); });
+  StartCourse(game, "Ramp");
+  BigManager::singleton->currentSkin = Service<Assets>().Find<const Template>("Skin_Ghost");
+  const Player& ball = WaitForBall(game);
+  SwingMouse(game, 5.5f);
+  game.WaitFor("the climb", [&] { return ball.Owner().Position().y > 0.2f; });
+  Camera::Main()->Get<CameraBrain>()->SetEnabled(false);
+  for (const char* name : {"climbing", "over_the_top"}) {
+    const Vec3 at = ball.Owner().Position();
+    Camera::Main()->Owner().SetPosition(at + Vec3(-0.6f, 0.32f, 0.05f)).LookAt(at);
+    game.Picture(std::string("match_hover_skin_") + name);
+    game.WaitFor("the top", [&] { return ball.Body().velocity.y < 0.05f; });
+  }
 }
 
 }  // namespace

@@ -161,9 +161,9 @@ void PlayerSkinHover::OnLateUpdate() {
   if (currentPlayerRigid->Speed() > 0.001f) {
     facing = glm::slerp(facing, LookRotation(currentPlayerRigid->velocity), slerp);
     const Vec3 angles = ToEuler(facing);
-    // Level flight may read as 359.99 degrees.
-    const bool steep = angles.x < 359.9f && angles.x > maxRotation + currentPlayerRigid->velocity.y;
-    if (steep) facing = FromEuler(maxRotation, angles.y, angles.z);
+    // Euler angles read back in 0..360, where a climb is 270 and more; the limit holds the nose only on a descent.
+    const float noseDown = DeltaAngle(0, angles.x);
+    if (noseDown > maxRotation + currentPlayerRigid->velocity.y) facing = FromEuler(maxRotation, angles.y, angles.z);
   }
   Owner().SetRotation(facing);
 }

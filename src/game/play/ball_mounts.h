@@ -77,7 +77,7 @@ class HatWiggle : public Component {
 class PlayerSkinHover : public Component {
  public:
   float slerp = 0.428f;
-  float maxRotation = 16;
+  float maxRotation = 16;  // Degrees below level at which a steep descent holds the nose.
 
  private:
   void OnStart() override;
