@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/camera/camera.h"
+#include "engine/camera/camera_brain.h"
 #include "engine/core/assets.h"
 #include "engine/core/save_store.h"
 #include "engine/core/scenes.h"
@@ -397,6 +398,27 @@ TEST_F(Match, TheHoveringSkinLooksUpTheClimbAndNeverDipsItsNose) {
   }
   EXPECT_GT(climbing, 10);
   EXPECT_GT(highest, 0.45f);
+}
+
+TEST_F(Match, BetweenHolesTheViewBlendsToTheHoleCameraAndOnToTheTee) {
+  Start();
+  PlayHole(game);
+  const CameraBrain& brain = *Camera::Main()->Get<CameraBrain>();
+  const Vec3 before = brain.Owner().Position();
+  game.Tap("CONTINUE");
+  const VirtualCamera& holeCamera = *Manager().bahnenCams.at(1);
+  EXPECT_EQ(brain.Current(), &holeCamera);
+  EXPECT_LT(glm::distance(brain.Owner().Position(), before), 0.5f) << "no cut";
+  game.Run(0.45f);
+  EXPECT_EQ(brain.Current(), &holeCamera);
+  EXPECT_TRUE(brain.IsBlending());
+
+  game.Run(0.1f);
+  EXPECT_NE(brain.Current(), &holeCamera);
+  EXPECT_FALSE(holeCamera.Owner().IsActiveSelf());
+  EXPECT_TRUE(brain.IsBlending()) << "on to the tee";
+  const Player& ball = WaitForBall(game);
+  EXPECT_EQ(brain.Current(), ball.Get<ControlCam>()->cam.Get());
 }
 
 }  // namespace

@@ -139,8 +139,7 @@ Routine GameManager::HoleCameraSequence() {
 Routine GameManager::ShowNextHole() {
   const Ref<VirtualCamera> camera = HoleCamera();
   if (!camera) co_return;
-  // Holes lie far apart; a blend would spend the whole view on the way there.
-  Brain().CutToNext();
+  // The view sets off from the last cup towards the next hole, and turns down to its tee on the way.
   camera->SetActive(true);
   co_await Wait(0.5f);
   camera->SetActive(false);
