@@ -37,6 +37,13 @@ constexpr char kRamp[] = R"({"title": "Ramp", "setting": "woods", "holes": [
   {"name": "Climb", "par": 2, "tee": {"at": [0, 0]}, "cup": [0, 0.5, 5.5],
    "lanes": [{"path": [[0, -1], [0, 1], [0, 0.5, 3], [0, 6.5]]}]}]})";
 
+// A pier, a ship beside it, and land again four units further on.
+constexpr char kHarbour[] = R"({"title": "Harbour", "setting": "woods", "holes": [
+  {"name": "Ferry", "par": 2, "tee": {"at": [0, 0]}, "cup": [3, 10],
+   "plazas": [{"at": [0, 0.25], "size": [1, 1.5], "rails": false}, {"at": [0, 8], "size": [8, 6]}],
+   "islands": [{"at": [0, 0], "radius": 0.7}, {"at": [0, 9], "radius": 2}],
+   "obstacles": [{"type": "ship", "at": [0, 0.95], "size": [5, 4]}]}]})";
+
 Course Range() { return ReadCourse(DataNode::Parse(kRange, "Range"), "Range"); }
 
 // A pond across the way to the cup.
@@ -419,6 +426,20 @@ TEST_F(Match, BetweenHolesTheViewBlendsToTheHoleCameraAndOnToTheTee) {
   EXPECT_TRUE(brain.IsBlending()) << "on to the tee";
   const Player& ball = WaitForBall(game);
   EXPECT_EQ(brain.Current(), ball.Get<ControlCam>()->cam.Get());
+}
+
+TEST_F(Match, AfterTheShipThrowsTheBallAshoreTheSwingWaitsForItToRest) {
+  Load("Harbour", kHarbour);
+  Player& ball = WaitForBall(game);
+  SwingMouse(game, 3);
+  game.WaitFor("the ship to sail", [&] { return ball.IsAboard(); });
+  game.WaitFor("the crash", [&] { return !ball.IsAboard(); });
+  int shownInFlight = 0;
+  while (!game.RunUntil([&] { return ball.ready; }, GameHarness::kFrame)) shownInFlight += game.CanTap("Button Shoot");
+  EXPECT_EQ(shownInFlight, 0);
+  EXPECT_GT(ball.Owner().Position().z - Manager().Tee(0).Position().z, 5) << "ashore";
+  game.Step();
+  EXPECT_TRUE(game.CanTap("Button Shoot"));
 }
 
 }  // namespace

@@ -86,8 +86,8 @@ void ObstacleDriving::Crash() {
   }
   rider.Ball()->blockSound = false;
   if (DistanceToObject* follower = HeightFollower()) follower->parent = previousLookat;
+  // The ball flies on in its stroke, and shows the shoot button again once it rests.
   rider.Release(driverSeat->Forward() * speed * kLaunchFactor);
-  ShowShootButton(true);
 
   const float heading = Owner().Euler().y;
   LogInfo("{}", heading);
