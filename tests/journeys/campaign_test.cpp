@@ -119,9 +119,17 @@ TEST_F(JourneyCampaign, ALevelFailsOnceWhenItsPointsRunOutAndSavesNothing) {
   game.Run(3);
   EXPECT_EQ(game.TimesLogged("Finished Course!"), 1);
 
-  // Time alone does it too, even behind the pause menu.
+  // A pause costs nothing, but time alone does it too.
   game.Tap("RETRY");
+  game.Run(2);
   game.Tap("menu");
+  game.WaitForText("Pause");
+  const int points = CampaignMatch().currentLevelPoints;
+  game.Run(20);
+  EXPECT_EQ(CampaignMatch().currentLevelPoints, points);
+  game.Tap("Resume");
+  game.Run(1);
+  EXPECT_NEAR(CampaignMatch().currentLevelPoints, points - 20, 2);
   game.WaitForText("Level failed", 300);
   game.Tap("MENU");
   game.WaitForScene("Loader");

@@ -80,12 +80,24 @@ void GameManagerCampaign::UpdateMatch() {
   if (currentLevelPoints <= 0 && ball->ready) FinishedCourse();
 }
 
+// Time costs points, but a paused level costs nothing.
+void GameManagerCampaign::PauseGame(bool freeze) {
+  GameManager::PauseGame(freeze);
+  if (freeze && currentCourseTimer.IsRunning()) {
+    currentCourseTimer.Stop();
+    clockHeld = true;
+  } else if (!freeze && std::exchange(clockHeld, false)) {
+    currentCourseTimer.Start();
+  }
+}
+
 void GameManagerCampaign::FinishedCourse() {
   if (stage != Stage::playing) return;
   stage = Stage::closed;
   LogInfo("Finished Course!");
   currentCourseTimer.Stop();
-  // The points also run out behind the pause menu.
+  clockHeld = false;
+  // The cup ends the level 2 s after the ball drops, also behind the pause menu.
   ScreenManager::singleton->CloseAllPopups();
   currentLevelPoints <= 0 ? FailLevel() : CompleteLevel();
 }

@@ -14,6 +14,7 @@ class GameManagerCampaign : public GameManager, public CampaignScoring {
   int previousHighscore = 0;  // 0 for none.
 
   void FinishedCourse() override;
+  void PauseGame(bool freeze) override;
 
  private:
   void OnCreate() override;
@@ -29,6 +30,7 @@ class GameManagerCampaign : public GameManager, public CampaignScoring {
 
   enum class Stage { waiting, playing, closed };
   Stage stage = Stage::waiting;
+  bool clockHeld = false;  // By the pause; the cup stops the clock for good.
 };
 
 }  // namespace pg
