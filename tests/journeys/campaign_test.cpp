@@ -58,6 +58,7 @@ TEST_F(JourneyCampaign, StarsOpenTheNextLevelAndTheBestRunReturnsAsAGhost) {
   StartLevel(game, "Level_1");
   EXPECT_FALSE(CampaignMatch().currentHighscoreBall);
   PlayHoleWell(game, "Level_1");
+  game.WaitForText("New map record!");
   const UiMatchEventsCampaign& first = WatchResult(game);
   const int best = first.currentScore, rank = first.currentRank;
   EXPECT_EQ(Lit(*first.starsFilledParent), 3);
@@ -72,6 +73,7 @@ TEST_F(JourneyCampaign, StarsOpenTheNextLevelAndTheBestRunReturnsAsAGhost) {
   EXPECT_TRUE(CampaignMatch().currentHighscoreBall);
   game.Run(60);
   PlayHoleWell(game, "Level_1");
+  EXPECT_FALSE(game.RunUntil([&] { return game.Shows("New map record!"); }, 5));
   EXPECT_EQ(Lit(*WatchResult(game).starsFilledParent), 2);
   EXPECT_FALSE(game.Shows("New highscore!"));
   EXPECT_EQ(OnBoard("Level_1"), best);

@@ -51,7 +51,6 @@ void BuildLevelScene(const Course& course) {
   auto& match = scene.AddManager<GameManagerCampaign>();
   const int number = BigManager::GetCampaignLevelNr(course.name);
   match.matchEventsOverlay = CampaignResultTemplate(fmt::format("{}. {}", number, course.title));
-  match.newHighscoreMap.Clear();  // The result screen announces a record itself, once its count gets there.
   scene.hud.counterTitle.Get<ui::Text>().text = "Points";
   AddLiveStars(scene.hud, match);
   scene.screens.gameFailedScreen = AddFailureScreen(match, scene.screens);

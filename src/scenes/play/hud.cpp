@@ -14,6 +14,7 @@ namespace pg {
 namespace {
 
 constexpr float kTurnAngle = 30;
+constexpr int kRecordPopupOrder = 70;  // Over the score overlay and the result screens, under popups.
 constexpr float kTop = -style::kEdge;
 
 // A dark plate whose child 0 is a value and whose child 1 is that value's title.
@@ -109,8 +110,9 @@ Hud BuildHud() {
 }
 
 IngamePopup& BuildRecordPopups() {
-  // The banners slide about the top edge of the screen, in front of the score.
-  const Widget edge = NewCanvas("Record Popups", 60).Box("Edge").Size(kFill, 0).At(Anchor::kTop).Untouchable();
+  // The banners slide about the top edge of the screen.
+  const Widget edge =
+      NewCanvas("Record Popups", kRecordPopupOrder).Box("Edge").Size(kFill, 0).At(Anchor::kTop).Untouchable();
   auto& popups = edge.Add<IngamePopup>();
   popups.newHoleHighscore = AddRecordBanner(edge, "New hole record!", style::kMain);
   popups.newMapHighscore = AddRecordBanner(edge, "New map record!", style::kSpecial);
