@@ -61,13 +61,18 @@ TEST(SimulatedPhone, ADrawGivesTheSameSwingAtAnyFrameRate) {
   }
 }
 
-TEST(SimulatedPhone, SpaceDrawsFurtherTheLongerItIsHeld) {
-  Pendulum phone;
-  phone.input.FeedKeyDown(Key::Space);
-  phone.Run(54);
-  phone.input.FeedKeyUp(Key::Space);
-  phone.Run(60);
-  EXPECT_NEAR(phone.rateThrough, SimulatedPhone::SwingRate(0.5f), 1e-3);
+// The press of Space also begins the swing, which takes the way the phone is held in that frame as its rest.
+TEST(SimulatedPhone, SpaceDrawsFurtherTheLongerItIsHeldAtAnyFrameRate) {
+  for (int framesPerSecond : {60, 15}) {
+    Pendulum phone(1.0f / static_cast<float>(framesPerSecond));
+    phone.input.FeedKeyDown(Key::Space);
+    phone.Run(1);
+    phone.input.Recentre();
+    phone.Run(framesPerSecond * 6 / 10 - 1);  // 0.6 s in all, a third of a full draw.
+    phone.input.FeedKeyUp(Key::Space);
+    phone.Run(60);
+    EXPECT_NEAR(phone.rateThrough, SimulatedPhone::SwingRate(1.0f / 3), 1e-3) << framesPerSecond << " frames a second";
+  }
 }
 
 TEST(SimulatedPhone, AnAbandonedDrawDoesNotSwing) {

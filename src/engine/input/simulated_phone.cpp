@@ -61,6 +61,7 @@ void SimulatedPhone::FollowDraw(const PhoneControls& controls, float dt) {
   }
 }
 
-void SimulatedPhone::Recentre() { draw = keySeconds = swingRate = pitch = pitchRate = 0; }
+// A draw under way goes on from the new rest: a held key keeps its time, as a held touch keeps its distance.
+void SimulatedPhone::Recentre() { draw = swingRate = pitch = pitchRate = 0; }
 
 }  // namespace pg
