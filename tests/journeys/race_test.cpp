@@ -11,6 +11,7 @@
 #include "game/play/ghosts/ghost_file.h"
 #include "game/play/obstacles/movers.h"
 #include "game/play/race/highscore_ball_royal.h"
+#include "game/play/race/race_royale_placements.h"
 #include "support/backend_admin.h"
 #include "support/economy.h"
 #include "support/faulty_transport.h"
@@ -53,6 +54,13 @@ struct JourneyRace : testing::Test {
     if (!file.empty()) admin.PutFile(paths::RoyaleGhostFile(kMap, slot, uid), file);
   }
 };
+
+// By place: whether the row shows a prize beside the name.
+std::vector<bool> PrizesBesideRows() {
+  std::vector<bool> shown;
+  for (const Object* prize : FindFirst<RaceRoyalePlacements>()->rowPrizes) shown.push_back(prize->IsActive());
+  return shown;
+}
 
 // Six seconds straight ahead. An empty list is left out of the file.
 std::string RunFile(const std::vector<PlayerRecorderEvents>& events, const std::vector<float>& times) {
@@ -97,6 +105,9 @@ TEST_F(JourneyRace, AFreeRaceIsWonAndAPaidOneRunsOutOfTime) {
   WaitForResults(game);
   EXPECT_TRUE(game.Shows("1st"));
   EXPECT_TRUE(game.Shows("---"));
+  std::vector<bool> paid(RaceRoyalePlacements::kPlaces);
+  paid[0] = true;
+  EXPECT_EQ(PrizesBesideRows(), paid) << "the ghosts win nothing";
   EXPECT_EQ(Profile().diamonds, diamonds + 300);
   EXPECT_EQ(admin.Events("royale_placement1").size(), 1u);
   const int slot = Race().spawnPosition;
@@ -124,6 +135,7 @@ TEST_F(JourneyRace, AFreeRaceIsWonAndAPaidOneRunsOutOfTime) {
   WaitForResults(game);
   EXPECT_TRUE(game.Shows("Better luck next time"));
   EXPECT_EQ(Race().finishedPlayers.size(), 9u) << "every house player finishes in time";
+  EXPECT_EQ(PrizesBesideRows(), std::vector<bool>(RaceRoyalePlacements::kPlaces)) << "nor does the last place";
   EXPECT_EQ(Service<Audio>().TimesPlayed("Countdown"), 6);
   EXPECT_EQ(game.TimesLogged("Player was AFK"), 1);
   EXPECT_EQ(Profile().diamonds, diamonds + 275);

@@ -133,8 +133,10 @@ RaceRoyalePlacements& BuildResults(GameManagerShot& race) {
     const Widget row = card.ListRow(88).Background(style::Flat(style::kWell.top, 24));
     row.Label(fmt::format("{}.", place + 1), style::kCaption).FontSize(46).Width(70).Right().Tint(MedalColor(place));
     results.usernames.push_back(row.Label().FontSize(46).Grow().Left().OneLine());
-    row.Label(CaptionOf(prizes[place]), style::kNote).OneLine();
-    row.Picture(PictureOf(prizes[place])).Size(76);
+    const Widget prize = row.Row().Named("Prize");
+    prize.Label(CaptionOf(prizes[place]), style::kNote).OneLine();
+    prize.Picture(PictureOf(prizes[place])).Size(76);
+    results.rowPrizes.push_back(prize);
   }
 
   const Widget again = frame.footer.Button("RACE AGAIN").OnTap(results, &RaceRoyalePlacements::ResetMatch);

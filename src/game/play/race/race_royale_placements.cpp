@@ -43,8 +43,10 @@ void RaceRoyalePlacements::OnUpdate() {
   const std::vector<std::string>& order = gms->finishedPlayers;
   for (size_t i = 0; i < usernames.size(); ++i) {
     const bool taken = i < order.size();
+    const bool own = taken && order[i] == userID;
     usernames[i]->text = taken ? NameOf(order[i]) : "---";
-    usernames[i]->style.color = taken && order[i] == userID ? kYellow : kWhite;
+    usernames[i]->style.color = own ? kYellow : kWhite;
+    if (i < rowPrizes.size()) rowPrizes[i]->SetActive(own);
   }
 }
 

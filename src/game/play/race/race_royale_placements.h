@@ -24,9 +24,10 @@ class RaceRoyalePlacements : public Component {
  public:
   static constexpr int kPlaces = 10;
 
-  // Both by place.
+  // All by place.
   std::vector<Ref<ui::Text>> usernames;
   std::vector<Ref<Object>> rewards;
+  std::vector<Ref<Object>> rowPrizes;  // Beside the names; shown only on the player's row, as nobody else is paid.
   Ref<Object> betterLuckNextTime;
   ChestPtr chestVip, chestRare, chestBasic;
 
