@@ -34,8 +34,10 @@ double WritesPerSecond(const std::function<int()>& write) {
   return writes * 1000 / milliseconds;
 }
 
-// With the service's own journal settings, and nothing else.
-double BareSqlite() {
+// With the service's own journal settings, and nothing else. `writesPerCommit` of 1 commits each write alone; the
+// service commits in one transaction whatever waits when it starts one, and with one write under way for each client
+// that is at most `kClients`.
+double BareSqlite(int writesPerCommit) {
   const TemporaryFolder folder;
   sqlite3* database = nullptr;
   sqlite3_open((folder.Path() / "bare.sqlite").c_str(), &database);
@@ -45,11 +47,18 @@ double BareSqlite() {
                nullptr, nullptr, nullptr);
   sqlite3_stmt* insert = nullptr;
   sqlite3_prepare_v2(database, "INSERT OR REPLACE INTO tree VALUES ('users/' || (?1 % 64), ?1)", -1, &insert, nullptr);
+  const bool batched = writesPerCommit > 1;
   int value = 0;
   const double rate = WritesPerSecond([&] {
-    sqlite3_reset(insert);
-    sqlite3_bind_int(insert, 1, ++value);
-    return sqlite3_step(insert) == SQLITE_DONE ? 1 : 0;
+    if (batched) sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    int written = 0;
+    for (int i = 0; i < writesPerCommit; ++i) {
+      sqlite3_reset(insert);
+      sqlite3_bind_int(insert, 1, ++value);
+      if (sqlite3_step(insert) == SQLITE_DONE) ++written;
+    }
+    const bool committed = !batched || sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    return committed ? written : 0;
   });
   sqlite3_finalize(insert);
   sqlite3_close(database);
@@ -88,7 +97,8 @@ Figures Writes() {
   const auto service = std::make_shared<Service>(EmbeddedServiceOptions(folder.Path()), clock);
   const hosting::ServerProcess server({"--attempts-per-minute", "0"});
   const auto thread = StartNetworkThread();
-  return {{"sqlite_writes_per_s", BareSqlite()},
+  return {{"sqlite_writes_per_s", BareSqlite(1)},
+          {"sqlite_batched_writes_per_s", BareSqlite(kClients)},
           {"backend_writes_per_s", ThroughClients([&] { return MakeEmbeddedTransport(service); })},
           {"server_writes_per_s",
            ThroughClients([&] { return MakeWebSocketTransport({.address = server.Address(), .thread = thread}); })}};
@@ -211,7 +221,7 @@ Figures Listeners() {
 }
 
 const bool registered =
-    Measure("backend_writes_per_s sqlite_writes_per_s server_writes_per_s", Writes) &&
+    Measure("backend_writes_per_s sqlite_writes_per_s sqlite_batched_writes_per_s server_writes_per_s", Writes) &&
     Measure("server_listeners server_rss_mb server_event_p99_ms_100 server_event_p99_ms_10000", Listeners);
 
 }  // namespace
