@@ -133,10 +133,6 @@ class BackendManager : public Component {
   // Once a frame: tries again when the backend comes back in reach, and now and then besides.
   void TendBacklog();
   void FinishRestore();
-
-  RoutineHandle backlogSending;
-  float sinceBacklogTry = 0;
-  bool wasReachable = false;
   // At start, tries again to read the record that the last login could not.
   void ResumeRestore();
   Routine RestoreCourseBest(std::string map);
@@ -148,6 +144,10 @@ class BackendManager : public Component {
   void AdoptProfile();
   void GiveProfileToNewAccount();
   void RestartMainMenu();
+
+  RoutineHandle backlogSending;
+  float sinceBacklogTry = 0;
+  bool wasReachable = false;
 
   // ---- E-mail and guest accounts: accounts.cpp ----
  public:

@@ -1,6 +1,7 @@
 #include "game/profile/account_backlog.h"
 
 #include "backend/client/client.h"
+#include "backend/client/names.h"
 #include "backend/client/paths.h"
 #include "engine/core/save_store.h"
 #include "game/profile/big_manager.h"
@@ -15,10 +16,11 @@ constexpr char kUnlockedSkins[] = "unlockedSkins/";
 constexpr char kUnlockedCampaignLevels[] = "unlockedCampaignLevels/";
 constexpr char kWorn[] = "worn/";
 
-// The rest of `field` after `prefix`, when it starts with that.
+// The key after `prefix`, when `field` starts with that. A damaged save file must not lead a write elsewhere.
 std::optional<std::string> After(const std::string& field, std::string_view prefix) {
-  if (!field.starts_with(prefix) || field.size() == prefix.size()) return std::nullopt;
-  return field.substr(prefix.size());
+  if (!field.starts_with(prefix)) return std::nullopt;
+  std::string key = field.substr(prefix.size());
+  return backend::IsValidIdentifier(key) ? std::optional(std::move(key)) : std::nullopt;
 }
 
 bool AccountKeepsUp(const SaveDocument& saved) {
