@@ -206,10 +206,13 @@ void RandomPlayer::RunErrand() {
 }
 
 void RandomPlayer::LeafOn() {
+  // Mostly on, but also back: a list may open on its last page.
+  const bool back = Chance(0.3f);
   for (int pages = Chance(0.5f) ? 0 : random.Int(1, 4); pages > 0; --pages) {
     game.Run(0.5f);
-    Note("swipes");
-    game.Drag(game.ScreenSize() * Vec2(0.7f, 0.6f), game.ScreenSize() * Vec2(0.3f, 0.6f), 0.15f);
+    Note(back ? "swipes back" : "swipes");
+    const Vec2 from = game.ScreenSize() * Vec2(0.7f, 0.6f), to = game.ScreenSize() * Vec2(0.3f, 0.6f);
+    game.Drag(back ? to : from, back ? from : to, 0.15f);
   }
   game.Run(0.8f);
 }
