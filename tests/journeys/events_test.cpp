@@ -75,6 +75,26 @@ TEST(JourneyEvents, AFirstWinBringsTheSeasonTheStarterPackAndAtLastAReward) {
   EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
 }
 
+TEST(JourneyEvents, TheGiftTileStartsTheStarterPackOnceAndMakesWayForTheOffer) {
+  GameHarness game;
+  const backend::BackendAdmin admin(game.Shared()->service);
+  const std::string uid = JoinSeason(game);
+  game.Tap("GIFT");
+  ExpectOnlyPopup(game, "Starter Pack");
+  EXPECT_TRUE(admin.Read(paths::ActivePack(uid, kStarterPack)).Exists());
+  game.Tap("Close");
+  game.Run(2);
+  EXPECT_TRUE(game.CanTap("Offer"));
+  EXPECT_FALSE(game.CanTap("GIFT"));
+
+  game.Restart();
+  game.Tap("Offer");
+  game.Tap("Claim");
+  game.Run(2);
+  EXPECT_FALSE(game.CanTap("GIFT") || game.CanTap("Offer")) << "a claimed pack is not given again";
+  EXPECT_EQ(admin.Read(paths::DisabledPack(uid, kStarterPack)).Int(), 1);
+}
+
 // The loudest sample of the mix while the player opens and leaves a screen.
 float PeakWhileTapping(GameHarness& game) {
   Mixer mixer(Service<Audio>().Library(), Mixer::Output::kLoopback);

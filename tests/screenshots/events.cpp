@@ -80,6 +80,8 @@ TEST(EventPictures, SettingsAndDeveloperTools) {
   GameHarness game;
   game.settings.administratorCode = kTestAdminCode;
   SignInAsGuest(game);
+  game.Locate("GIFT");
+  Take(game, "menu-gift");
   game.Tap("Settings");
   game.Tap("Music Off");
   Take(game, "settings");
