@@ -4,12 +4,14 @@
 
 #include "backend/client/names.h"
 #include "backend/client/paths.h"
+#include "engine/core/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/query.h"
 #include "game/menus/async_match_create.h"
 #include "game/play/game_manager_async.h"
 #include "game/play/ghosts/ghost_file.h"
+#include "game/profile/apk_start_load_menu.h"
 #include "support/backend_admin.h"
 #include "support/economy.h"
 #include "support/faulty_transport.h"
@@ -310,6 +312,25 @@ TEST(OpponentChoice, IsKeptAndAFailedGhostIsFetchedAgainOrDoneWithout) {
     EXPECT_EQ(Profile().currentEnemy, retry ? "rita" : "");
     game.Restart();
   }
+}
+
+TEST(OpponentChoice, AGhostThatFailsAfterItsCourseWasLeftTroublesNoLaterMatch) {
+  GameHarness game;
+  RemoveHousePlayers(game);
+  AddRival(game, {});
+  RegisterByEmail(game, "Ann");
+  game.Network().Swallow(FaultyTransport::On(Operation::getFile, "Highscore"));
+  ChooseRound(game, "Next best player");
+  game.WaitForScene(kFirstCourse);
+  // The course offers no way out while it waits for the ghost, so the menu is loaded as the way back.
+  Service<Scenes>().Load(kMenuScene);
+  game.WaitForScene("MainMenu");
+  game.Run(30);  // Longer than the download is given.
+
+  ChooseRound(game, "Training");
+  WaitForBall(game);
+  game.Run(2);
+  EXPECT_FALSE(game.Shows("No opponent"));
 }
 
 }  // namespace

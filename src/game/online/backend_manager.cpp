@@ -33,6 +33,7 @@ void BackendManager::OnCreate() {
   Service<Scenes>().loaded.Listen(*this, [this] {
     if (authStateChange && !User) EnterUsername();
     if (dependencyStatus == DependencyStatus::unusable) ExplainUnusable();
+    EndGhostDownloadOfLeftCourse();
   });
 }
 

@@ -270,8 +270,11 @@ class BackendManager : public Component {
   Routine Download(std::string map, std::string mode, std::string username);
   Routine DownloadSkinEnemy(std::string username);
   static Routine FinishDownload();
+  // On every scene change: a classic download, and the report of its failure, end with the match they are for.
+  void EndGhostDownloadOfLeftCourse();
 
   RoutineHandle ghostDownload;
+  std::string ghostCourse;  // The course of the match that `ghostDownload` is for.
 
   // ---- The field of a race: race_pool.cpp. `username` is a user id. ----
  public:

@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "engine/core/save_store.h"
+#include "engine/core/scenes.h"
 #include "game/online/backend_manager.h"
 #include "game/online/requests.h"
 #include "game/play/ghosts/ghost_file.h"
@@ -46,6 +47,15 @@ void BackendManager::DownloadData(const std::string& map, const std::string& mod
   BigManager::singleton->ghostDownloaded = false;
   ghostDownload.Stop();  // That of a match which was left would report for this one.
   ghostDownload = StartForAccount(Download(map, mode, username));
+  ghostCourse = map;
+}
+
+// The download begins in the menu or in its course, and the next scene is that course.
+void BackendManager::EndGhostDownloadOfLeftCourse() {
+  if (ghostCourse.empty() || Service<Scenes>().ActiveName() == ghostCourse) return;
+  ghostDownload.Stop();
+  ScreenManager::CancelPopupErrorDownloadingGhost();
+  ghostCourse.clear();
 }
 
 Routine BackendManager::Download(std::string map, std::string mode, std::string username) {

@@ -136,6 +136,10 @@ void ScreenManager::OpenPopupErrorDownloadingGhost() {
   });
 }
 
+void ScreenManager::CancelPopupErrorDownloadingGhost() {
+  if (BigManager* profile = BigManager::singleton) profile->CancelCall(kAwaitCourse);
+}
+
 void ScreenManager::OpenSkinPreview(SkinPtr skin) {
   if (Object* popup = OpenPopup(skinPreviewPopupPrefab)) popup->Get<PopupSkinPreview>()->skinInfo = std::move(skin);
 }

@@ -85,8 +85,9 @@ class ScreenManager : public Component {
   void OpenPopupUsername() { OpenPopup(usernamePopup); }
   void RegisterAnonymousUser() { OpenPopupUsername(); }
   void OpenPopupRegister() { OpenPopup(registerPopup); }
-  // Waits until the scene of the current map is the active one.
+  // Waits until the scene of the current map is the active one, unless the wait is cancelled first.
   void OpenPopupErrorDownloadingGhost();
+  static void CancelPopupErrorDownloadingGhost();
   void OpenPopupErrorDownloadingAsyncGhost() { OpenPopup(downloadAsyncGhostFailed); }
   void OpenPopupErrorNoInternet();
   Object* openGDPRCompliance() { return OpenPopup(gdprPopup); }
