@@ -110,6 +110,19 @@ TEST_F(JourneyCampaign, StarsOpenTheNextLevelAndTheBestRunReturnsAsAGhost) {
   EXPECT_EQ(game.LoggedErrors(), Names{});
 }
 
+TEST_F(JourneyCampaign, ARestartWhileTheBallLiesInTheCupKeepsWhatTheLevelEarned) {
+  OpenList();
+  const int coins = Profile().coins;
+  StartLevel(game, "Level_1");
+  PlayHoleWell(game, "Level_1");
+  ASSERT_TRUE(CampaignMatch().ball->inCup);
+  game.Press(Key::Back);
+  game.Tap("Restart");
+  WaitForBall(game);
+  EXPECT_EQ(Profile().coins, coins + 35);
+  EXPECT_EQ(Profile().unlockedCampaignLevels, (Names{"Level_1", "Level_2"}));
+}
+
 TEST_F(JourneyCampaign, ALevelFailsOnceWhenItsPointsRunOutAndSavesNothing) {
   OpenList();
   StartLevel(game, "Level_1");

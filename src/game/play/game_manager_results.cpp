@@ -226,7 +226,7 @@ void GameManager::SettleUp() {
     score->collectRewardButton->SetActive(false);
     ShowMatchEvents();
   }
-  if (rewardScreen) rewardScreen->RewardPlayer();
+  if (rewardScreen) rewardScreen->SettleUp();
 }
 
 }  // namespace pg

@@ -39,6 +39,8 @@ class UiMatchEvents : public Component {
 
   virtual void FinishMatch();
   void RewardPlayer();
+  // Pays, and keeps whatever else the result has earned, for a player who leaves before the screen is done.
+  virtual void SettleUp() { RewardPlayer(); }
   void AddDiamondsReward(int diamonds);
   // Where reward particles start.
   Vec3 RewardPosition() const { return (coinRewardObj ? coinRewardObj : rewardsParent)->Position(); }

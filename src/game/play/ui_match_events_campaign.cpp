@@ -29,9 +29,15 @@ bool AllUnlockedUpTo(int last) {
 
 }  // namespace
 
-void UiMatchEventsCampaign::OnStart() {
+void UiMatchEventsCampaign::ReadResult() {
   gmc = GameManager::singleton->Get<GameManagerCampaign>();
   currentScore = gmc->currentLevelPoints;
+  levelNR = BigManager::GetCampaignLevelNr(gmc->currentLevel->name);
+  nextLevel = LevelAddress(std::to_string(levelNR + 1));
+}
+
+void UiMatchEventsCampaign::OnStart() {
+  ReadResult();
   previousScore = currentStars = 0;
   hitsText->text = std::to_string(gmc->currentHit);
   timeText->text = std::to_string(std::lround(gmc->currentCourseTimer.Milliseconds()) / 1000);
@@ -45,8 +51,6 @@ void UiMatchEventsCampaign::OnStart() {
   previousHighscoreText->text = std::to_string(previousHighscore);
   FindRanks();
   currentRankText->text = std::to_string(previousRank);
-  levelNR = BigManager::GetCampaignLevelNr(gmc->currentLevel->name);
-  nextLevel = LevelAddress(std::to_string(levelNR + 1));
 }
 
 void UiMatchEventsCampaign::FindRanks() {
@@ -133,6 +137,7 @@ Routine UiMatchEventsCampaign::SetMatchEvents() {
 
 // A player who does not wait for the count has earned its star all the same.
 void UiMatchEventsCampaign::SettleUp() {
+  if (!gmc) ReadResult();
   RewardPlayer();
   if (currentScore > BigManager::singleton->starsScoreNeeded[0]) UnlockNextLevel();
 }

@@ -41,6 +41,8 @@ class UiMatchEventsCampaign : public UiMatchEvents {
   void Retry();
   void NextLevel();
   void FinishMatch() override;
+  // The first star's unlock too, also before the screen has started.
+  void SettleUp() override;
 
  protected:
   virtual Routine RankChange();
@@ -53,8 +55,8 @@ class UiMatchEventsCampaign : public UiMatchEvents {
   void FindRanks();
   Routine ScoreChange();
   void LightStars();
+  void ReadResult();
   void UnlockNextLevel();
-  void SettleUp();
   Routine NextLevelLoad(std::string name);
 
   int playerLevelAtUnlock = 0;
