@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/play/game_manager_quick_play.h"
 #include "game/play/ghosts/highscore_ball.h"
+#include "game/play/player.h"
 #include "game/play/score_screen.h"
 #include "game/profile/big_manager.h"
 #include "game/shell/screen_manager.h"
@@ -249,6 +250,24 @@ TEST_F(JourneyOnlineQuickPlay, AFinishedMatchKeepsItsWinningsThroughOutagesAndPa
   game.Run(1);
   EXPECT_EQ(BigManager::singleton->coins, kPurse - kFee + kPrize + extras + LevelUpCoins());
   EXPECT_EQ(CoinsOn(paths::AllMapsBoard()), kPrize);
+}
+
+TEST_F(JourneyOnlineQuickPlay, LeavingWhileTheLastBallLiesInTheCupKeepsTheWinnings) {
+  StartAgainst({.seconds = 5});
+  for (int hole = 0; hole < 3; ++hole) {
+    game.WaitForText("Hurry!");
+    PlayHole(game);
+    if (hole < 2) WaitForHoleEnd(game);
+  }
+  ASSERT_TRUE(Match().ball->inCup);
+  game.Tap("menu");
+  game.Tap("Leave");
+  const int xp = BigManager::singleton->currentXP;
+  const bool won = std::ranges::count(Match().matchEvents, "Match Win") > 0;
+  const int extras = Extras();
+  EXPECT_GT(xp, 0) << "the match has been settled at once";
+  game.WaitForScene("MainMenu");
+  EXPECT_EQ(BigManager::singleton->coins, kPurse - kFee + (won ? kPrize : 0) + extras + LevelUpCoins());
 }
 
 TEST_F(JourneyOnlineQuickPlay, QuittingOnTheLastScoreCardKeepsTheWinnings) {
