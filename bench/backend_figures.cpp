@@ -202,13 +202,16 @@ double ResidentMegabytes(pid_t process) {
   return std::stod(status.substr(status.find("VmRSS:") + 6)) / 1024;
 }
 
-Figures Listeners() {
+void AllowManyFiles() {
   rlimit files{};
   getrlimit(RLIMIT_NOFILE, &files);
   files.rlim_cur = files.rlim_max;
   setrlimit(RLIMIT_NOFILE, &files);
+}
 
-  hosting::ServerProcess server({"--attempts-per-minute", "0"});
+Figures Listeners() {
+  AllowManyFiles();
+  hosting::ServerProcess server({"--attempts-per-minute", "0", "--connections-per-address", "0", "--connections", "0"});
   Crowd crowd(server.Address());
   Figures figures;
   for (const int size : {100, 10'000}) {
@@ -220,9 +223,99 @@ Figures Listeners() {
   return figures;
 }
 
+// One line to the server, signed in, that sends requests without a client in between.
+struct Line {
+  Line(const std::string& address, const std::shared_ptr<NetworkThread>& thread)
+      : transport(MakeWebSocketTransport({.address = address, .thread = thread})) {
+    Send({.operation = Operation::signInAsGuest});
+    const Packet reply = Await();
+    userId = reply.account.value().UserId;
+    token = reply.text;
+  }
+
+  void Send(Request request) {
+    request.id = ++lastId;
+    request.token = token;
+    transport->Send(std::move(request));
+  }
+
+  // The reply to the last request, and whatever came before it.
+  Packet Await() {
+    transport->Flush(1min);
+    for (Packet& packet : transport->Receive()) {
+      if (packet.kind == Packet::Kind::reply && packet.id == lastId) return packet;
+    }
+    throw std::runtime_error("The server did not answer");
+  }
+
+  std::unique_ptr<Transport> transport;
+  std::string userId;
+  std::string token;
+  std::int64_t lastId = 0;
+};
+
+// From sending a write to its acknowledgement, while everybody listens to the boards around the one that it changes.
+Figures Fanout() {
+  constexpr int kListeningPlayers = 300;
+  constexpr int kWrites = 20;
+  constexpr auto kDrainTime = 5s;
+  const std::vector<std::string> maps{"EmberWorks", "FriendlyForest", "FrostPeaks", "IslandClimb",
+                                      "PirateCove", "FirstLessons",   "TutorialMap"};
+  std::vector<std::string> boards{paths::ClassicBoards()};
+  for (const std::string& map : maps) {
+    boards.push_back(paths::ClassicBoard(map));
+    for (int hole = 1; hole <= 8; ++hole) boards.push_back(paths::ClassicBoard(map, std::to_string(hole)));
+  }
+  boards.resize(64);
+
+  AllowManyFiles();
+  hosting::ServerProcess server({"--attempts-per-minute", "0", "--connections-per-address", "0"});
+  const auto thread = StartNetworkThread();
+  std::deque<Line> listeners;
+  for (int i = 0; i < kListeningPlayers; ++i) {
+    Line& line = listeners.emplace_back(server.Address(), thread);
+    for (std::size_t board = 0; board < boards.size(); ++board) {
+      line.Send({.operation = Operation::listen, .target = boards[board], .value = std::int64_t(board)});
+    }
+    if (line.Await().error) throw std::runtime_error("A listener was refused");
+  }
+  Line writer(server.Address(), thread);
+  writer.Send({.operation = Operation::set, .target = paths::Username("Writer"), .value = writer.userId});
+  writer.Send({.operation = Operation::set, .target = paths::UserName(writer.userId), .value = "Writer"});
+  writer.Await();
+
+  std::vector<double> delays;
+  for (int write = 1; write <= kWrites; ++write) {
+    const double milliseconds = Milliseconds([&] {
+      writer.Send({.operation = Operation::set,
+                   .target = paths::BoardEntry(paths::ClassicBoard(maps.front()), "Writer"),
+                   .value = write});
+      if (writer.Await().error) throw std::runtime_error("The write was refused");
+    });
+    delays.push_back(milliseconds);
+    // The next write waits until everybody has heard of this one, or has had time to.
+    constexpr std::size_t kEventsPerWrite = 2;  // The root of the boards hears of the map, and the map's board.
+    std::vector<std::size_t> heard(listeners.size());
+    for (const auto end = Steady::now() + kDrainTime;
+         Steady::now() < end && std::ranges::min(heard) < kEventsPerWrite;) {
+      for (std::size_t i = 0; i < listeners.size(); ++i) heard[i] += listeners[i].transport->Receive().size();
+      std::this_thread::sleep_for(kPollTime);
+    }
+  }
+  return {{"server_fanout_write_ms", Median(delays)},
+          {"server_fanout_rss_mb", ResidentMegabytes(server.Process().Id())}};
+}
+
 const bool registered =
     Measure("backend_writes_per_s sqlite_writes_per_s sqlite_batched_writes_per_s server_writes_per_s", Writes) &&
-    Measure("server_listeners server_rss_mb server_event_p99_ms_100 server_event_p99_ms_10000", Listeners);
+    Measure(
+        "server_listeners server_rss_mb server_event_p99_ms_100 server_event_p99_ms_10000 server_fanout_write_ms "
+        "server_fanout_rss_mb",
+        [] {
+          Figures figures = Fanout();
+          figures.merge(Listeners());
+          return figures;
+        });
 
 }  // namespace
 }  // namespace pg::bench

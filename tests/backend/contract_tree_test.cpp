@@ -1,4 +1,6 @@
 #include "backend/contract_fixture.h"
+#include "backend/raw_socket.h"
+#include "backend/websocket/wire.h"
 
 namespace pg::backend {
 namespace {
@@ -128,10 +130,37 @@ TEST_P(BackendContract, TheServiceItselfRefusesBadRequests) {
   const auto transport = Connect();
   for (const auto& [request, error] : cases) EXPECT_EQ(SendRaw(*transport, request), error) << request.target;
 
-  TestDevice& greedy = NewDevice();
-  std::vector<Subscription> listeners;
-  for (int i = 0; i < 65; ++i) listeners.push_back(greedy.Listen(paths::Usernames()));
-  EXPECT_EQ(greedy.Hear(1), Texts{"error"});
+  // A device that has not signed in may listen to a few nodes, one that has to more.
+  for (const auto& [device, allowed] : {std::pair{&NewDevice(), 8}, std::pair{&NewPlayer("Greedy"), 64}}) {
+    std::vector<Subscription> listeners;
+    for (int i = 0; i <= allowed; ++i) listeners.push_back(device->Listen(paths::Usernames()));
+    // Each that is allowed hears the one name there is.
+    EXPECT_EQ(std::ranges::count(device->Hear(allowed + 1), "error"), 1) << allowed;
+  }
+}
+
+TEST_P(BackendContract, NumbersBeyondSixtyFourBitsAreRefusedNotWrapped) {
+  if (GetParam() == Deployment::Embedded) GTEST_SKIP() << "A request in the same process holds its numbers as such";
+  const RawSocket raw(fmt::format("ws://127.0.0.1:{}", server->Port()));
+  ASSERT_TRUE(raw.Upgrade());
+  const auto ask = [&](const std::string& message) {
+    raw.SendMessage(message);
+    return wire::DecodePacket(raw.ReceiveText()).value();
+  };
+  const Packet guest = ask(wire::Encode(Request{.id = 1, .operation = Operation::signInAsGuest}));
+  const std::string coins = paths::UserCoins(guest.account.value().UserId);
+  const std::string set =
+      wire::Encode(Request{.id = 2, .operation = Operation::set, .token = guest.text, .target = coins, .value = 12345});
+  for (const std::string number :
+       {"18446744073709551615", "9223372036854775808", "-9223372036854775809", "1e3", "1.0"}) {
+    std::string message = set;
+    message.replace(message.find("12345"), 5, number);
+    const Packet reply = ask(message);
+    EXPECT_EQ(reply.id, 2) << number;
+    EXPECT_EQ(reply.error ? Outcome(reply.error->code) : kSuccess, malformed) << number;
+  }
+  EXPECT_FALSE(ask(set).error);
+  EXPECT_EQ(Admin().Read(coins).Int64(), 12345);
 }
 
 }  // namespace

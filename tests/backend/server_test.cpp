@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <list>
 
 #include "backend/postgres/postgres_connection.h"
 #include "backend/postgres/postgres_store.h"
@@ -185,15 +186,29 @@ TEST(BackendServer, HostileClientsAreDroppedWhileOthersAreServed) {
   TestDevice ann(Connect(server));
   ann.Register("Ann");
 
-  const std::string unknownOperation = wire::Encode(Request{.operation = static_cast<Operation>(99)});
-  for (const std::string& message : {std::string("hello"), std::string("{}"), std::string(100'000, '['),
-                                     unknownOperation, std::string(wire::kMaxRequestBytes + 1, ' ')}) {
+  // Without an id nothing can be answered: the connection is closed, with the reason.
+  for (const auto& [message, reason] :
+       std::vector<std::pair<std::string, std::string>>{{"hello", "no JSON object"},
+                                                        {"{}", "no JSON object"},
+                                                        {std::string(100'000, '['), "nested"},
+                                                        {R"({"id": 1e3})", "within 64 bits"},
+                                                        {std::string(wire::kMaxRequestBytes + 1, ' '), ""}}) {
     const RawSocket hostile(server.Address());
     hostile.Upgrade();
     hostile.SendMessage(message);
     hostile.SendMessage(wire::Encode(Request{.operation = Operation::hello}));
-    EXPECT_FALSE(Contains(hostile.Receive("kind"), "kind")) << message.substr(0, 20);
+    const auto frame = hostile.ReceiveFrame();
+    ASSERT_TRUE(frame) << message.substr(0, 20);
+    EXPECT_EQ(frame->opcode, 8) << message.substr(0, 20);
+    EXPECT_TRUE(Contains(frame->payload, reason)) << message.substr(0, 20) << ": " << frame->payload.substr(2);
   }
+  // With one, the request is refused and the connection goes on.
+  const RawSocket confused(server.Address());
+  confused.Upgrade();
+  confused.SendMessage(wire::Encode(Request{.id = 7, .operation = static_cast<Operation>(99)}));
+  confused.SendMessage(wire::Encode(Request{.id = 8, .operation = Operation::hello}));
+  EXPECT_EQ(wire::DecodePacket(confused.ReceiveText()).value().error.value().code, ErrorCode::malformed);
+  EXPECT_FALSE(wire::DecodePacket(confused.ReceiveText()).value().error);
 
   // This one asks for a large node again and again, and never reads.
   for (int i = 0; i < 200; ++i) {
@@ -207,6 +222,52 @@ TEST(BackendServer, HostileClientsAreDroppedWhileOthersAreServed) {
   EXPECT_EQ(ann.Get(paths::UserName(ann.Id())).Text(), "Ann");
   server.Process().AwaitOutput("does not read");
   EXPECT_TRUE(IsHealthy(server));
+}
+
+TEST(BackendServer, ConnectionsAreLimitedPerAddressAndInAll) {
+  for (const char* limit : {"--connections-per-address", "--connections"}) {
+    ServerProcess server({limit, "2"});
+    std::list<RawSocket> held;
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(held.emplace_back(server.Address()).Upgrade()) << limit;
+    EXPECT_FALSE(RawSocket(server.Address()).Upgrade()) << limit;
+    held.pop_front();
+    EXPECT_TRUE(Eventually([&] { return RawSocket(server.Address()).Upgrade(); })) << limit;
+  }
+}
+
+TEST(BackendServer, WhatHalfSentMessagesHoldIsLimitedInAll) {
+  ServerProcess server({"--unfinished-message-mb", "1"});
+  TestDevice ann(Connect(server));
+  ann.Register("Ann");
+  // Each alone holds less than the limit; together they hold more.
+  std::list<RawSocket> stalled;
+  for (int i = 0; i < 4; ++i) {
+    RawSocket& socket = stalled.emplace_back(server.Address());
+    socket.Upgrade();
+    socket.SendMessage(std::string(800'000, ' '), 400'000);
+  }
+  server.Process().AwaitOutput("messages that are not finished");
+  EXPECT_EQ(ann.Get(paths::UserName(ann.Id())).Text(), "Ann");
+  EXPECT_TRUE(IsHealthy(server));
+}
+
+TEST(BackendServer, PagesSayWhatTheyCannotServe) {
+  ServerProcess server;
+  const auto ask = [&](const std::string& request) {
+    const RawSocket socket(server.Address());
+    socket.Send(request);
+    return socket.Receive();
+  };
+  const auto post = [&](const std::string& body) { return RawSocket(server.Address()).Http("POST /reset", body); };
+  EXPECT_TRUE(post("token=" + std::string(5000, 'a')).starts_with("HTTP/1.1 413"));
+  EXPECT_TRUE(ask("GET /health HTTP/1.1\r\nHost: test\r\nX-Padding: " + std::string(9000, 'a') + "\r\n\r\n")
+                  .starts_with("HTTP/1.1 431"));
+  const std::string head = ask("HEAD /health HTTP/1.1\r\nHost: test\r\n\r\n");
+  EXPECT_TRUE(head.starts_with("HTTP/1.1 200")) << head;
+  EXPECT_TRUE(Contains(head, "Content-Length: 3")) << head;
+  EXPECT_FALSE(Contains(head, "ok")) << head;
+  const std::string unreadable = post("token=abc-def&password=%FF%FEsecret");
+  EXPECT_TRUE(unreadable.starts_with("HTTP/1.1 400")) << unreadable;
 }
 
 }  // namespace

@@ -69,7 +69,9 @@ void ServeCommand::Run() const {
 
   const SystemClock clock;
   std::optional<Service> service;
-  Server server(network);
+  backend::ServerOptions limits = network;
+  limits.unfinishedMessageBytes = unfinishedMessageMegabytes << 20;
+  Server server(limits);
   const char* const secure = network.certificateChain.empty() ? "" : "s";
   const std::string host = network.host.find(':') == std::string::npos ? network.host : '[' + network.host + ']';
   const std::string here = fmt::format("{}://{}:{}", secure, host, server.Port());
@@ -81,7 +83,8 @@ void ServeCommand::Run() const {
                      .houseFolder = ContentFolder() / "house",
                      .sendMail = sendmail.empty() ? OutboxMailer(ServerFolder() / "outbox") : CommandMailer(sendmail),
                      .resetFormAddress = (publicAddress.empty() ? "http" + here : publicAddress) + kResetFormPath,
-                     .attemptsPerMinute = attemptsPerMinute},
+                     .attemptsPerMinute = attemptsPerMinute,
+                     .listenersWithoutSignIn = listenersWithoutSignIn},
       clock);
   if (const auto failure = service->Administer([](Database&) {})) throw std::runtime_error(failure->message);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "backend/server/server.h"
+#include "backend/service/service_options.h"
 
 // What the command line can ask for. Each throws std::runtime_error with a message for the operator.
 namespace pg {
@@ -15,6 +16,8 @@ struct ServeCommand {
   std::string sendmail;
   std::string publicAddress;
   int attemptsPerMinute = 10;
+  std::size_t listenersWithoutSignIn = backend::ServiceOptions().listenersWithoutSignIn;
+  std::size_t unfinishedMessageMegabytes = backend::ServerOptions().unfinishedMessageBytes >> 20;
 
   // Returns after SIGTERM or SIGINT.
   void Run() const;

@@ -22,6 +22,17 @@ void Describe(CLI::App& app, pg::ServeCommand& serve) {
   app.add_option("--attempts-per-minute", serve.attemptsPerMinute, "Sign-ins, resets and bonus codes; 0 is no limit")
       ->check(CLI::Range(0, 10'000))
       ->capture_default_str();
+  app.add_option("--connections-per-address", serve.network.connectionsPerAddress,
+                 "Connections from one network address; 0 is no limit")
+      ->capture_default_str();
+  app.add_option("--connections", serve.network.connections, "Connections in all; 0 is no limit")
+      ->capture_default_str();
+  app.add_option("--listeners-before-sign-in", serve.listenersWithoutSignIn,
+                 "Listeners that a connection may hold without a sign-in")
+      ->capture_default_str();
+  app.add_option("--unfinished-message-mb", serve.unfinishedMessageMegabytes,
+                 "What all connections together may hold of messages that they have not finished; 0 is no limit")
+      ->capture_default_str();
 }
 
 void Describe(CLI::App& app, pg::ResetPasswordCommand& reset) {

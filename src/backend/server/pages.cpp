@@ -64,6 +64,7 @@ Page ResetOutcome(const std::optional<Error>& error, const std::string& token) {
     case ErrorCode::invalidCredential: return Html(400, "This link has been used or has expired. Ask for a new one.");
     case ErrorCode::missingPassword:
     case ErrorCode::weakPassword: return Html(400, "A password has at least 6 characters.", form);
+    case ErrorCode::malformed: return Html(400, "This password cannot be read. Please type it again.", form);
     case ErrorCode::tooManyAttempts: return Html(429, "Too many attempts. Try again in a minute.", form);
     default: return Html(503, "That did not work. Please try again.", form);
   }

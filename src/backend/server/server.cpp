@@ -1,8 +1,11 @@
 #include "backend/server/server.h"
 
+#include <malloc.h>
+
 #include <boost/beast/http.hpp>
 #include <future>
 #include <list>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -25,32 +28,55 @@ constexpr std::size_t kMaxBytesUnderWay = 1 << 20;
 constexpr std::size_t kMaxUnsentBytes = 16 << 20;
 constexpr std::size_t kMaxFormBytes = 4096;
 constexpr std::size_t kKeptBufferBytes = 4096;
+constexpr std::size_t kReadBytes = 64 << 10;  // Of a message at a time, so that what it holds is counted as it grows.
 constexpr std::chrono::milliseconds kAcceptPause{100};
 constexpr std::chrono::seconds kStopTime{5};
+constexpr std::chrono::seconds kRefusalLogInterval{10};
+// After connections have closed, what they freed goes back to the system, once for all that close meanwhile.
+constexpr std::chrono::seconds kTrimDelay{1};
 
 class Visitor;
 
 // What all connections share.
 struct Site {
+  explicit Site(const ServerOptions& options) : options(options) {}
+
+  void ReturnFreedMemory() {
+    if (std::exchange(trimming, true)) return;
+    trimTimer.expires_after(kTrimDelay);
+    trimTimer.async_wait([this](beast::error_code cancelled) {
+      trimming = false;
+      if (!cancelled) malloc_trim(0);
+    });
+  }
+
+  const ServerOptions options;
   // Shared with the service's thread, which may post to it after the server has gone.
   std::shared_ptr<asio::io_context> context = std::make_shared<asio::io_context>();
   std::optional<asio::ssl::context> tls;
   Service* service = nullptr;
   std::set<std::shared_ptr<Visitor>> visitors;
+  std::map<std::string, std::size_t> visitorsByAddress;
+  std::size_t unfinishedBytes = 0;
+  asio::steady_timer trimTimer{*context};
+  bool trimming = false;
   bool stopping = false;
 };
 
 // One connection: first an HTTP request, which asks either for a page or to become a WebSocket.
 class Visitor : public std::enable_shared_from_this<Visitor> {
  public:
-  Visitor(Site& site, Tcp::socket socket)
-      : site(site), stream(std::move(socket), site.tls ? &*site.tls : nullptr), deadline(*site.context) {}
+  Visitor(Site& site, Tcp::socket socket, std::string peer)
+      : site(site),
+        stream(std::move(socket), site.tls ? &*site.tls : nullptr),
+        deadline(*site.context),
+        peer(std::move(peer)) {
+    ++site.visitorsByAddress[this->peer];
+  }
 
   void Start() {
     Socket& socket = stream.next_layer();
     socket.SendAtOnce();
-    error_code ignored;
-    peer = socket.tcp.remote_endpoint(ignored).address().to_string();
     deadline.expires_after(kHandshakeTime);
     deadline.async_wait([self = shared_from_this()](error_code cancelled) {
       if (!cancelled) self->Close();
@@ -60,14 +86,19 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
   }
 
   void Close() {
-    closed = true;
-    connection.reset();
+    const auto self = shared_from_this();
+    StopServing();
     deadline.cancel();
     stream.next_layer().Close();
-    site.visitors.erase(shared_from_this());
+    if (site.visitors.erase(self) == 0) return;
+    if (--site.visitorsByAddress[peer] == 0) site.visitorsByAddress.erase(peer);
+    site.ReturnFreedMemory();
   }
 
  private:
+  using close_code = beast::websocket::close_code;
+  static constexpr std::size_t kMaxCloseReasonBytes = 123;
+
   struct Exchange {
     http::request_parser<http::string_body> request;
     http::response<http::string_body> response;
@@ -84,11 +115,11 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
   Continuation Then(std::function<void()> next) { return {shared_from_this(), std::move(next)}; }
 
   // `receive` runs on the server's thread, while the connection is open.
-  void ConnectToService(std::function<void(const Packet&)> receive) {
-    onPacket = std::move(receive);
-    connection = site.service->Connect(peer, [context = site.context, weak = weak_from_this()](Packet packet) {
-      asio::post(*context, [weak, packet = std::move(packet)] {
-        if (const auto self = weak.lock(); self && !self->closed) self->onPacket(packet);
+  void ConnectToService(std::function<void(Delivery)> receive) {
+    onDelivery = std::move(receive);
+    connection = site.service->Connect(peer, [context = site.context, weak = weak_from_this()](Delivery delivery) {
+      asio::post(*context, [weak, delivery = std::move(delivery)]() mutable {
+        if (const auto self = weak.lock(); self && !self->closed) self->onDelivery(std::move(delivery));
       });
     });
   }
@@ -97,19 +128,29 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
     exchange = std::make_unique<Exchange>();
     exchange->request.body_limit(kMaxFormBytes);
     http::async_read(stream.next_layer(), incoming, exchange->request,
-                     Then([this] { beast::websocket::is_upgrade(exchange->request.get()) ? Upgrade() : ServePage(); }));
+                     [self = shared_from_this()](error_code error, std::size_t) { self->TakeHttp(error); });
+  }
+
+  void TakeHttp(error_code error) {
+    if (closed) return;
+    if (error == http::error::body_limit) return SendPage({.status = 413, .body = "the request is too large\n"});
+    if (error == http::error::header_limit) return SendPage({.status = 431, .body = "the headers are too large\n"});
+    if (error) return Close();
+    beast::websocket::is_upgrade(exchange->request.get()) ? Upgrade() : ServePage();
   }
 
   void ServePage() {
     const auto& request = exchange->request.get();
-    PagePlan plan = PlanPage(request.method_string(), request.target(), request.body());
+    const bool head = request.method() == http::verb::head;
+    PagePlan plan = PlanPage(head ? "GET" : request.method_string(), request.target(), request.body());
     if (!plan.question) return SendPage(plan.render(std::nullopt));
-    ConnectToService([this, render = std::move(plan.render)](const Packet& packet) {
-      if (packet.kind == Packet::Kind::reply) SendPage(render(packet.error));
+    ConnectToService([this, render = std::move(plan.render)](const Delivery& delivery) {
+      if (delivery.Shared().kind == Packet::Kind::reply) SendPage(render(delivery.Shared().error));
     });
     connection->Send(std::move(*plan.question));
   }
 
+  // Answers what the request asked, or why it cannot be read, and hangs up.
   void SendPage(Page page) {
     auto& response = exchange->response;
     response.result(page.status);
@@ -119,6 +160,9 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
     response.keep_alive(false);
     response.body() = std::move(page.body);
     response.prepare_payload();
+    if (exchange->request.is_header_done() && exchange->request.get().method() == http::verb::head) {
+      response.body().clear();  // The length stays that of the page, as a HEAD request is answered.
+    }
     http::async_write(stream.next_layer(), response, Then([this] { Close(); }));
   }
 
@@ -127,7 +171,7 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
     stream.async_accept(exchange->request.get(), Then([this] {
                           deadline.cancel();
                           exchange.reset();
-                          ConnectToService([this](const Packet& packet) { Forward(packet); });
+                          ConnectToService([this](Delivery delivery) { Forward(std::move(delivery)); });
                           ReadIfThereIsRoom();
                         }));
   }
@@ -137,55 +181,127 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
     reading = true;
     incoming.clear();
     if (incoming.capacity() > kKeptBufferBytes) incoming.shrink_to_fit();
-    stream.async_read(incoming, Then([this] { TakeRequest(); }));
+    ReadPart();
   }
+
+  void ReadPart() {
+    stream.async_read_some(incoming, kReadBytes, Then([this] { TakePart(); }));
+  }
+
+  void TakePart() {
+    if (!stream.is_message_done()) {
+      site.unfinishedBytes += incoming.capacity() - std::exchange(unfinishedBytes, incoming.capacity());
+      if (site.unfinishedBytes <= site.options.unfinishedMessageBytes || site.options.unfinishedMessageBytes == 0) {
+        return ReadPart();
+      }
+      return Drop("the server holds too much of messages that are not finished", close_code::try_again_later);
+    }
+    ForgetUnfinished();
+    TakeRequest();
+  }
+
+  void ForgetUnfinished() { site.unfinishedBytes -= std::exchange(unfinishedBytes, 0); }
 
   void TakeRequest() {
     if (site.stopping) return;
     reading = false;
-    auto request = wire::DecodeRequest(View(incoming));
-    if (!request) return Drop("it sent something malformed");
-    underWay.push_back(incoming.size());
+    wire::Fault fault;
+    auto request = wire::DecodeRequest(View(incoming), &fault);
+    if (!request && !fault.id) return Drop(fault.reason, close_code::policy_error);
     bytesUnderWay += incoming.size();
-    connection->Send(std::move(*request));
+    if (request) {
+      underWay.push_back({incoming.size()});
+      connection->Send(std::move(*request));
+    } else {
+      underWay.push_back(
+          {incoming.size(), Packet{.id = *fault.id, .error = Error{ErrorCode::malformed, fault.reason}}});
+      SendOwnAnswer();
+    }
     ReadIfThereIsRoom();
   }
 
-  void Forward(const Packet& packet) {
+  // An answer of the server's own keeps its place among those of the service.
+  void SendOwnAnswer() {
+    if (underWay.empty() || !underWay.front().ownAnswer) return;
+    Packet answer = std::move(*underWay.front().ownAnswer);
+    Forward(std::move(answer));
+  }
+
+  void Forward(Delivery delivery) {
+    if (closed) return;
     if (unsentBytes > kMaxUnsentBytes) return Drop("it does not read what it is sent");
-    unsentBytes += outgoing.emplace_back(wire::Encode(packet)).size();
+    const bool reply = delivery.Shared().kind == Packet::Kind::reply;
+    Outgoing& message = outgoing.emplace_back();
+    message.own = wire::IdPart(delivery.id);
+    if (delivery.shared.use_count() == 1) {
+      message.own += wire::WithoutId(delivery.Shared());
+    } else {
+      const SharedPacket& shared = *delivery.shared;
+      std::call_once(shared.encodeOnce, [&] { shared.wireForm = wire::WithoutId(shared.packet); });
+      message.shared = std::move(delivery.shared);
+    }
+    unsentBytes += message.Size();
     if (outgoing.size() == 1) Write();
-    if (packet.kind != Packet::Kind::reply) return;
-    bytesUnderWay -= underWay.front();
+    if (!reply) return;
+    bytesUnderWay -= underWay.front().bytes;
     underWay.pop_front();
+    SendOwnAnswer();
     ReadIfThereIsRoom();
   }
 
   void Write() {
-    stream.async_write(asio::buffer(outgoing.front()), Then([this] {
-                         unsentBytes -= outgoing.front().size();
+    stream.async_write(outgoing.front().Buffers(), Then([this] {
+                         unsentBytes -= outgoing.front().Size();
                          outgoing.pop_front();
                          if (!outgoing.empty()) Write();
                        }));
   }
 
-  void Drop(std::string_view reason) {
+  // Says why in a closing frame, unless the connection is too far behind to hear it.
+  void Drop(std::string_view reason, std::optional<close_code> code = std::nullopt) {
     LogWarning("Dropped {}: {}", peer, reason);
-    Close();
+    if (!code || !outgoing.empty()) return Close();
+    StopServing();
+    incoming = {};  // Nothing reads into it now, and the closing handshake may take a while.
+    stream.async_close({*code, std::string(reason.substr(0, kMaxCloseReasonBytes))},
+                       [self = shared_from_this()](error_code) { self->Close(); });
   }
+
+  // Hears no more from the service, and reads nothing more.
+  void StopServing() {
+    closed = true;
+    connection.reset();
+    ForgetUnfinished();
+  }
+
+  // One message: `own` alone, or followed by the part that other connections are sent too.
+  struct Outgoing {
+    std::string own;
+    std::shared_ptr<const SharedPacket> shared;
+
+    std::size_t Size() const { return own.size() + (shared ? shared->wireForm.size() : 0); }
+    std::array<asio::const_buffer, 2> Buffers() const {
+      return {asio::buffer(own), shared ? asio::buffer(shared->wireForm) : asio::const_buffer()};
+    }
+  };
 
   Site& site;
   WebSocket stream;
   asio::steady_timer deadline;
-  std::string peer;
+  const std::string peer;
   std::unique_ptr<Exchange> exchange;
   std::unique_ptr<Service::Connection> connection;
-  std::function<void(const Packet&)> onPacket;
+  std::function<void(Delivery)> onDelivery;
 
   beast::flat_buffer incoming;
-  std::list<std::size_t> underWay;  // The size of each unanswered request, oldest first.
+  std::size_t unfinishedBytes = 0;  // Counted in the site's sum, while a message is coming in.
+  struct UnderWay {
+    std::size_t bytes;
+    std::optional<Packet> ownAnswer;  // For a request that the service is not asked.
+  };
+  std::list<UnderWay> underWay;  // Each unanswered request, oldest first.
   std::size_t bytesUnderWay = 0;
-  std::list<std::string> outgoing;
+  std::list<Outgoing> outgoing;
   std::size_t unsentBytes = 0;
   bool reading = false;
   bool closed = false;
@@ -195,7 +311,7 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
 
 class Server::Core {
  public:
-  explicit Core(const ServerOptions& options) {
+  explicit Core(const ServerOptions& options) : site(options) {
     const Tcp::endpoint endpoint(asio::ip::make_address(options.host), static_cast<std::uint16_t>(options.port));
     if (!options.certificateChain.empty()) {
       site.tls.emplace(asio::ssl::context::tls_server);
@@ -221,6 +337,7 @@ class Server::Core {
     site.service->Settle(kStopTime);
     asio::post(*site.context, [this] {
       for (const auto& visitor : std::set(site.visitors)) visitor->Close();
+      site.trimTimer.cancel();
     });
     keepRunning.reset();
     thread.join();
@@ -239,7 +356,7 @@ class Server::Core {
     acceptor.async_accept([this](error_code error, Tcp::socket socket) {
       if (site.stopping) return;
       if (!error) {
-        (*site.visitors.insert(std::make_shared<Visitor>(site, std::move(socket))).first)->Start();
+        Admit(std::move(socket));
         return Accept();
       }
       // Most likely out of file descriptors, which trying again at once would not cure.
@@ -249,7 +366,29 @@ class Server::Core {
     });
   }
 
+  // A connection beyond the limits is closed at once, before it costs more than its socket.
+  void Admit(Tcp::socket socket) {
+    error_code ignored;
+    std::string peer = socket.remote_endpoint(ignored).address().to_string();
+    const auto& options = site.options;
+    const auto same = site.visitorsByAddress.find(peer);
+    const bool full = options.connections != 0 && site.visitors.size() >= options.connections;
+    const bool crowded = options.connectionsPerAddress != 0 && same != site.visitorsByAddress.end() &&
+                         same->second >= options.connectionsPerAddress;
+    if (!full && !crowded) {
+      (*site.visitors.insert(std::make_shared<Visitor>(site, std::move(socket), std::move(peer))).first)->Start();
+      return;
+    }
+    socket.close(ignored);
+    if (const auto now = std::chrono::steady_clock::now(); now >= nextRefusalLog) {
+      nextRefusalLog = now + kRefusalLogInterval;
+      LogWarning("Refused a connection from {}: {}", peer,
+                 full ? "the server has as many as it takes" : "that address has as many as it may");
+    }
+  }
+
   Site site;
+  std::chrono::steady_clock::time_point nextRefusalLog;
   asio::executor_work_guard<asio::io_context::executor_type> keepRunning = asio::make_work_guard(*site.context);
   Tcp::acceptor acceptor{*site.context};
   asio::steady_timer pause{*site.context};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,6 +15,12 @@ struct ServerOptions {
   // PEM files. Without them the server speaks in the clear, and so only on a loopback address.
   std::filesystem::path certificateChain;
   std::filesystem::path privateKey;
+
+  // Connections from one network address, and from all. 0 is no limit.
+  std::size_t connectionsPerAddress = 64;
+  std::size_t connections = 10'000;
+  // What all connections together may hold of messages that they have begun and not finished.
+  std::size_t unfinishedMessageBytes = 64 << 20;
 };
 
 // Puts a service on the network: a WebSocket per device, and the pages of pages.h, on one port and one thread.

@@ -27,19 +27,26 @@ void Audience::SetPushToken(Session& session, const std::string& pushToken) {
   if (!pushToken.empty()) pushTokens.emplace(pushToken, &session);
 }
 
-void Audience::Listen(Session& session, std::int64_t id, const std::string& path, const std::string& token) {
+void Audience::Listen(Session& session, std::int64_t id, const std::string& path, const std::string& token,
+                      std::size_t withoutSignIn) {
   StopListening(session, id);
-  auto& paths = members.at(&session).paths;
-  Require(paths.size() < kMaxListeners, ErrorCode::tooLarge, "There are too many listeners");
-  paths[id] = path;
+  Member& member = members.at(&session);
+  Require(member.paths.size() < kMaxListeners, ErrorCode::tooLarge, "There are too many listeners");
+  Require(!token.empty() || member.withoutSignIn < withoutSignIn, ErrorCode::tooLarge,
+          "There are too many listeners without a sign-in");
+  member.paths[id] = path;
   listenersByPath[path][{&session, id}] = token;
+  if (token.empty()) ++member.withoutSignIn;
 }
 
 void Audience::StopListening(Session& session, std::int64_t id) {
-  const auto path = members.at(&session).paths.extract(id);
+  Member& member = members.at(&session);
+  const auto path = member.paths.extract(id);
   if (!path) return;
   const auto listeners = listenersByPath.find(path.mapped());
-  listeners->second.erase({&session, id});
+  const auto listener = listeners->second.find({&session, id});
+  if (listener->second.empty()) --member.withoutSignIn;
+  listeners->second.erase(listener);
   if (listeners->second.empty()) listenersByPath.erase(listeners);
 }
 
@@ -49,12 +56,19 @@ void Audience::Report(Database& database, const Notice& notice, const Tell& tell
 }
 
 void Audience::ReportChange(Database& database, const std::string& path, const Tell& tell) const {
+  // A sign-in that has ended hears no more. A device's listeners mostly share one, so each is looked up once.
+  std::map<std::string_view, bool> signedIn;
+  const auto isSignedIn = [&](const std::string& token) {
+    const auto [known, added] = signedIn.try_emplace(token);
+    if (added) known->second = !Accounts(database).Authenticate(token).empty();
+    return known->second;
+  };
+  // Every listener of a node is told with one packet.
   const auto report = [&](const Listeners& listeners, const std::string& child, const std::string& node) {
-    const auto entries = database.Read(node);
+    const auto packet = std::make_shared<const SharedPacket>(
+        Packet{.kind = Packet::Kind::children, .entries = database.Read(node), .text = child});
     for (const auto& [key, token] : listeners) {
-      // A sign-in that has ended hears no more.
-      if (!token.empty() && Accounts(database).Authenticate(token).empty()) continue;
-      tell(*key.first, {.kind = Packet::Kind::children, .id = key.second, .entries = entries, .text = child});
+      if (token.empty() || isSignedIn(token)) tell(*key.first, {key.second, packet});
     }
   };
 
@@ -76,14 +90,15 @@ void Audience::ReportChange(Database& database, const std::string& path, const T
 void Audience::ReportPush(Database& database, const std::string& userAndTopic, const Tell& tell) const {
   const auto parts = SplitPath(userAndTopic);
   const std::string token = database.TextAt(paths::PushToken(parts.front()));
-  const Packet push{.kind = Packet::Kind::push, .entries = {{"topic", std::string(parts.back())}}, .text = kPushSender};
+  const auto push = std::make_shared<const SharedPacket>(
+      Packet{.kind = Packet::Kind::push, .entries = {{"topic", std::string(parts.back())}}, .text = kPushSender});
   for (auto at = pushTokens.lower_bound({token, nullptr}); at != pushTokens.end() && at->first == token; ++at) {
-    tell(*at->second, push);
+    tell(*at->second, {0, push});
   }
 }
 
 void Audience::Resync() const {
-  for (const auto& [session, member] : members) session->deliver({.kind = Packet::Kind::resync});
+  for (const auto& [session, member] : members) session->deliver(Packet{.kind = Packet::Kind::resync});
 }
 
 }  // namespace pg::backend

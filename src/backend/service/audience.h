@@ -14,15 +14,16 @@ namespace pg::backend {
 // Who is connected to this process, and what each of them wants to hear.
 class Audience {
  public:
-  using Tell = std::function<void(Session&, Packet)>;
+  using Tell = std::function<void(Session&, Delivery)>;
 
   void Join(const std::shared_ptr<Session>& session) { members[session.get()].session = session; }
   void Leave(Session& session);
 
   void SetPushToken(Session& session, const std::string& pushToken);
-  // `token` is the sign-in by which the session may read `path`; empty if anyone may. Replaces a listener with the
-  // same id. Throws Refusal.
-  void Listen(Session& session, std::int64_t id, const std::string& path, const std::string& token);
+  // `token` is the sign-in by which the session may read `path`; empty for none, and then the session may hold no more
+  // than `withoutSignIn` such listeners. Replaces a listener with the same id. Throws Refusal.
+  void Listen(Session& session, std::int64_t id, const std::string& path, const std::string& token,
+              std::size_t withoutSignIn);
   void StopListening(Session& session, std::int64_t id);
 
   // Works out who hears what about a notice.
@@ -38,6 +39,7 @@ class Audience {
     std::shared_ptr<Session> session;
     std::string pushToken;
     std::map<std::int64_t, std::string> paths;
+    std::size_t withoutSignIn = 0;  // Of those listeners.
   };
 
   void ReportChange(Database& database, const std::string& path, const Tell& tell) const;

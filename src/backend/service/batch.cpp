@@ -1,5 +1,6 @@
 #include "backend/service/batch.h"
 
+#include <set>
 #include <utility>
 
 #include "base/log.h"
@@ -26,14 +27,8 @@ void Batch::Run(const std::function<void(Database&)>& work) {
   }
 }
 
-void Batch::Tell(Session& session, Packet packet) {
-  Afterwards([session = session.shared_from_this(), packet = std::move(packet)](const Outcome& failure) mutable {
-    if (!failure) {
-      session->deliver(std::move(packet));
-    } else if (packet.kind == Packet::Kind::reply) {
-      session->deliver({.id = packet.id, .error = failure});
-    }
-  });
+void Batch::Tell(Session& session, Delivery delivery) {
+  told.emplace_back(session.shared_from_this(), std::move(delivery));
 }
 
 std::vector<Mail> Batch::Finish() {
@@ -42,6 +37,22 @@ std::vector<Mail> Batch::Finish() {
     database.store.Commit();
   });
   for (const auto& action : actions) action(failure);
+
+  // So that a write is acknowledged before its news has gone to every listener.
+  std::set<const Session*> answered;
+  for (const auto& [session, delivery] : told) {
+    if (delivery.Shared().kind == Packet::Kind::reply) answered.insert(session.get());
+  }
+  for (const bool answers : {true, false}) {
+    for (auto& [session, delivery] : told) {
+      if (answered.contains(session.get()) != answers) continue;
+      if (!failure) {
+        session->deliver(std::move(delivery));
+      } else if (delivery.Shared().kind == Packet::Kind::reply) {
+        session->deliver(Packet{.id = delivery.id, .error = failure});
+      }
+    }
+  }
   return failure ? std::vector<Mail>() : std::move(database->mails);
 }
 

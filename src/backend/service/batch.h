@@ -20,14 +20,15 @@ class Batch {
 
   // Does nothing once the batch has failed. Listeners hear of what `work` has changed before anything that follows.
   void Run(const std::function<void(Database&)>& work);
-  void Tell(Session& session, Packet packet);
+  void Tell(Session& session, Delivery delivery);
   void Afterwards(std::function<void(const Outcome&)> action) { actions.push_back(std::move(action)); }
 
-  // Commits and sends. Gives the mails that are to go out.
+  // Commits and sends: first to each device that is answered, then to those that only listen, each in the order told.
+  // Gives the mails that are to go out.
   std::vector<Mail> Finish();
   const Outcome& Failure() const { return failure; }
 
-  const Audience::Tell tell = [this](Session& session, Packet packet) { Tell(session, std::move(packet)); };
+  const Audience::Tell tell = [this](Session& session, Delivery delivery) { Tell(session, std::move(delivery)); };
 
  private:
   Audience& audience;
@@ -35,6 +36,7 @@ class Batch {
   Outcome failure;
   std::vector<std::string> announcements;
   std::vector<std::function<void(const Outcome&)>> actions;
+  std::vector<std::pair<std::shared_ptr<Session>, Delivery>> told;
 };
 
 }  // namespace pg::backend

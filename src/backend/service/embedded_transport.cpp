@@ -9,9 +9,9 @@ namespace {
 class EmbeddedTransport final : public Transport {
  public:
   explicit EmbeddedTransport(std::shared_ptr<Service> shared) : service(std::move(shared)) {
-    connection = service->Connect("local", [inbox = inbox](Packet packet) {
+    connection = service->Connect("local", [inbox = inbox](const Delivery& delivery) {
       const std::lock_guard lock(inbox->mutex);
-      inbox->packets.push_back(std::move(packet));
+      inbox->packets.push_back(delivery.Copy());
     });
   }
 

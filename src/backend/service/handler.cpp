@@ -157,8 +157,9 @@ void Handler::CompletePasswordReset() {
 }
 
 void Handler::Listen() {
-  state.audience.Listen(session, ListenerId(), request.target, userId.empty() ? std::string() : request.token);
-  tell(session, {.kind = Packet::Kind::children, .id = ListenerId(), .entries = database.Read(request.target)});
+  state.audience.Listen(session, ListenerId(), request.target, userId.empty() ? std::string() : request.token,
+                        state.options.listenersWithoutSignIn);
+  tell(session, Packet{.kind = Packet::Kind::children, .id = ListenerId(), .entries = database.Read(request.target)});
 }
 
 Packet Handler::GetFile() {

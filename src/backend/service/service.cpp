@@ -251,7 +251,7 @@ Service::Service(ServiceOptions options, const Clock& clock)
 
 Service::~Service() = default;
 
-std::unique_ptr<Service::Connection> Service::Connect(std::string peer, std::function<void(Packet)> deliver) {
+std::unique_ptr<Service::Connection> Service::Connect(std::string peer, std::function<void(Delivery)> deliver) {
   const auto session = std::make_shared<Session>();
   session->peer = std::move(peer);
   session->deliver = std::move(deliver);

@@ -8,12 +8,12 @@
 
 #include "backend/client/transport.h"
 #include "backend/service/service_options.h"
+#include "backend/service/session.h"
 #include "base/clock.h"
 
 namespace pg::backend {
 
 class Database;
-struct Session;
 
 // The backend. One thread of its own works through all requests in order, many to a transaction, and answers them once
 // that is on the disk. Every function here may be called from any thread.
@@ -40,7 +40,7 @@ class Service {
   ~Service();
 
   // `peer` is the device's network address. `deliver` runs on the service's thread, maybe after the connection's end.
-  std::unique_ptr<Connection> Connect(std::string peer, std::function<void(Packet)> deliver);
+  std::unique_ptr<Connection> Connect(std::string peer, std::function<void(Delivery)> deliver);
 
   // Waits until all that anybody has sent is answered, and the jobs that are due by the clock have run.
   void Settle(std::chrono::milliseconds limit);

@@ -26,6 +26,8 @@ struct ServiceOptions {
   // Sign-ins, resets and bonus codes per account. A network address, which many may share, gets several times that.
   // 0 is no limit.
   int attemptsPerMinute = 0;
+  // What a device may listen to before it signs in, where the game itself listens to nothing.
+  std::size_t listenersWithoutSignIn = 8;
 };
 
 // For a service inside the game: SQLite and the mail outbox in `dataFolder`, the data that ships with the game.

@@ -1,5 +1,9 @@
 #include "backend/websocket/wire.h"
 
+#include <fmt/format.h>
+
+#include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "backend/client/crypto.h"
@@ -14,10 +18,12 @@ using nlohmann::json;
 constexpr int kMaxDepth = 3;
 constexpr std::size_t kMaxRequestNodes = 256;
 
-struct Malformed {};
+struct Malformed {
+  const char* reason;
+};
 
-void Expect(bool condition) {
-  if (!condition) throw Malformed{};
+void Expect(bool condition, const char* reason = "A field has the wrong type or value") {
+  if (!condition) throw Malformed{reason};
 }
 
 std::string Dump(const json& message) { return message.dump(-1, ' ', false, json::error_handler_t::replace); }
@@ -32,8 +38,12 @@ json ToJson(const std::vector<Entry>& entries) {
   return list;
 }
 
+// Beyond its range a number arrives unsigned or as a float, and would wrap or be cut if it were converted.
 std::int64_t ReadNumber(const json& number) {
-  Expect(number.is_number_integer());
+  static constexpr char kReason[] = "A number has to be whole and within 64 bits";
+  Expect(number.is_number_integer(), kReason);
+  Expect(!number.is_number_unsigned() || number.get<std::uint64_t>() <= std::numeric_limits<std::int64_t>::max(),
+         kReason);
   return number.get<std::int64_t>();
 }
 
@@ -59,15 +69,16 @@ std::string ReadBytes(const json& text) {
   return std::move(*bytes);
 }
 
-Request ReadRequest(std::string_view message) {
+Request ReadRequest(std::string_view message, Fault& fault) {
   // Stops at the first node too many, before a small message has become a large tree.
   std::size_t nodes = 0;
   const json fields = json::parse(message, [&](int, json::parse_event_t, json&) {
-    Expect(++nodes <= kMaxRequestNodes);
+    Expect(++nodes <= kMaxRequestNodes, "The message has too many parts");
     return true;
   });
   Request request;
   request.id = ReadNumber(fields.at("id"));
+  fault.id = request.id;
   request.operation = ReadMember(fields.at("operation"), kLastOperation);
   request.token = fields.at("token");
   request.target = fields.at("target");
@@ -98,15 +109,19 @@ Packet ReadPacket(std::string_view message) {
 }
 
 template <class T>
-std::optional<T> Decode(T (*read)(std::string_view), std::string_view message) {
-  if (JsonDepth(message) > kMaxDepth) return std::nullopt;
-  try {
-    return read(message);
-  } catch (const json::exception&) {
-    return std::nullopt;
-  } catch (const Malformed&) {
+std::optional<T> Decode(const std::function<T()>& read, std::string_view message, std::string& reason) {
+  if (JsonDepth(message) > kMaxDepth) {
+    reason = "The message is nested too deeply";
     return std::nullopt;
   }
+  try {
+    return read();
+  } catch (const json::exception&) {
+    reason = "The message is no JSON object of the expected fields";
+  } catch (const Malformed& malformed) {
+    reason = malformed.reason;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -124,10 +139,13 @@ std::string Encode(const Request& request) {
   return Dump(fields);
 }
 
-std::string Encode(const Packet& packet) {
+std::string Encode(const Packet& packet) { return IdPart(packet.id) + WithoutId(packet); }
+
+std::string IdPart(std::int64_t id) { return fmt::format(R"({{"id":{},)", id); }
+
+std::string WithoutId(const Packet& packet) {
   json fields;
   fields["kind"] = packet.kind;
-  fields["id"] = packet.id;
   fields["entries"] = ToJson(packet.entries);
   fields["text"] = packet.text;
   fields["bytes"] = ToBase64(packet.bytes);
@@ -138,11 +156,19 @@ std::string Encode(const Packet& packet) {
                          {"email", account->Email},
                          {"guest", account->IsAnonymous}};
   }
-  return Dump(fields);
+  return Dump(fields).substr(1);  // After the brace, which the id part opens.
 }
 
-std::optional<Request> DecodeRequest(std::string_view message) { return Decode(ReadRequest, message); }
+std::optional<Request> DecodeRequest(std::string_view message, Fault* fault) {
+  Fault found;
+  auto request = Decode<Request>([&] { return ReadRequest(message, found); }, message, found.reason);
+  if (fault) *fault = std::move(found);
+  return request;
+}
 
-std::optional<Packet> DecodePacket(std::string_view message) { return Decode(ReadPacket, message); }
+std::optional<Packet> DecodePacket(std::string_view message) {
+  std::string reason;
+  return Decode<Packet>([&] { return ReadPacket(message); }, message, reason);
+}
 
 }  // namespace pg::backend::wire

@@ -83,8 +83,9 @@ class Sandbox {
   }
 
  private:
-  const Audience::Tell tell = [](Session&, const Packet& packet) {
-    for (const Entry& entry : packet.entries) Promise(entry.value != kSecret, "nobody reads a stranger's data");
+  const Audience::Tell tell = [](Session&, const Delivery& delivery) {
+    for (const Entry& entry : delivery.Shared().entries)
+      Promise(entry.value != kSecret, "nobody reads a stranger's data");
   };
 
   ServiceState state;
