@@ -6,6 +6,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/query.h"
+#include "engine/render/particle_system.h"
+#include "game/economy_ui/reward_particles.h"
 #include "game/economy_ui/screen_chest_opening_effekt.h"
 #include "game/economy_ui/screen_shop.h"
 #include "game/economy_ui/ui_level.h"
@@ -119,6 +121,44 @@ TEST_F(Economy, LeavingTheRewardsScreenAtOnceLosesNothing) {
   EXPECT_EQ(Profile().myChests.size(), 1u);
   CollectLevelUp(2);
   EXPECT_EQ(Profile().coins, 30 + 60 + LevelCoins(2));
+}
+
+TEST_F(Economy, TheMatchExperienceStreamsIntoTheLevelBarOnceTheBarIsIn) {
+  const UiMatchEvents& screen = ShowMatchEvents(game, {"Completed"});
+  game.WaitFor("the experience tile", [] { return FindObject("Experience(Clone)") != nullptr; });
+  const UiLevel& bar = *screen.userInfoObject->Get<UiLevel>();
+  EXPECT_FALSE(bar.Owner().IsActive() || FindFirst<ParticlesToTarget>()) << "no stream before the bar comes in";
+
+  game.WaitFor("the stream", [] { return FindFirst<ParticlesToTarget>() && FindFirst<ParticlesToTarget>()->count > 0; });
+  game.Run(1.5f);
+  const ParticlesToTarget& stream = *FindFirst<ParticlesToTarget>();
+  ASSERT_EQ(stream.Target.Get(), &bar.xpSlider->Owner());
+  const Vec3 goal = stream.Target->Position();
+  const float way = glm::distance(stream.Owner().Position(), goal);
+  int landing = 0;
+  for (const Particle& particle : stream.Get<ParticleSystem>()->Particles()) {
+    if (particle.remainingLifetime > 0.2f * particle.startLifetime) continue;
+    EXPECT_LT(glm::distance(particle.position, goal), 0.05f * way);
+    ++landing;
+  }
+  EXPECT_GT(landing, 0);
+}
+
+TEST(RewardParticles, AStreamCarriesAtMostAThousandParticles) {
+  GameHarness game;
+  Ref<ParticlesToTarget> stream;
+  game.ShowScene([&] {
+    Object& emitter = NewObject("Emitter");
+    emitter.Add<ParticleSystem>(ParticleSettings{.burst = 1200, .maxParticles = 1500, .lifetime = {10}});
+    stream = emitter.Add<ParticlesToTarget>();
+    stream->Target = NewObject("Counter").SetPosition({5, 0, 0});
+  });
+  game.Step(3);
+  const std::span<const Particle> particles = stream->Get<ParticleSystem>()->Particles();
+  ASSERT_EQ(particles.size(), 1200u);
+  EXPECT_EQ(stream->count, 1000);
+  EXPECT_GT(particles[999].position.x, 0.001f);
+  EXPECT_NEAR(particles[1000].position.x, 0, 0.1f) << "past the cap, a particle flies as it was emitted";
 }
 
 TEST_F(Economy, RewardsAreGroupedAndAStakeReplacesTheWinsCoins) {

@@ -4,6 +4,7 @@
 #include "engine/camera/camera.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/play/view_components.h"
 #include "scenes/course/course_scene.h"
 #include "scenes/kit/kit.h"
 #include "support/game_harness.h"
@@ -36,6 +37,30 @@ TEST_P(HolePictures, FromTheTeeAndFromAbove) {
     game.Step();
     game.Picture(fmt::format("hole_{}_{}_above", course.name, hole->name));
   }
+}
+
+// A lamp beside the first lane of the foundry, and the furnace of its last hole, from a player's height.
+TEST(CoursePictures, FoundryLampsFlicker) {
+  GameHarness game;
+  game.ShowScene([] {
+    BuildCourse(LoadCourse("EmberWorks"));
+    NewObject("Camera").Add<Camera>();
+  });
+  game.Run(1);
+  Object& camera = *FindObject("Camera");
+  const auto lightOf = [](std::string_view prop) -> const Object& {
+    const auto lamps = FindAll<LightFlicker>();
+    const auto found = std::ranges::find_if(lamps, [&](const LightFlicker* lamp) { return lamp->Owner().Parent()->name == prop; });
+    return (*found)->Owner();
+  };
+  const Object& lamp = lightOf("lamp");
+  camera.SetPosition(lamp.Position() + Vec3(0.7f, 0.1f, -0.7f)).LookAt(lamp.Position() - Vec3(0, 0.4f, 0));
+  game.Step();
+  game.Picture("course_lamp");
+  const Object& furnace = lightOf("furnace");
+  camera.SetPosition(furnace.ToWorld({0, 0.4f, -2.2f})).LookAt(furnace.Position() - Vec3(0, 0.2f, 0));
+  game.Step();
+  game.Picture("course_furnace");
 }
 
 TEST(CoursePictures, OfTheFourCourses) {

@@ -48,12 +48,16 @@ class UiEffectBonusSpawner : public Component {
   particleAttractorLinear& RunningSpawner() const { return coins ? *coinSpawner : *diamondSpawner; }
 };
 
-// Moves the particles of its object so that each reaches a counter of the level bar as its life ends.
+// Moves the particles of its object so that each reaches a counter of the level bar as its life ends, or `Target`
+// where the scene sets one and asks for neither counter.
 class ParticlesToTarget : public Component {
  public:
+  static constexpr int kMostParticles = 1000;  // Moved each frame; the rest fly freely.
+
   bool coins = false;
   bool diamonds = false;
   Ref<Object> Target;
+  int count = 0;  // Particles moved in the last frame.
 
  private:
   void OnEnable() override;

@@ -1,7 +1,8 @@
 #include "game/play/view_components.h"
 
+#include <functional>
+
 #include "engine/camera/camera.h"
-#include "engine/core/random.h"
 #include "engine/render/lighting.h"
 
 namespace pg {
@@ -44,8 +45,14 @@ void Rotate::OnUpdate() {
   Owner().SetEuler(angle);
 }
 
+// Seeded by where the lamp stands, so that two lamps flicker apart and a picture comes out the same every time.
+void LightFlicker::OnStart() {
+  const Vec3 at = Owner().Position();
+  flicker = Random(std::hash<float>()(glm::dot(at, Vec3(1, 3, 7))));
+}
+
 void LightFlicker::OnUpdate() {
-  if (light) light->intensity = Service<Random>().Float(minIntensity, maxIntensity);
+  if (light) light->intensity = flicker.Float(minIntensity, maxIntensity);
 }
 
 }  // namespace pg

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/random.h"
 
 namespace pg {
 
@@ -61,6 +62,7 @@ class Movement : public Component {
   void OnUpdate() override { Owner().SetPosition(Owner().Position() + movementVector * DeltaTime()); }
 };
 
+// Draws a new intensity every frame, from a generator of its own: a lamp must not change what the rules draw.
 class LightFlicker : public Component {
  public:
   Ref<Light> light;
@@ -68,7 +70,10 @@ class LightFlicker : public Component {
   float maxIntensity = 3;
 
  private:
+  void OnStart() override;
   void OnUpdate() override;
+
+  Random flicker;
 };
 
 // Markers for scene content; they do nothing.

@@ -1,6 +1,10 @@
 #include "scenes/economy/match_events.h"
 
 #include "engine/audio/audio.h"
+#include "engine/render/interface_pass.h"
+#include "engine/render/particle_system.h"
+#include "engine/ui/picture.h"
+#include "game/economy_ui/reward_particles.h"
 #include "game/economy_ui/ui_level.h"
 #include "game/play/ui_match_events.h"
 #include "game/profile/apk_start_load_menu.h"
@@ -44,11 +48,38 @@ Template HeapDisplay(const char* heap) {
           }};
 }
 
-void BuildXpDisplay(Object& root) {
-  MakeTile(root);
-  Widget(root).Label("", style::kTitle).FontSize(58);
-  // Outside the stage, so that the amount stays the tile's first text.
-  AddLevelBadge(root, 150).At(Anchor::kTop, {0, -36}).FontSize(64).Get<ui::Text>().text = "XP";
+// Sparks that stream from the tile into the experience bar, from when the bar comes in to when the tile goes.
+void AddXpStream(const Widget& tile, Object* bar, Object* experience) {
+  // From the tile, its view has to reach the bar at the top of the screen.
+  const Widget view = tile.Box("XP Stream").Size(2 * ui::kCanvasWidth, 2.5f * ui::kCanvasHeight).At(Anchor::kCenter);
+  view.Add<ui::ModelView>();
+  Object& emitter = view.Owner().AddChild("Emitter");
+  emitter.layer = kInterfaceLayer;
+  // Slow to leave, so that each is pulled in along its own curve and fades into the bar.
+  emitter.Add<ParticleSystem>(ParticleSettings{.rate = 60,
+                                               .spread = 70,
+                                               .radius = 50,
+                                               .lifetime = {0.6f, 0.9f},
+                                               .speed = {40, 140},
+                                               .size = {30, 48},
+                                               .spin = {60, 220},
+                                               .colors = {style::color::kInfo, Rgb(0x9fd0ff), style::color::kWhite},
+                                               .endTint = {1, 1, 1, 0},
+                                               .endScale = 0.3f,
+                                               .shape = ParticleShape::kStar});
+  emitter.Add<ParticlesToTarget>().Target = experience;
+  view.Hidden();
+  tile.Add<LookSync>([view, shown = Ref<Object>(bar)] { view.Hidden(!shown || !shown->IsActive()); });
+}
+
+Template XpDisplay(UiLevel& bar) {
+  return {"Experience", [bar = Ref<Object>(bar.Owner()), experience = Ref<Object>(bar.xpSlider->Owner())](Object& root) {
+            MakeTile(root);
+            Widget(root).Label("", style::kTitle).FontSize(58);
+            // Outside the stage, so that the amount stays the tile's first text.
+            AddLevelBadge(root, 150).At(Anchor::kTop, {0, -36}).FontSize(64).Get<ui::Text>().text = "XP";
+            AddXpStream(Widget(root), bar, experience);
+          }};
 }
 
 void BuildChestDisplay(Object& root) {
@@ -79,10 +110,10 @@ MatchEventsFrame::MatchEventsFrame(UiMatchEvents& screen, std::string title)
   screen.listingTemplate = {"Match Event", BuildListing};
   screen.coinDisplay = HeapDisplay("Coins");
   screen.diamondDisplay = HeapDisplay("Diamonds");
-  screen.xpDisplay = {"Experience", BuildXpDisplay};
   screen.chestDisplay = {"Won Chest", BuildChestDisplay};
 
   UiLevel& bar = AddLevelBar(screen.Owner(), /*leadsToShop=*/false);
+  screen.xpDisplay = XpDisplay(bar);
   bar.continueButton = finish;
   bar.Owner().Add<UiEffectMoveVertical>(style::kTopBarHeight);
   bar.SetActive(false);

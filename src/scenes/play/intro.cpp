@@ -14,6 +14,7 @@ namespace pg {
 namespace {
 
 constexpr float kSeconds = 3.2f;
+constexpr float kSweep = 75;  // Degrees about the hole that the fly-over starts away from the hole's camera.
 constexpr float kOffStage = 1400;  // Canvas units.
 
 // Slides in from the side, a little too far, and leaves the other way before the intro ends.
@@ -86,8 +87,14 @@ void AddFlyOver(PregameShowoff& intro, Object& hole, Animator& myBall, Animator&
   Object& camera = pivot.AddChild("Camera").SetPosition(view.Position()).SetRotation(view.Rotation());
   camera.Add<VirtualCamera>().priority = 1;
 
+  // The intro's light turns with the view, so that the hole shows the same lit side all through the sweep and is lit
+  // as by the course's sun when play begins.
+  Object& light = *intro.lightShowOff;
+  light.SetRotation(AngleAxis(kSweep, kUp) * intro.lightScene->Rotation());
+  light.Add<MakeChild>().cam = camera;
+
   const ClipPtr sweep =
-      MakeClip({.tracks = {{.channel = Channel::EulerY, .curve = EasedCurve({{0, 75}, {kSeconds, 0}})},
+      MakeClip({.tracks = {{.channel = Channel::EulerY, .curve = EasedCurve({{0, kSweep}, {kSeconds, 0}})},
                            {.channel = Channel::Scale, .curve = EasedCurve({{0, 1.25f}, {kSeconds, 1}})}},
                 .events = {{0.5f, "EnemyBallAnimation"}, {kSeconds, "Finished"}}});
   auto& animator = pivot.Add<Animator>(AnimatorController{.triggers = {{"Start", sweep, /*hold=*/true, /*cut=*/true}}});
@@ -106,7 +113,7 @@ PregameShowoff& MatchScene::AddIntro(int hole) {
   auto& intro = root.Add<PregameShowoff>();
 
   intro.lightScene = course.sun;
-  intro.lightShowOff = root.AddChild("Light").SetRotation(course.sun->Rotation());
+  intro.lightShowOff = root.AddChild("Light");
   intro.lightShowOff->SetActive(false);
   intro.lightShowOff->Add<Light>().color = course.sun->Get<Light>()->color;
 

@@ -1,5 +1,6 @@
 #include "scenes/course/obstacles/effects.h"
 
+#include "scenes/course/lamp_light.h"
 #include "scenes/course/obstacles/parts.h"
 
 namespace pg::obstacles {
@@ -103,7 +104,10 @@ ParticleSettings FireSettings(float radius) {
 }
 
 Template Fire(float radius) {
-  return {"Fire", [radius](Object& root) { root.Add<ParticleSystem>(FireSettings(radius)); }};
+  return {"Fire", [radius](Object& root) {
+            root.Add<ParticleSystem>(FireSettings(radius));
+            AddFlickeringLight(root, {0, radius, 0}, kOrange, 0.35f + 5 * radius);
+          }};
 }
 
 ParticleSettings Sparks(std::vector<Color> colors) {

@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "game/play/layers.h"
+#include "scenes/course/lamp_light.h"
 #include "scenes/course/scenery/island.h"
 #include "scenes/course/scenery/props.h"
 #include "scenes/course/scenery/scatter.h"
@@ -75,7 +76,7 @@ void AddProps(Object& landscape, const std::vector<Prop>& props, const FloorPlan
     const Place place{prop.spot.at, {0, prop.spot.heading, 0}, Vec3{prop.scale}};
     const bool mayHideBall = model->boundsMax.y * prop.scale > kHidingHeight &&
                              floor.DistanceTo(Flat(place.at)) - prop.kind->radius * prop.scale < kHidingDistance;
-    if (!mayHideBall && !prop.kind->wheel && !prop.kind->smoke) {
+    if (!mayHideBall && !prop.kind->wheel && !prop.kind->smoke && !prop.kind->light) {
       merged.Add(*model, place);
       continue;
     }
@@ -116,6 +117,10 @@ void AddMovingParts(Object& prop, const PropKind& kind) {
                                               .colors = {Rgb(0xf2e9ee, 0.7f)},
                                               .endScale = 3,
                                               .shape = ParticleShape::kDisc});
+  }
+  if (kind.light) {
+    const float scale = prop.Scale().x;
+    AddFlickeringLight(prop, kind.light->at, kind.light->color, kind.light->range * scale);
   }
 }
 

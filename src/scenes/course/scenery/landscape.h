@@ -7,7 +7,7 @@ namespace pg {
 
 class Object;
 
-// Gives a prop's object the wheel and the smoke of its kind, if it has any.
+// Gives a prop's object the wheel, the smoke and the light of its kind, if it has any. Place and scale it first.
 void AddMovingParts(Object& prop, const PropKind& kind);
 
 // Adds a hole's islands, props and weather to its object. The same hole always gets the same landscape.

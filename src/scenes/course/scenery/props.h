@@ -8,6 +8,13 @@
 
 namespace pg {
 
+// A flame or bulb that lights what stands near it. Lengths are the model's.
+struct PropLight {
+  Vec3 at;
+  Color color;
+  float range;
+};
+
 // A piece of scenery. Its model stands on the origin and shows its front to -Z, where the player comes from.
 struct PropKind {
   std::string_view name;
@@ -17,6 +24,7 @@ struct PropKind {
   void (*wheel)(MeshBuilder& builder) = nullptr;
   Vec3 hub{0};
   std::optional<Vec3> smoke;
+  std::optional<PropLight> light;  // Flickers.
 };
 
 // Null for an unknown name.
