@@ -190,12 +190,20 @@ TEST(DeveloperTools, TheRecordingAidPlaysResetsAndFlies) {
   game.Tap("Settings");
   game.Tap("Recording aid");
   const Object &island = *ScreenManager::singleton->bgStuff, &camera = Camera::Main()->Owner();
+  const Ref<Object> ball = FindObject("Spring Ball");
+  ASSERT_TRUE(ball);
+  const RigidBody& body = *ball->Get<RigidBody>();
+  const Vec3 springTop{0, 0.221f, 0};
   for (int take = 0; take < 2; ++take) {
     game.Run(3);
     EXPECT_LT(island.Forward().z, 0.9f);
+    EXPECT_LT(ball->LocalPosition().y, springTop.y - 0.02f) << "the ball sags on its spring";
     game.Tap("Reset");
+    game.WaitFor("the ball to be put back", [&] { return game.TimesLogged("Set Position!") == take + 1; });
+    EXPECT_EQ(std::tuple(ball->LocalPosition(), body.Speed(), body.isKinematic), std::tuple(springTop, 0.f, false));
     game.Run(1);
     EXPECT_NEAR(island.Forward().z, 1, 1e-5);
+    EXPECT_NE(ball->LocalPosition(), springTop) << "and is let go";
     game.Tap("Play");
   }
 
@@ -206,15 +214,8 @@ TEST(DeveloperTools, TheRecordingAidPlaysResetsAndFlies) {
   game.Press(Key::Back);
   EXPECT_EQ(camera.Position(), home);
   EXPECT_FALSE(Service<Input>().lockCursor);
-
-  Object& prop = NewObject("Prop");
-  auto& body = prop.Add<RigidBody>();
-  body.isKinematic = true;
-  body.velocity = {1, 0, 0};
-  FindFirst<MarketingResetAnimations>()->LateReset(prop);
-  game.WaitFor("the reset", [&] { return !body.isKinematic; });
-  EXPECT_EQ(prop.Position(), Vec3(0, 0.221f, 0));
-  EXPECT_EQ(body.Speed(), 0);
+  game.Tap("Back");
+  EXPECT_FALSE(ball->IsActive()) << "the spring ball stays off the menu";
 }
 
 }  // namespace

@@ -101,6 +101,8 @@ TEST(EventPictures, SettingsAndDeveloperTools) {
   Take(game, "test-panel");
   game.Tap("Recording aid");
   Take(game, "recording", 3);
+  game.Tap("Reset");
+  Take(game, "recording_reset", 0.3f);
   game.Tap("Back");
   game.Tap("Back");
   game.Run(2);

@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "engine/animation/animator.h"
 #include "engine/core/world.h"
+#include "engine/physics/configurable_joint.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/popup.h"
@@ -88,6 +89,8 @@ Routine MarketingResetAnimations::ResetBody(Ref<Object> o) {
   co_await WaitUntil([this] { return wait; });
   co_await Wait(0.1f);
   if (!o) co_return;
+  // The joint keeps nothing between steps, so holding the body at its other end's origin needs no re-attaching.
+  if (auto* joint = o->Get<ConfigurableJoint>()) joint->connectedAnchor = Vec3(0);
   o->SetLocalPosition(kStand);
   if (RigidBody* body = o->Get<RigidBody>()) {
     body->Stop();

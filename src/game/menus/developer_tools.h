@@ -52,7 +52,8 @@ class MarketingResetAnimations : public Component {
 
   void StartAnimation();
   void ResetAnim();
-  // Puts a body back on its stand, at rest, once the animations have taken their first poses.
+  // Puts a body back on its stand, held by its joint at the joint's other end, and lets it go from rest once the
+  // animations have taken their first poses.
   void LateReset(Object& o) { StartRoutine(ResetBody(o)); }
 
  private:
