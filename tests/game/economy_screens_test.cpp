@@ -3,10 +3,10 @@
 #include "device/devices.h"
 #include "engine/core/save_store.h"
 #include "engine/core/scenes.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/query.h"
-#include "engine/render/particle_system.h"
 #include "game/economy_ui/reward_particles.h"
 #include "game/economy_ui/screen_chest_opening_effekt.h"
 #include "game/economy_ui/screen_shop.h"
@@ -129,7 +129,8 @@ TEST_F(Economy, TheMatchExperienceStreamsIntoTheLevelBarOnceTheBarIsIn) {
   const UiLevel& bar = *screen.userInfoObject->Get<UiLevel>();
   EXPECT_FALSE(bar.Owner().IsActive() || FindFirst<ParticlesToTarget>()) << "no stream before the bar comes in";
 
-  game.WaitFor("the stream", [] { return FindFirst<ParticlesToTarget>() && FindFirst<ParticlesToTarget>()->count > 0; });
+  game.WaitFor("the stream",
+               [] { return FindFirst<ParticlesToTarget>() && FindFirst<ParticlesToTarget>()->count > 0; });
   game.Run(1.5f);
   const ParticlesToTarget& stream = *FindFirst<ParticlesToTarget>();
   ASSERT_EQ(stream.Target.Get(), &bar.xpSlider->Owner());

@@ -50,7 +50,8 @@ TEST(CoursePictures, FoundryLampsFlicker) {
   Object& camera = *FindObject("Camera");
   const auto lightOf = [](std::string_view prop) -> const Object& {
     const auto lamps = FindAll<LightFlicker>();
-    const auto found = std::ranges::find_if(lamps, [&](const LightFlicker* lamp) { return lamp->Owner().Parent()->name == prop; });
+    const auto found =
+        std::ranges::find_if(lamps, [&](const LightFlicker* lamp) { return lamp->Owner().Parent()->name == prop; });
     return (*found)->Owner();
   };
   const Object& lamp = lightOf("lamp");

@@ -77,7 +77,8 @@ void ParticlesToTarget::OnStart() {
 void ParticlesToTarget::OnUpdate() {
   if (!Target) return;
   const Vec3 goal = Target->Position();
-  const std::span<Particle> particles = system->Particles().first(std::min<size_t>(system->Particles().size(), kMostParticles));
+  const std::span<Particle> particles =
+      system->Particles().first(std::min<size_t>(system->Particles().size(), kMostParticles));
   count = static_cast<int>(particles.size());
   for (Particle& particle : particles) {
     particle.position = goal - (goal - particle.position) * (particle.remainingLifetime / particle.startLifetime);

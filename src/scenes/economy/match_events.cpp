@@ -73,7 +73,8 @@ void AddXpStream(const Widget& tile, Object* bar, Object* experience) {
 }
 
 Template XpDisplay(UiLevel& bar) {
-  return {"Experience", [bar = Ref<Object>(bar.Owner()), experience = Ref<Object>(bar.xpSlider->Owner())](Object& root) {
+  return {"Experience",
+          [bar = Ref<Object>(bar.Owner()), experience = Ref<Object>(bar.xpSlider->Owner())](Object& root) {
             MakeTile(root);
             Widget(root).Label("", style::kTitle).FontSize(58);
             // Outside the stage, so that the amount stays the tile's first text.

@@ -14,7 +14,7 @@ namespace pg {
 namespace {
 
 constexpr float kSeconds = 3.2f;
-constexpr float kSweep = 75;  // Degrees about the hole that the fly-over starts away from the hole's camera.
+constexpr float kSweep = 75;       // Degrees about the hole that the fly-over starts away from the hole's camera.
 constexpr float kOffStage = 1400;  // Canvas units.
 
 // Slides in from the side, a little too far, and leaves the other way before the intro ends.

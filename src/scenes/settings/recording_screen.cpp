@@ -12,8 +12,8 @@
 #include "game/play/fly_camera_manager.h"
 #include "scenes/kit/back_button.h"
 #include "scenes/kit/kit.h"
-#include "scenes/play/ball.h"
 #include "scenes/menu/main_menu.h"
+#include "scenes/play/ball.h"
 #include "scenes/settings/settings.h"
 
 namespace pg {
