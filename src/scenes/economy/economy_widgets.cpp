@@ -61,23 +61,29 @@ Widget AddRays(const Widget& parent, float size, Color color) {
   return rays;
 }
 
-Widget AddSparkles(const Widget& parent, float reach) {
-  const Widget view = parent.Box("Sparkles").Size(3 * reach).At(Anchor::kCenter);
+Object& AddParticleView(const Widget& parent, std::string name, Vec2 size, ParticleSettings settings) {
+  const Widget view = parent.Box(std::move(name)).Size(size.x, size.y).At(Anchor::kCenter);
   view.Add<ui::ModelView>();
   Object& emitter = view.Owner().AddChild("Emitter");
   emitter.layer = kInterfaceLayer;
-  emitter.Add<ParticleSystem>(ParticleSettings{.rate = 14,
-                                               .burst = 30,
-                                               .spread = 180,
-                                               .radius = reach * 0.25f,
-                                               .lifetime = {0.7f, 1.2f},
-                                               .speed = {reach * 0.6f, reach * 1.4f},
-                                               .size = {24, 56},
-                                               .spin = {40, 200},
-                                               .drag = 0.8f,
-                                               .colors = {style::color::kGold, style::color::kWhite},
-                                               .shape = ParticleShape::kStar});
-  return view;
+  emitter.Add<ParticleSystem>(std::move(settings));
+  return emitter;
+}
+
+Widget AddSparkles(const Widget& parent, float reach) {
+  return *AddParticleView(parent, "Sparkles", Vec2(3 * reach),
+                          {.rate = 14,
+                           .burst = 30,
+                           .spread = 180,
+                           .radius = reach * 0.25f,
+                           .lifetime = {0.7f, 1.2f},
+                           .speed = {reach * 0.6f, reach * 1.4f},
+                           .size = {24, 56},
+                           .spin = {40, 200},
+                           .drag = 0.8f,
+                           .colors = {style::color::kGold, style::color::kWhite},
+                           .shape = ParticleShape::kStar})
+              .Parent();
 }
 
 Widget AddPriceButton(const Widget& parent, std::string name, std::string_view currency, const ui::PanelStyle& look) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/particle_system.h"
 #include "game/profile/records.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/look_sync.h"
@@ -21,6 +22,8 @@ Widget AddRankBadge(const Widget& parent);
 
 // Slowly turning rays of light, to stand behind a treasure.
 Widget AddRays(const Widget& parent, float size, Color color);
+// A view of `size` on the parent's middle, and in it an emitter whose particles are drawn on the interface.
+Object& AddParticleView(const Widget& parent, std::string name, Vec2 size, ParticleSettings settings);
 // Stars that spray from the middle of the parent while the widget is active.
 Widget AddSparkles(const Widget& parent, float reach);
 

@@ -1,9 +1,6 @@
 #include "scenes/economy/match_events.h"
 
 #include "engine/audio/audio.h"
-#include "engine/render/interface_pass.h"
-#include "engine/render/particle_system.h"
-#include "engine/ui/picture.h"
 #include "game/economy_ui/reward_particles.h"
 #include "game/economy_ui/ui_level.h"
 #include "game/play/ui_match_events.h"
@@ -50,23 +47,21 @@ Template HeapDisplay(const char* heap) {
 
 // Sparks that stream from the tile into the experience bar, from when the bar comes in to when the tile goes.
 void AddXpStream(const Widget& tile, Object* bar, Object* experience) {
-  // From the tile, its view has to reach the bar at the top of the screen.
-  const Widget view = tile.Box("XP Stream").Size(2 * ui::kCanvasWidth, 2.5f * ui::kCanvasHeight).At(Anchor::kCenter);
-  view.Add<ui::ModelView>();
-  Object& emitter = view.Owner().AddChild("Emitter");
-  emitter.layer = kInterfaceLayer;
-  // Slow to leave, so that each is pulled in along its own curve and fades into the bar.
-  emitter.Add<ParticleSystem>(ParticleSettings{.rate = 60,
-                                               .spread = 70,
-                                               .radius = 50,
-                                               .lifetime = {0.6f, 0.9f},
-                                               .speed = {40, 140},
-                                               .size = {30, 48},
-                                               .spin = {60, 220},
-                                               .colors = {style::color::kInfo, Rgb(0x9fd0ff), style::color::kWhite},
-                                               .endTint = {1, 1, 1, 0},
-                                               .endScale = 0.3f,
-                                               .shape = ParticleShape::kStar});
+  // From the tile, its view has to reach the bar at the top of the screen. The sparks are slow to leave, so that
+  // each is pulled in along its own curve and fades into the bar.
+  Object& emitter = AddParticleView(tile, "XP Stream", {2 * ui::kCanvasWidth, 2.5f * ui::kCanvasHeight},
+                                    {.rate = 60,
+                                     .spread = 70,
+                                     .radius = 50,
+                                     .lifetime = {0.6f, 0.9f},
+                                     .speed = {40, 140},
+                                     .size = {30, 48},
+                                     .spin = {60, 220},
+                                     .colors = {style::color::kInfo, Rgb(0x9fd0ff), style::color::kWhite},
+                                     .endTint = {1, 1, 1, 0},
+                                     .endScale = 0.3f,
+                                     .shape = ParticleShape::kStar});
+  const Widget view(*emitter.Parent());
   emitter.Add<ParticlesToTarget>().Target = experience;
   view.Hidden();
   tile.Add<LookSync>([view, shown = Ref<Object>(bar)] { view.Hidden(!shown || !shown->IsActive()); });
