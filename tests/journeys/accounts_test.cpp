@@ -312,6 +312,30 @@ TEST(JourneyAccounts, EachRefusalOfTheServerHasItsOwnText) {
   EXPECT_FALSE(FindObject("LoadingPopup(Clone)"));
 }
 
+TEST(JourneyAccounts, TheAccountPopupShowsWhoPlaysAndHowTheyStandAndLeadsAGuestToAnAccount) {
+  GameHarness game;
+  SignInAsGuest(game);
+  const std::string guestName = ProfileOf(game).username;
+  game.Tap("Account");
+  game.WaitForText("Guest account");
+  EXPECT_TRUE(game.Shows(guestName));
+  game.Tap("Scores");
+  game.WaitForText("Not ranked yet");
+  EXPECT_TRUE(game.Shows("Recent quick play wins") && game.Shows("0 of 0"));
+  EXPECT_FALSE(game.Shows("Guest account")) << "one panel at a time";
+
+  game.Tap("You");
+  game.Tap("Save progress");
+  FillRegistration(game, "Ann");
+  game.Tap("Register");
+  game.WaitFor("the account", [] { return !BackendManager::singleton->IsGuest(); });
+  game.Run(1);
+  game.Tap("Account");
+  game.WaitForText("Ann@example.org");
+  EXPECT_TRUE(game.Shows("Ann"));
+  EXPECT_FALSE(game.CanTap("Save progress"));
+}
+
 TEST(JourneyAccounts, AGuestWhoseNameIsTakenMeanwhileStaysAsItWas) {
   GameHarness game;
   SignInAsGuest(game);

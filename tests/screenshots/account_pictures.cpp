@@ -32,6 +32,12 @@ TEST(AccountPictures, SigningIn) {
   game.online = true;
   game.Tap("Play as guest");
   Take(game, "guest-menu", 2);
+  game.Tap("Account");
+  Take(game, "overview");
+  game.Tap("Scores");
+  Take(game, "scores");
+  game.Tap("Close");
+  game.Run(0.5f);
   game.Tap("Save progress");
   game.Type("Username", "An");
   Take(game, "username");

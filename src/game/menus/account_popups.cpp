@@ -27,7 +27,8 @@ void AccountPopup::OnDisable() {
   Gateway().registertedEvent.Remove(*this);
 }
 
-void AccountPopup::Close() { Get<ui::Popup>()->Close(); }
+// A popup may hold several of these, each on a panel of its own.
+void AccountPopup::Close() { Owner().GetInParents<ui::Popup>()->Close(); }
 
 void AccountPopup::Open(const Template& popup) {
   auto& opener = Owner().GetOrAdd<ui::PopupOpener>();

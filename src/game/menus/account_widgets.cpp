@@ -1,8 +1,13 @@
 #include "game/menus/account_widgets.h"
 
+#include <fmt/format.h>
+
 #include "base/log.h"
+#include "base/text.h"
 #include "engine/ui/popup.h"
+#include "engine/ui/text.h"
 #include "game/online/backend_manager.h"
+#include "game/profile/big_manager.h"
 #include "game/shell/screen_manager.h"
 
 namespace pg {
@@ -35,6 +40,27 @@ void ScreenRegisterRewardButton::Check() {
 }
 
 void usernameUI::OnStart() { BackendManager::singleton->usernameText = usernameText; }
+
+void AccountSummary::OnUpdate() {
+  const BackendManager& gateway = *BackendManager::singleton;
+  const BigManager& profile = *BigManager::singleton;
+  nameText->text = gateway.DisplayName();
+  if (!gateway.User) {
+    accountText->text = "Not signed in";
+  } else if (gateway.IsGuest()) {
+    accountText->text = "Guest account";
+  } else {
+    accountText->text = gateway.User->Email.empty() ? "Game platform account" : gateway.User->Email;
+  }
+  saveProgress->SetActive(gateway.IsGuest());
+
+  levelText->text = std::to_string(profile.currentLvl);
+  seasonText->text = profile.winCoinsTotal == 0 ? "Not ranked yet"
+                                                : fmt::format("{}, {} coins", Ordinal(profile.winRankTotal),
+                                                              WithThousands(profile.winCoinsTotal));
+  lastSeasonText->text = profile.lastSeasonPlacement > 0 ? Ordinal(profile.lastSeasonPlacement) : "-";
+  formText->text = fmt::format("{} of {}", std::ranges::count(profile.lastMatches, true), profile.lastMatches.size());
+}
 
 void UIManager::OnCreate() {
   if (instance) {

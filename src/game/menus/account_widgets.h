@@ -39,6 +39,17 @@ class usernameUI : public Component {
   void OnStart() override;
 };
 
+// What the account panels show of the signed-in player: who they are, and how they stand.
+class AccountSummary : public Component {
+ public:
+  Ref<ui::Text> nameText, accountText;
+  Ref<Object> saveProgress;  // Shown to guests.
+  Ref<ui::Text> levelText, seasonText, lastSeasonText, formText;
+
+ private:
+  void OnUpdate() override;
+};
+
 // Shows one of four account panels.
 class UIManager : public Component {
  public:

@@ -46,6 +46,7 @@ void BuildAccount(MainMenu& menu) {
   AddNamePlate(menu);
   const Widget friends = menu.leftButtons.IconButton("group", style::kNavy, 136).Named("Friend list");
   menu.registry.currentFriendInvites = friends.Opens(FriendsPopup()).Badge().Hidden();
+  menu.leftButtons.IconButton("account_circle", style::kNavy, 136).Named("Account").Opens(AccountOverviewPopup());
 }
 
 }  // namespace pg

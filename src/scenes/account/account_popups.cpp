@@ -2,7 +2,9 @@
 
 #include "engine/core/platform.h"
 #include "game/menus/account_popups.h"
+#include "game/menus/account_widgets.h"
 #include "game/shell/deployment_settings.h"
+#include "game/shell/screen_manager.h"
 #include "scenes/account/form.h"
 #include "scenes/kit/look_sync.h"
 
@@ -33,14 +35,75 @@ void OpensStep(Widget button, AccountPopup& popup, Template step) {
   button.OnTap(popup, [&popup, step = std::move(step)] { popup.Open(step); });
 }
 
-void BuildLogin(Object& root) {
-  auto& popup = root.Add<PopupLogin>();
-  const CardFrame card = StepCard(root, "Sign in");
-  popup.emailInput = card.Input("E-mail");
-  popup.passwordInput = card.Password("Password");
-  popup.errorText = MessageLine(card);
-  Submits(card.Button("Log in", style::kGo).OnTap(popup, &PopupLogin::Login), *popup.passwordInput);
-  card.Link("Forgot your password?").OnTap(popup, &PopupLogin::ResetPassword);
+// The panels of the account popup. Each gives its own column of the card.
+Widget AddLoginPanel(const Widget& card) {
+  const Widget panel = card.Column().Named("Login");
+  auto& popup = panel.Add<PopupLogin>();
+  popup.emailInput = panel.Input("E-mail");
+  popup.passwordInput = panel.Password("Password");
+  popup.errorText = MessageLine(panel);
+  Submits(panel.Button("Log in", style::kGo).OnTap(popup, &PopupLogin::Login), *popup.passwordInput);
+  panel.Link("Forgot your password?").OnTap(popup, &PopupLogin::ResetPassword);
+  return panel;
+}
+
+Widget AddRegisterPanel(const Widget& card) {
+  const Widget panel = card.Column().Named("Register");
+  auto& popup = panel.Add<PopupRegister>();
+  popup.emailInput = panel.Input("E-mail");
+  popup.passwordInput = panel.Password("Password");
+  popup.passwordVerify = panel.Password("Repeat password");
+  popup.errorText = MessageLine(panel);
+  Submits(panel.Button("Register", style::kGo).OnTap(popup, &PopupRegister::Register), *popup.passwordVerify);
+  panel.Link("Play as guest").OnTap(popup, &PopupRegister::RegisterAnonym);
+  return panel;
+}
+
+Widget AddFigure(const Widget& list, std::string_view icon, std::string label, Ref<ui::Text>& value) {
+  const Widget row = list.Row(20).Height(112).Background(style::kLightRow).Padding({28, 0});
+  row.Icon(icon, 60).Tint(style::color::kInfo);
+  row.Label(std::move(label)).Grow().Left().OneLine();
+  value = row.Label("", style::kHeading).OneLine();
+  return row;
+}
+
+Widget AddUserDataPanel(const Widget& card, AccountSummary& summary) {
+  const Widget panel = card.Column().Named("User Data");
+  panel.Icon("account_circle", 170).Tint(style::color::kInfo);
+  summary.nameText = panel.Label("", style::kTitle).OneLine();
+  summary.accountText = panel.Label("", style::kNote).OneLine();
+  const Widget save = panel.Button("Save progress", style::kInfo, "upload").ClosesPopup();
+  summary.saveProgress = save.OnTap([] { ScreenManager::singleton->RegisterAnonymousUser(); });
+  return panel;
+}
+
+Widget AddScoreboardPanel(const Widget& card, AccountSummary& summary) {
+  const Widget panel = card.Column(14).Named("Scoreboard");
+  AddFigure(panel, "star", "Level", summary.levelText);
+  AddFigure(panel, "emoji_events", "This season", summary.seasonText);
+  AddFigure(panel, "history", "Last season", summary.lastSeasonText);
+  AddFigure(panel, "bolt", "Recent quick play wins", summary.formText);
+  return panel;
+}
+
+enum class AccountPanel { kLogin, kRegister, kUserData };
+
+// One popup for the account: the e-mail steps of signing in and registering, and what the player's account holds.
+void BuildAccount(Object& root, AccountPanel first) {
+  auto& panels = root.Add<UIManager>();
+  if (first == AccountPanel::kLogin) {
+    panels.loginUI = AddLoginPanel(StepCard(root, "Sign in"));
+  } else if (first == AccountPanel::kRegister) {
+    panels.registerUI = AddRegisterPanel(StepCard(root, "Your account"));
+  } else {
+    const CardFrame card = StepCard(root, "Account");
+    const Widget tabs = card.Tabs();
+    tabs.Tab("You", "account_circle").OnTap(panels, &UIManager::UserDataScreen);
+    tabs.Tab("Scores", "leaderboard").OnTap(panels, &UIManager::ScoreboardScreen);
+    auto& summary = root.Add<AccountSummary>();
+    panels.userDataUI = AddUserDataPanel(card, summary);
+    panels.scoreboardUI = AddScoreboardPanel(card, summary).Hidden();
+  }
 }
 
 void BuildReturningPlayer(Object& root) {
@@ -48,20 +111,9 @@ void BuildReturningPlayer(Object& root) {
   const CardFrame card = StepCard(root, "Welcome back");
   card.Label("Sign in to bring back your coins, skins and best rounds.");
   popup.errorText = MessageLine(card);
-  OpensStep(card.Button("With e-mail", style::kGo, "mail"), popup, {"LoginPopup", BuildLogin});
+  OpensStep(card.Button("With e-mail", style::kGo, "mail"), popup, LoginPopup());
   card.Button("With game platform", style::kInfo, "sports_esports")
       .OnTap(popup, &PopupLoginAccount::LoginWithGamePlatform);
-}
-
-void BuildRegister(Object& root) {
-  auto& popup = root.Add<PopupRegister>();
-  const CardFrame card = StepCard(root, "Your account");
-  popup.emailInput = card.Input("E-mail");
-  popup.passwordInput = card.Password("Password");
-  popup.passwordVerify = card.Password("Repeat password");
-  popup.errorText = MessageLine(card);
-  Submits(card.Button("Register", style::kGo).OnTap(popup, &PopupRegister::Register), *popup.passwordVerify);
-  card.Link("Play as guest").OnTap(popup, &PopupRegister::RegisterAnonym);
 }
 
 void BuildCreateAccount(Object& root) {
@@ -112,6 +164,14 @@ void BuildAuthentication(Object& root) {
 
 Template AuthenticationPopup() { return {"AuthenticateUserPopup", BuildAuthentication}; }
 Template UsernamePopup() { return {"EnterUsernamePopup", BuildEnterUsername}; }
-Template RegisterPopup() { return {"RegisterPopup", BuildRegister}; }
+Template LoginPopup() {
+  return {"LoginPopup", [](Object& root) { BuildAccount(root, AccountPanel::kLogin); }};
+}
+Template RegisterPopup() {
+  return {"RegisterPopup", [](Object& root) { BuildAccount(root, AccountPanel::kRegister); }};
+}
+Template AccountOverviewPopup() {
+  return {"AccountPopup", [](Object& root) { BuildAccount(root, AccountPanel::kUserData); }};
+}
 
 }  // namespace pg

@@ -6,6 +6,8 @@ namespace pg {
 
 Template AuthenticationPopup();
 Template UsernamePopup();
+Template LoginPopup();
 Template RegisterPopup();
+Template AccountOverviewPopup();
 
 }  // namespace pg
