@@ -8,6 +8,8 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/query.h"
 #include "game/economy_ui/reward_particles.h"
+#include "game/economy_ui/screen_chest_button.h"
+#include "game/economy_ui/screen_chest_opening.h"
 #include "game/economy_ui/screen_chest_opening_effekt.h"
 #include "game/economy_ui/screen_shop.h"
 #include "game/economy_ui/ui_level.h"
@@ -201,6 +203,68 @@ TEST_F(Economy, EarlyOpeningFollowsPriceAndBalanceAndLeavesTheOtherTimer) {
   EXPECT_EQ(Profile().diamonds, 25 - 10);
   EXPECT_EQ(Profile().myChests, std::vector{ChestNamed("Rare")});
   EXPECT_EQ(Profile().currentlyOpeningChest, ChestNamed("Rare"));
+}
+
+TEST_F(Economy, TheEarlyPriceRoundsUpTheShareOfTimeLeft) {
+  Profile().AddChest(ChestNamed("Rare"));  // 3 hours, or 30 diamonds.
+  game.Tap("Chest Slot 1");
+  game.Tap("Start unlocking");
+  game.Tap("Back");
+  const auto priceWith = [&](std::chrono::seconds left) {
+    game.MoveClock(std::chrono::ceil<std::chrono::seconds>(Profile().currentlyOpeningChestEndTime - Now()) - left);
+    game.Tap("Chest Slot 1");
+    const std::string price = FindFirst<ScreenChestOpening>()->diamondsToEarlyOpenText->text;
+    game.Tap("Back");
+    return price;
+  };
+  EXPECT_EQ(priceWith(90min), "15");
+  EXPECT_EQ(priceWith(1s), "1");
+}
+
+// Equal chests share one record, so only their places tell them apart.
+TEST_F(Economy, OfTwoEqualChestsTheOneStartedCountsDownAlsoAfterARestart) {
+  for (int i = 0; i < 3; ++i) Profile().AddChest(ChestNamed("Rare"));
+  Profile().AddDiamonds(30, {});
+  const auto slots = [&] {
+    game.Step();
+    std::vector<std::string> shown(3);
+    for (const ScreenChestButton* slot : FindAll<ScreenChestButton>()) {
+      if (slot->myChestNumber >= 3 || !slot->currentChest) continue;
+      const ui::Text& label = slot->timerText->Owner().IsActive() ? *slot->timerText : *slot->titleText;
+      shown[slot->myChestNumber] = label.text;
+    }
+    return shown;
+  };
+  game.Tap("Chest Slot 2");
+  game.Tap("Start unlocking");
+  game.Tap("Back");
+  EXPECT_EQ(slots(), (std::vector<std::string>{"Rare", "2h 59m", "Rare"}));
+  Crash();
+  EXPECT_EQ(slots(), (std::vector<std::string>{"Rare", "2h 59m", "Rare"}));
+
+  game.Tap("Chest Slot 2");
+  game.Locate("-30 min");
+  EXPECT_FALSE(game.Shows("Another chest"));
+  game.Tap("Back");
+  game.Tap("Chest Slot 1");
+  game.WaitForText("Another chest is being unlocked.");
+  game.Run(1);
+  game.Tap("Open now");
+  game.Tap("COLLECT");
+  EXPECT_EQ(slots(), (std::vector<std::string>{"2h 59m", "Rare", ""}));
+  Crash();
+  EXPECT_EQ(slots(), (std::vector<std::string>{"2h 59m", "Rare", ""}));
+
+  // A profile of before, which names only the kind of the opening chest, keeps it opening in the first such slot.
+  Profile().AddChest(ChestNamed("Basic"));
+  game.Kill();
+  SaveStore(game.DataFolder()).Profile().Edit([](SaveDocument& profile) {
+    profile.Save(save_key::kChests, std::vector<std::string>{"Chest_Basic", "Chest_Rare", "Chest_Rare"});
+    profile.Delete(save_key::kOpeningSlot);
+  });
+  game.Restart();
+  game.WaitForScene("MainMenu");
+  EXPECT_EQ(slots(), (std::vector<std::string>{"Basic", "2h 59m", "Rare"}));
 }
 
 TEST_F(Economy, APrizeIsPaidOnceHoweverTheReelEnds) {

@@ -22,7 +22,7 @@ void ScreenChestButton::TakeSlot() {
   const ChestPtr chest = myChestNumber < std::ssize(slots) ? slots[myChestNumber] : nullptr;
   if (chest && chest != currentChest) ShowIcon(*chestIcon, chest->name);
   currentChest = chest;
-  active = chest && std::ranges::find(slots, profile.currentlyOpeningChest) - slots.begin() == myChestNumber;
+  active = chest && profile.OpeningChestSlot() == myChestNumber;
   endTime = profile.currentlyOpeningChestEndTime;
 }
 
@@ -46,6 +46,7 @@ void ScreenChestButton::SelectChest() {
   if (!currentChest) return screens.OpenShop();
   ScreenChestOpening& screen = *screens.openChestScreen->Get<ScreenChestOpening>();
   screen.currentChest = currentChest;
+  screen.slot = myChestNumber;
   screen.waiting = active;
   ScreenManager::ShowScreen(screen.Owner());
 }

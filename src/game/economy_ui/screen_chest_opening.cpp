@@ -127,7 +127,7 @@ void ScreenChestOpening::OnUpdate() {
 }
 
 void ScreenChestOpening::StartOpenChest() {
-  if (Profile().StartOpeningChest(currentChest)) return SetWaiting();
+  if (Profile().StartOpeningChest(currentChest, slot)) return SetWaiting();
   LogInfo("Can't open chest");
 }
 
@@ -173,10 +173,7 @@ void ScreenChestOpening::OpenChestAnimatioin() {
   if (!freeChest) {
     BigManager& profile = Profile();
     openingScreen->OwePrize();
-    if (const auto slot = std::ranges::find(profile.myChests, currentChest); slot != profile.myChests.end()) {
-      profile.myChests.erase(slot);
-    }
-    profile.SaveChests();
+    profile.RemoveChest(profile.SlotOf(currentChest, slot));
     if (waiting || !boughtChest) profile.RemoveCurrentChest();
   }
   loadingChestScreen->SetActive(false);

@@ -18,6 +18,7 @@ class ScreenChestOpening : public Component {
  public:
   // Set before the screen is shown.
   ChestPtr currentChest;
+  int slot = -1;           // Of the profile's chests; equal chests share one record.
   bool waiting = false;    // This chest's timer has been started.
   bool freeChest = false;  // It was granted outright and has no slot.
 

@@ -11,6 +11,8 @@
 
 namespace pg {
 
+struct SaveDocument;
+
 // A finished turn of a match between friends, with all that sending it needs.
 struct TurnUpload {
   std::string enemy;
@@ -131,6 +133,8 @@ class BigManager : public Component {
   // ---- Chests, free rewards and free entries (big_manager_chests.cpp) ----
 
   ChestPtr currentlyOpeningChest;
+  // The place in `myChests` of the opening chest, as equal chests share one record; -1 for the first of its kind.
+  int currentlyOpeningChestSlot = -1;
   DateTime currentlyOpeningChestStartTime;
   DateTime currentlyOpeningChestEndTime;
   int currentlyOpeningChestAdsWatched = 0;
@@ -145,13 +149,20 @@ class BigManager : public Component {
   int raceRoyaleEntryFee = 25;   // Diamonds.
   EventPackPtr currentPackInPurchase;
 
-  bool StartOpeningChest(ChestPtr chest);
+  // The chest in `slot` of `myChests`, or with -1 the first chest of its kind there.
+  bool StartOpeningChest(ChestPtr chest, int slot = -1);
+  // -1 while no chest of the slots is opening.
+  int OpeningChestSlot() const;
+  // Where `chest` lies: in `slot` if it is there, else in the first slot that holds its kind; -1 in none.
+  int SlotOf(const ChestPtr& chest, int slot) const;
   void SaveCurrentChest();
   void WatchedAdChestTimeReduction(ChestPtr currentChest);
   void RemoveCurrentChest();
   // False when the slots are full.
   bool AddChest(ChestPtr c);
   void AddTestChest(ChestPtr c) { AddChest(std::move(c)); }
+  // Empties a slot, ending the opening if its chest was the one opening; the chests behind move up.
+  void RemoveChest(int slot);
   void SaveChests();
 
   // Granted chests are shown one after another, each as soon as it can be.
@@ -223,6 +234,8 @@ class BigManager : public Component {
   void Mirror(const std::string& field) const;
 
   void RestoreChests();
+  void DropSlot(int slot);
+  void SaveSlots(SaveDocument& profile) const;
   void RestoreGrants();
   void SaveFreeChests();
   void ShowFreeChest();

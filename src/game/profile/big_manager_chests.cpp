@@ -46,6 +46,7 @@ void BigManager::RestoreChests() {
     currentlyOpeningChestStartTime = saved.Load<DateTime>(save_key::kOpeningStart);
     currentlyOpeningChestEndTime = saved.Load<DateTime>(save_key::kOpeningEnd);
     currentlyOpeningChestAdsWatched = saved.Load(save_key::kOpeningAdsWatched, 0);
+    currentlyOpeningChestSlot = saved.Load(save_key::kOpeningSlot, -1);
   }
   for (const std::string& name : saved.Load<Names>(save_key::kChests)) {
     LoadAsset<const Chest>(name).Then(*this, [this](ChestPtr chest) { myChests.push_back(std::move(chest)); });
@@ -54,10 +55,12 @@ void BigManager::RestoreChests() {
   freeStuffResetTime = saved.Load(save_key::kFreeStuffResetTime, Now());
 }
 
-bool BigManager::StartOpeningChest(ChestPtr chest) {
-  if (currentlyOpeningChest || !chest || std::ranges::find(myChests, chest) == myChests.end()) return false;
+bool BigManager::StartOpeningChest(ChestPtr chest, int slot) {
+  slot = SlotOf(chest, slot);
+  if (currentlyOpeningChest || !chest || slot < 0) return false;
   const std::chrono::duration<double, std::chrono::hours::period> opening(chest->unlockTimeHours);
   currentlyOpeningChest = chest;
+  currentlyOpeningChestSlot = slot;
   currentlyOpeningChestStartTime = Now();
   currentlyOpeningChestEndTime = currentlyOpeningChestStartTime + std::chrono::round<std::chrono::seconds>(opening);
   ScheduleLocalNotificationChest(*chest, currentlyOpeningChestEndTime);
@@ -66,12 +69,22 @@ bool BigManager::StartOpeningChest(ChestPtr chest) {
   return true;
 }
 
+int BigManager::SlotOf(const ChestPtr& chest, int slot) const {
+  if (!chest) return -1;
+  if (slot >= 0 && slot < std::ssize(myChests) && myChests[slot] == chest) return slot;
+  const auto first = std::ranges::find(myChests, chest);
+  return first == myChests.end() ? -1 : static_cast<int>(first - myChests.begin());
+}
+
+int BigManager::OpeningChestSlot() const { return SlotOf(currentlyOpeningChest, currentlyOpeningChestSlot); }
+
 void BigManager::SaveCurrentChest() {
   if (!currentlyOpeningChest) return;
   ProfileSaveFile().Edit([this](SaveDocument& profile) {
     profile.Save(save_key::kOpeningStart, currentlyOpeningChestStartTime);
     profile.Save(save_key::kOpeningEnd, currentlyOpeningChestEndTime);
     profile.Save(save_key::kOpeningChest, currentlyOpeningChest->name);
+    SaveSlots(profile);
   });
 }
 
@@ -85,9 +98,13 @@ void BigManager::WatchedAdChestTimeReduction(ChestPtr currentChest) {
 
 void BigManager::RemoveCurrentChest() {
   currentlyOpeningChest = nullptr;
+  currentlyOpeningChestSlot = -1;
   currentlyOpeningChestAdsWatched = 0;
-  ProfileSaveFile().Edit([](SaveDocument& profile) {
-    for (const char* key : {save_key::kOpeningStart, save_key::kOpeningChest, save_key::kOpeningAdsWatched}) {
+  // With the slots, so that a chest that was opened and is gone from them is never found opening.
+  ProfileSaveFile().Edit([this](SaveDocument& profile) {
+    SaveSlots(profile);
+    for (const char* key :
+         {save_key::kOpeningStart, save_key::kOpeningChest, save_key::kOpeningAdsWatched, save_key::kOpeningSlot}) {
       profile.Delete(key);
     }
   });
@@ -95,14 +112,43 @@ void BigManager::RemoveCurrentChest() {
 }
 
 bool BigManager::AddChest(ChestPtr c) {
-  std::erase(myChests, nullptr);
+  for (int slot = static_cast<int>(myChests.size()) - 1; slot >= 0; --slot) {
+    if (!myChests[slot]) DropSlot(slot);
+  }
   if (std::ssize(myChests) >= maxChests) return false;
   myChests.push_back(std::move(c));
   SaveChests();
   return true;
 }
 
-void BigManager::SaveChests() { ProfileSaveFile().Save(save_key::kChests, NamesOf(myChests)); }
+void BigManager::RemoveChest(int slot) {
+  if (slot < 0 || slot >= std::ssize(myChests)) return;
+  const bool opening = slot == OpeningChestSlot();
+  DropSlot(slot);
+  if (opening) return RemoveCurrentChest();
+  SaveChests();
+}
+
+void BigManager::DropSlot(int slot) {
+  const int opening = OpeningChestSlot();
+  myChests.erase(myChests.begin() + slot);
+  if (opening > slot) currentlyOpeningChestSlot = opening - 1;
+}
+
+void BigManager::SaveChests() {
+  ProfileSaveFile().Edit([this](SaveDocument& profile) { SaveSlots(profile); });
+}
+
+// The opening slot is saved counted among the filled ones, as only those are saved. Until the chests have loaded after
+// a start, it is not known and stays as saved.
+void BigManager::SaveSlots(SaveDocument& profile) const {
+  profile.Save(save_key::kChests, NamesOf(myChests));
+  const int opening = OpeningChestSlot();
+  if (opening < 0) return;
+  const auto filledBefore = std::ranges::count_if(myChests.begin(), myChests.begin() + opening,
+                                                  [](const ChestPtr& chest) { return chest != nullptr; });
+  profile.Save(save_key::kOpeningSlot, static_cast<int>(filledBefore));
+}
 
 void BigManager::RestoreGrants() {
   PayOwedPrize(Vec3(0));

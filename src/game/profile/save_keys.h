@@ -32,6 +32,8 @@ inline constexpr char kOpeningChest[] = "currentlyOpeningChest";
 inline constexpr char kOpeningStart[] = "currentlyOpeningChestStartTime";
 inline constexpr char kOpeningEnd[] = "currentlyOpeningChestEndTime";
 inline constexpr char kOpeningAdsWatched[] = "currentlyOpeningChestAdsWatched";
+// Counted among the names under `kChests`; absent in profiles of before, whose opening chest is the first of its kind.
+inline constexpr char kOpeningSlot[] = "currentlyOpeningChestSlot";
 inline constexpr char kFreeChest[] = "freeChest";
 inline constexpr char kFurtherFreeChests[] = "furtherFreeChests";
 inline constexpr char kOwedPrize[] = "owedChestPrize";
