@@ -5,6 +5,7 @@
 #include "engine/core/save_store.h"
 #include "engine/render/image.h"
 #include "engine/ui/picture.h"
+#include "engine/ui/text.h"
 #include "game/economy_ui/popup_skin_preview.h"
 #include "game/menus/event_manager.h"
 #include "game/menus/offer_packs.h"
@@ -243,10 +244,33 @@ TEST_F(LiveEvents, ThePopupsButtonsLeadWhereTheySay) {
   EXPECT_EQ(admin.Events("Event_Season_OpenRanking").size() + admin.Events("Event_Season_PlayNow").size(), 2u);
 }
 
+TEST_F(LiveEvents, OnlyAPlaceOnTheSeasonsBoardIsAFirstEntry) {
+  JoinSeason(game);
+  admin.Remove(paths::QuickPlayBoards());
+  admin.Set(paths::BoardEntry(paths::AllMapsBoard(), "Ann"), 21100);
+  admin.Set(paths::BoardEntry(paths::AllMapsBoard(), "Rita"), 5000);
+  const auto shown = [&] {
+    Restart();
+    game.Run(3);
+    return std::pair(game.Shows("You are ranked!"), FindFirst<UiRanking>()->textCoins->text);
+  };
+  EXPECT_EQ(shown(), std::pair(false, std::string("-"))) << "the new season's board is empty";
+  EXPECT_FALSE(ProfileSaveFile().Has(save_key::kWins));
+
+  admin.Set(paths::BoardEntry(paths::SeasonBoard(), "Rita"), 300);
+  EXPECT_EQ(shown(), std::pair(false, std::string("21,100"))) << "Ann is not on it yet";
+
+  admin.Set(paths::BoardEntry(paths::SeasonBoard(), "Ann"), 120);
+  EXPECT_EQ(shown(), std::pair(true, std::string("120")));
+  game.Tap("Close");
+  EXPECT_EQ(shown(), std::pair(false, std::string("120")));
+}
+
 TEST_F(LiveEvents, TheRankingCountsFromTheSavedValuesAndPrefersTheSeason) {
   RegisterByEmail(game, "Ann");
   game.WaitForText("Season");
   admin.Remove(paths::QuickPlayBoards());
+  admin.Set(paths::BoardEntry(paths::SeasonBoard(), "P1"), 150);
   for (int i = 1; i < 250; ++i)
     admin.Set(paths::BoardEntry(paths::AllMapsBoard(), fmt::format("P{}", i)), i * 100 + 50);
   admin.Set(paths::BoardEntry(paths::AllMapsBoard(), "Ann"), 21100);
@@ -261,7 +285,6 @@ TEST_F(LiveEvents, TheRankingCountsFromTheSavedValuesAndPrefersTheSeason) {
   admin.Set(paths::BoardEntry(paths::SeasonBoard(), "Ann"), 4000);
   game.Restart();
   game.WaitForText("4,000");
-  EXPECT_FALSE(Events().showSeasonFirstEntry);
   EXPECT_EQ(ProfileSaveFile().Load<int>(save_key::kRank), 1);
   game.Tap("Season Ranking");
   game.Tap("All time");

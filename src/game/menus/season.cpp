@@ -37,19 +37,19 @@ int StepFor(int64_t distance, std::span<const Stride> strides) {
 struct OwnEntry {
   int amount = 0;
   int rank = 0;
+  bool ofSeason = false;
 };
 
 // Leaves `own` as it is when the player is not on the board.
-void ReadBoard(const backend::Snapshot& ascending, std::vector<std::string>& names, std::vector<std::string>& values,
-               OwnEntry& own) {
+void ReadBoard(const backend::HighscoreBoard& ascending, std::vector<std::string>& names,
+               std::vector<std::string>& values, OwnEntry& own, bool ofSeason) {
   names.clear();
   values.clear();
   const std::string player = BackendManager::singleton->DisplayName();
-  const backend::HighscoreBoard board = backend::ParseHighscoreBoard(ascending);
-  for (auto row = board.rbegin(); row != board.rend(); ++row) {
+  for (auto row = ascending.rbegin(); row != ascending.rend(); ++row) {
     names.push_back(row->name);
     values.push_back(std::to_string(row->score));
-    if (row->name == player) own = {row->score, static_cast<int>(names.size())};
+    if (row->name == player) own = {row->score, static_cast<int>(names.size()), ofSeason};
   }
 }
 
@@ -103,26 +103,32 @@ Routine UiRanking::Download() {
   co_await season;
   downloaded = true;
   if (Failed(allTime) || season.IsFaulted() || !BigManager::singleton) co_return;
+  // A new season's board starts empty, and is no sign that the player has left it.
+  const backend::HighscoreBoard allTimeBoard = backend::ParseHighscoreBoard(allTime.Result());
+  const backend::HighscoreBoard seasonBoard = backend::ParseHighscoreBoard(season.Result());
+  if (allTimeBoard.empty() || seasonBoard.empty()) co_return;
 
   OwnEntry own;
-  ReadBoard(allTime.Result(), rankingTotalNames, rankingTotalValues, own);
-  ReadBoard(season.Result(), rankingSeasonNames, rankingSeasonValues, own);
-  if (own.rank != 0) ChangeValues(own.amount, own.rank);
+  ReadBoard(allTimeBoard, rankingTotalNames, rankingTotalValues, own, false);
+  ReadBoard(seasonBoard, rankingSeasonNames, rankingSeasonValues, own, true);
+  if (own.rank != 0) ChangeValues(own.amount, own.rank, own.ofSeason);
 }
 
-void UiRanking::ChangeValues(int amount, int rank) {
+void UiRanking::ChangeValues(int amount, int rank, bool ofSeason) {
   BigManager& profile = *BigManager::singleton;
+  const bool firstInSeason = ofSeason && amount > 0 && (profile.winCoinsTotal == 0 || profile.winRankAllTime);
   previousCoins = std::min(profile.winCoinsTotal, amount);
   currentCoins = amount;
   previousRank = profile.winRankTotal != 0 ? profile.winRankTotal : static_cast<int>(rankingTotalNames.size());
   currentRank = rank;
   enable = true;
-  if (profile.winCoinsTotal == 0 && amount > 0) EventManager::singleton->OpenSeasonFirstEntry();
+  if (firstInSeason) EventManager::singleton->OpenSeasonFirstEntry();
   StartRoutine(CountCoins());
   StartRoutine(CountRank());
 
   profile.winCoinsTotal = amount;
   profile.winRankTotal = rank;
+  profile.winRankAllTime = !ofSeason;
   profile.SaveRanking();
 }
 

@@ -25,7 +25,8 @@ class UiRanking : public Component {
   bool enable = false;
 
   void OpenHighscore();
-  void ChangeValues(int amount, int rank);
+  // With figures of all time, for a player not on the season's board, no first entry is announced.
+  void ChangeValues(int amount, int rank, bool ofSeason = true);
   void ShowUnranked();
 
  private:

@@ -43,6 +43,7 @@ void BigManager::OnCreate() {
 
   winRankTotal = saved.Load(save_key::kRank, 0);
   winCoinsTotal = saved.Load(save_key::kWins, 0);
+  winRankAllTime = saved.Load(save_key::kRankOfAllTime, false);
   seasonEndNotificationSet = saved.Load(save_key::kSeasonEndNotification, false);
 }
 
@@ -103,6 +104,7 @@ void BigManager::SaveRanking() {
   ProfileSaveFile().Edit([this](SaveDocument& profile) {
     profile.Save(save_key::kRank, winRankTotal);
     profile.Save(save_key::kWins, winCoinsTotal);
+    profile.Save(save_key::kRankOfAllTime, winRankAllTime);
   });
 }
 

@@ -67,6 +67,7 @@ class BigManager : public Component {
   std::vector<bool> lastMatches;  // The last ten, oldest first; true for a win or a tie.
   int winCoinsTotal = 0;
   int winRankTotal = 0;
+  bool winRankAllTime = false;  // The two above are of all time: the player was not on the season's board.
   DateTime seasonEndTime;
   int lastSeasonPlacement = 0;  // 0 until it is loaded.
   bool seasonEndNotificationSet = false;

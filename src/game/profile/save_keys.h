@@ -46,6 +46,8 @@ inline constexpr char kLastEnemy[] = "quickplay_lastEnemy";
 inline constexpr char kLastMatches[] = "lastMatchesStatistic";
 inline constexpr char kRank[] = "Ranking - myRank";
 inline constexpr char kWins[] = "Ranking - myWins";
+// True when the two above are of all time, as the player was not on the season's board; absent in profiles of before.
+inline constexpr char kRankOfAllTime[] = "Ranking - allTime";
 inline constexpr char kSeasonEnd[] = "seasonEndTime";
 inline constexpr char kSeasonStartShown[] = "SeasonStartEventShown";
 inline constexpr char kSeasonEndShown[] = "SeasonEndEventShown";
