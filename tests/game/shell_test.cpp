@@ -45,7 +45,8 @@ class Shell : public testing::Test {
 
 TEST_F(Shell, ThePlayerIsToldOnceThatSavingFails) {
   // A folder in its place stops even a user who may write anywhere.
-  std::filesystem::create_directory(game.DataFolder() / "profile.json.unfinished");
+  std::filesystem::remove(game.DataFolder() / "profile.json");
+  std::filesystem::create_directory(game.DataFolder() / "profile.json");
   for (int coins = 1; coins <= 2; ++coins) {
     Profile().AddCoins(1, {});
     game.Run(1);
