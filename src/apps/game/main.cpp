@@ -22,9 +22,10 @@ std::unique_ptr<backend::Transport> ConnectBackend(const DeploymentSettings& set
       std::make_shared<backend::Service>(backend::EmbeddedServiceOptions(DataFolder(), true), clock));
 }
 
+// A message box does not wrap its lines.
 constexpr char kAlreadyRunning[] =
-    "Puttergeist is already running for you on this computer. Carry on in its window, or close it before you start "
-    "the game again.";
+    "Puttergeist is already running on this computer.\nCarry on in its window, or close it before you start the game "
+    "again.";
 
 // Every copy of the game keeps the profile in memory, so two copies on one data folder would each undo the other's
 // saves. The second that starts changes nothing and says why.
