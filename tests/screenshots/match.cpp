@@ -23,7 +23,9 @@ TEST(Match, ARoundAndTheNextAgainstItsGhost) {
   StartCourse(game, "FriendlyForest");
   BigManager::singleton->username = "Robin";
   BigManager::singleton->currentHat = Service<Assets>().Find<const Template>("Hat_TopHat");
-  game.Run(1.6f);
+  game.Run(0.3f);
+  game.Picture("match_intro_sweep");  // Lit from the same side of the view as at its end.
+  game.Run(1.3f);
   game.Picture("match_intro");
 
   WaitForBall(game);
