@@ -11,6 +11,8 @@
 #include <random>
 #include <utility>
 
+#include "base/log.h"
+
 namespace pg {
 namespace fs = std::filesystem;
 namespace {
@@ -104,20 +106,30 @@ void RemoveUnfinishedWrites(const fs::path& folder) {
 }
 
 std::optional<FolderLock> FolderLock::TryTake(const fs::path& file) {
+  FolderLock lock;
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
-  if (error) throw fs::filesystem_error("cannot make the folder of a lock", file.parent_path(), error);
-  FolderLock lock;
-  lock.file = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (lock.file < 0) throw fs::filesystem_error("cannot open a lock", file, LastError());
-  while (flock(lock.file, LOCK_EX | LOCK_NB) != 0) {
+  if (!error) {
+    lock.file = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (lock.file < 0) error = LastError();
+  }
+  while (!error && flock(lock.file, LOCK_EX | LOCK_NB) != 0) {
     if (errno == EWOULDBLOCK) return std::nullopt;
-    if (errno != EINTR) throw fs::filesystem_error("cannot take a lock", file, LastError());
+    if (errno != EINTR) error = LastError();
+  }
+  if (error) {
+    LogWarning("Cannot lock \"{}\", so nothing keeps other programs out: {}", file.string(), error.message());
+    lock = FolderLock();
   }
   return lock;
 }
 
 FolderLock::FolderLock(FolderLock&& other) noexcept : file(std::exchange(other.file, -1)) {}
+
+FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
+  if (this != &other) std::swap(file, other.file);
+  return *this;
+}
 
 FolderLock::~FolderLock() {
   if (file >= 0) close(file);

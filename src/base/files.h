@@ -33,11 +33,12 @@ void RemoveUnfinishedWrites(const std::filesystem::path& folder);
 // a file, which is created if need be.
 class FolderLock {
  public:
-  // Nothing while another holds it. Throws std::filesystem::filesystem_error when the file cannot be had.
+  // Nothing while another holds it. Where the file cannot be had, as on a full disk, a warning, and a lock that keeps
+  // nobody out: a program that cannot write there has little to spoil.
   static std::optional<FolderLock> TryTake(const std::filesystem::path& file);
 
   FolderLock(FolderLock&& other) noexcept;
-  FolderLock& operator=(FolderLock&&) = delete;
+  FolderLock& operator=(FolderLock&& other) noexcept;
   ~FolderLock();
 
  private:

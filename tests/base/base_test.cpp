@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/data_node.h"
+#include "base/files.h"
 #include "base/text.h"
 
 namespace pg {
@@ -24,6 +25,20 @@ TEST(DataNode, AMistakeNamesItsFileAndPlace) {
   EXPECT_EQ(MistakeIn(R"({"holes": [{"par": "2"}]})"), "forest.json: holes[0].par must be a whole number");
   EXPECT_EQ(MistakeIn(R"({"holes": [{"pra": 2}]})"), "forest.json: holes[0].pra is not one of: par");
   EXPECT_EQ(MistakeIn("{\n\"holes\": [\n,]}"), "forest.json: line 3: not valid JSON");
+}
+
+TEST(FolderLock, IsFreedWithItsHolderAndKeepsNobodyOutWhereItCannotBeHad) {
+  const TemporaryFolder folder;
+  const std::filesystem::path file = folder.Path() / "running.lock";
+  std::optional<FolderLock> held = FolderLock::TryTake(file);
+  ASSERT_TRUE(held);
+  EXPECT_FALSE(FolderLock::TryTake(file));
+  held.reset();
+  EXPECT_TRUE(FolderLock::TryTake(file));
+
+  std::filesystem::create_directory(folder.Path() / "folder.lock");
+  const auto taken = FolderLock::TryTake(folder.Path() / "folder.lock");
+  EXPECT_TRUE(taken && FolderLock::TryTake(folder.Path() / "folder.lock"));
 }
 
 TEST(Text, NumbersReadAndPrintAsPlayersExpect) {
