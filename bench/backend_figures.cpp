@@ -254,19 +254,13 @@ struct Line {
   std::int64_t lastId = 0;
 };
 
-// From sending a write to its acknowledgement, while everybody listens to the boards around the one that it changes.
+// From sending a write to its acknowledgement, while each player listens 64 times to the node that holds every board.
 Figures Fanout() {
   constexpr int kListeningPlayers = 300;
+  constexpr std::int64_t kListenersEach = 64;
   constexpr int kWrites = 20;
   constexpr auto kDrainTime = 5s;
-  const std::vector<std::string> maps{"EmberWorks", "FriendlyForest", "FrostPeaks", "IslandClimb",
-                                      "PirateCove", "FirstLessons",   "TutorialMap"};
-  std::vector<std::string> boards{paths::ClassicBoards()};
-  for (const std::string& map : maps) {
-    boards.push_back(paths::ClassicBoard(map));
-    for (int hole = 1; hole <= 8; ++hole) boards.push_back(paths::ClassicBoard(map, std::to_string(hole)));
-  }
-  boards.resize(64);
+  const std::string boards = "Highscore";
 
   AllowManyFiles();
   hosting::ServerProcess server({"--attempts-per-minute", "0", "--connections-per-address", "0"});
@@ -274,8 +268,8 @@ Figures Fanout() {
   std::deque<Line> listeners;
   for (int i = 0; i < kListeningPlayers; ++i) {
     Line& line = listeners.emplace_back(server.Address(), thread);
-    for (std::size_t board = 0; board < boards.size(); ++board) {
-      line.Send({.operation = Operation::listen, .target = boards[board], .value = std::int64_t(board)});
+    for (std::int64_t id = 0; id < kListenersEach; ++id) {
+      line.Send({.operation = Operation::listen, .target = boards, .value = id});
     }
     if (line.Await().error) throw std::runtime_error("A listener was refused");
   }
@@ -284,21 +278,19 @@ Figures Fanout() {
   writer.Send({.operation = Operation::set, .target = paths::UserName(writer.userId), .value = "Writer"});
   writer.Await();
 
+  const std::string entry = paths::BoardEntry(paths::ClassicBoard("EmberWorks"), "Writer");
   std::vector<double> delays;
   for (int write = 1; write <= kWrites; ++write) {
     const double milliseconds = Milliseconds([&] {
-      writer.Send({.operation = Operation::set,
-                   .target = paths::BoardEntry(paths::ClassicBoard(maps.front()), "Writer"),
-                   .value = write});
+      writer.Send({.operation = Operation::set, .target = entry, .value = write});
       if (writer.Await().error) throw std::runtime_error("The write was refused");
     });
     delays.push_back(milliseconds);
     // The next write waits until everybody has heard of this one, or has had time to.
-    constexpr std::size_t kEventsPerWrite = 2;  // The root of the boards hears of the map, and the map's board.
-    std::vector<std::size_t> heard(listeners.size());
+    std::vector<std::int64_t> heard(listeners.size());
     for (const auto end = Steady::now() + kDrainTime;
-         Steady::now() < end && std::ranges::min(heard) < kEventsPerWrite;) {
-      for (std::size_t i = 0; i < listeners.size(); ++i) heard[i] += listeners[i].transport->Receive().size();
+         Steady::now() < end && std::ranges::min(heard) < kListenersEach;) {
+      for (std::size_t i = 0; i < listeners.size(); ++i) heard[i] += std::ssize(listeners[i].transport->Receive());
       std::this_thread::sleep_for(kPollTime);
     }
   }

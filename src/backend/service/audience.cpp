@@ -1,5 +1,7 @@
 #include "backend/service/audience.h"
 
+#include <unordered_map>
+
 #include "backend/client/names.h"
 #include "backend/client/paths.h"
 #include "backend/service/accounts.h"
@@ -57,7 +59,7 @@ void Audience::Report(Database& database, const Notice& notice, const Tell& tell
 
 void Audience::ReportChange(Database& database, const std::string& path, const Tell& tell) const {
   // A sign-in that has ended hears no more. A device's listeners mostly share one, so each is looked up once.
-  std::map<std::string_view, bool> signedIn;
+  std::unordered_map<std::string_view, bool> signedIn;
   const auto isSignedIn = [&](const std::string& token) {
     const auto [known, added] = signedIn.try_emplace(token);
     if (added) known->second = !Accounts(database).Authenticate(token).empty();
