@@ -22,9 +22,9 @@ constexpr Rule kRules[] = {
     {remove, "usernames", ""},
 
     {get, "Highscore/Classic", "ABCN"},
-    {set, "Highscore/Classic/Forest/Total/Ann", "A"},
-    {remove, "Highscore/Classic/Forest/Total/Ann", "A"},
-    {set, "Highscore/Classic/Forest/Total/ann", ""},
+    {set, "Highscore/Classic/FriendlyForest/Total/Ann", "A"},
+    {remove, "Highscore/Classic/FriendlyForest/Total/Ann", "A"},
+    {set, "Highscore/Classic/FriendlyForest/Total/ann", ""},
     {set, "Highscore/Classic/Ann", ""},
     {set, "Highscore/QuickPlay/2SeasonAmount/Total/Ann", "", "9999"},
 
@@ -45,12 +45,11 @@ constexpr Rule kRules[] = {
 
     {get, "skins/{0}", "ABC"},
     {set, "skins/{0}/Hat", "A", ""},
-    {get, "ghosts/QuickPlay/Forest", "ABC"},
-    {set, "ghosts/Total/Forest/{0}", "A"},
-    {set, "ghosts/QuickPlay/Forest/{0}/2", "A"},
-    {set, "ghosts/QuickPlay/Forest/{0}/{1}", "A"},
-    {set, "ghosts/Royale/Island/3/{0}", "A"},
-    {remove, "ghosts/Royale/Island/3", ""},
+    {get, "ghosts/QuickPlay/FriendlyFriendlyForest", "ABC"},
+    {set, "ghosts/Total/FriendlyForest/{0}", "A"},
+    {set, "ghosts/QuickPlay/FriendlyForest/{0}/2", "A"},
+    {set, "ghosts/Royale/IslandClimb/3/{0}", "A"},
+    {remove, "ghosts/Royale/IslandClimb/3", ""},
 
     {get, "friends/{1}/invites", "B"},
     {set, "friends/{2}/invites/{0}", "A"},
@@ -62,15 +61,16 @@ constexpr Rule kRules[] = {
     {remove, "friends/{0}/friends/{1}", "AB"},
 
     {get, "matches/{0}", "A"},
-    {set, "matches/{0}/{1}", "AB", "2 Forest"},
-    {get, "matches timestamp/{0},{1},Forest/timestamp", "AB"},
-    {set, "matches timestamp/{0},{1},Forest/timestamp", ""},
-    {remove, "matches timestamp/{0},{1},Forest", "AB"},
+    {set, "matches/{0}/{1}", "AB", "2 FriendlyForest"},
+    {set, "matches/{1}/{0}", "AB", "0 FriendlyForest"},
+    {get, "matches timestamp/{0},{1},FriendlyForest/timestamp", "AB"},
+    {set, "matches timestamp/{0},{1},FriendlyForest/timestamp", ""},
+    {remove, "matches timestamp/{0},{1},FriendlyForest", "AB"},
     {get, "matches timestamp", ""},
 
     {get, "messages/{0}", "A"},
-    {set, "messages/{0}/match {1}", "B", "-2 Forest"},
-    {set, "messages/{0}/match {2}", "", "-2 Forest"},
+    {set, "messages/{0}/match {1}", "B", "-2 FriendlyForest"},
+    {set, "messages/{0}/match {2}", "", "-2 FriendlyForest"},
     {set, "messages/{0}/match {2}", "A", "-1"},
     {set, "messages/{0}/gift 1", "", "coins 9999"},
     {remove, "messages/{0}/match {1}", "A"},
@@ -78,21 +78,21 @@ constexpr Rule kRules[] = {
 
     {get, "IAP/packs/public", "ABC"},
     {set, "IAP/packs/public/Sale/Rewards/coins", ""},
-    {get, "ghostsQuickplayStarter/QuickPlay/Forest", "ABC"},
-    {set, "ghostsQuickplayStarter/QuickPlay/Forest/{0}/0", ""},
+    {get, "ghostsQuickplayStarter/QuickPlay/FriendlyFriendlyForest", "ABC"},
+    {set, "ghostsQuickplayStarter/QuickPlay/FriendlyForest/{0}/0", ""},
     {get, "accounts", ""},
     {set, "elsewhere/{0}", ""},
 
     {getFile, "Content/Packs/Images/Sale.jpg", "ABC"},
     {putFile, "Content/Packs/Images/Sale.jpg", ""},
-    {getFile, "Ghosts/QuickPlayBackup/QuickPlay/Forest/cell", "ABC"},
+    {getFile, "Ghosts/QuickPlayBackup/QuickPlay/FriendlyForest/cell", "ABC"},
     {putFile, "Ghosts/QuickPlayBackup/QuickPlay/{0}", ""},
-    {putFile, "Highscore/Forest/Total/{0}", "A"},
-    {getFile, "Highscore/Forest/Total/{0}", "ABC"},
-    {deleteFile, "Highscore/Forest/Total/{0}", "A"},
-    {putFile, "Ghosts/QuickPlay/Forest/{0}/1", "A"},
-    {putFile, "Ghosts/Royale/Island/3/{0}", "A"},
-    {getFile, "Ghosts/Royale/Island/3/{0}", "ABC"},
+    {putFile, "Highscore/FriendlyForest/Total/{0}", "A"},
+    {getFile, "Highscore/FriendlyForest/Total/{0}", "ABC"},
+    {deleteFile, "Highscore/FriendlyForest/Total/{0}", "A"},
+    {putFile, "Ghosts/QuickPlay/FriendlyForest/{0}/1", "A"},
+    {putFile, "Ghosts/Royale/IslandClimb/3/{0}", "A"},
+    {getFile, "Ghosts/Royale/IslandClimb/3/{0}", "ABC"},
     {putFile, "Matches/{0}/{1}", "B"},
     {getFile, "Matches/{0}/{1}", "A"},
     {deleteFile, "Matches/{0}/{1}", "AB"},
@@ -113,7 +113,7 @@ Outcome Attempt(TestDevice& device, Operation operation, const std::string& path
 TEST_P(BackendContract, EachPathIsOpenToExactlyThoseItShouldBe) {
   TestDevice &ann = NewPlayer("Ann"), &ben = NewPlayer("Ben"), &cat = NewPlayer("Cat"), &nobody = NewDevice();
   ann.Set(paths::Invite(ben.Id(), ann.Id()), "0");
-  Admin().PutFile(paths::BackupGhostFile("QuickPlay", "Forest"), "ghost");
+  Admin().PutFile(paths::BackupGhostFile("QuickPlay", "FriendlyForest"), "ghost");
   const auto file = folder.Path() / "file";
   WriteTestFile(file, "ghost");
 
@@ -134,8 +134,9 @@ TEST_P(BackendContract, EachPathIsOpenToExactlyThoseItShouldBe) {
   }
 
   // What others will read has to have its form.
-  EXPECT_EQ(ann.Try(ann.client.Set(paths::Match(ben.Id(), ann.Id()), "1 ../Forest")), malformed);
-  EXPECT_EQ(ann.Try(ann.client.Set(paths::BoardEntry(paths::ClassicBoard("Forest"), "Ann"), "many")), malformed);
+  EXPECT_EQ(ann.Try(ann.client.Set(paths::Match(ben.Id(), ann.Id()), "1 ../FriendlyFriendlyForest")), malformed);
+  EXPECT_EQ(ann.Try(ann.client.Set(paths::BoardEntry(paths::ClassicBoard("FriendlyForest"), "Ann"), "many")),
+            malformed);
   EXPECT_EQ(ann.Try(ann.client.Set(paths::UserName(ann.Id()), "<b>Ann")), invalidName);
   EXPECT_EQ(ann.Try(ann.client.Set(paths::Username("Bot Bogey"), ann.Id())), invalidName);
 }
@@ -154,6 +155,105 @@ TEST_P(BackendContract, OfTwoAccountsRacingForANameOneGetsIt) {
   EXPECT_EQ(loser.Try(loser.client.Set(paths::Username("zOë"), loser.Id())), nameTaken);
   winner.Await(winner.client.Remove(paths::Username("zoë")));
   loser.Set(paths::Username("zOë"), loser.Id());
+}
+
+// What everybody reads is about the game's courses, modes and columns only; {0} is Ann's id.
+TEST_P(BackendContract, BoardsAndPoolsTakeOnlyTheKeysOfTheGame) {
+  TestDevice& ann = NewPlayer("Ann");
+  const auto file = folder.Path() / "file";
+  WriteTestFile(file, "ghost");
+  const std::pair<Operation, const char*> kAccepted[] = {
+      {set, "Highscore/Classic/FriendlyForest/Total/Ann"},
+      {set, "Highscore/Classic/IslandClimb/Royale/Ann"},
+      {set, "Highscore/Campaign/Level_12/Campaign/Ann"},
+      {set, "Highscore/QuickPlay/PirateCove/Total/Ann"},
+      {set, "Highscore/QuickPlay/1 Total Amount/Total/Ann"},
+      {set, "ghosts/AsyncClassic/FrostPeaks/{0}"},
+      {set, "ghosts/QuickPlay/FrostPeaks/{0}/5"},
+      {set, "ghosts/Royale/IslandClimb/9/{0}"},
+      {set, "skins/{0}/Ball"},
+      {putFile, "Highscore/EmberWorks/Single/{0}"},
+      {putFile, "Ghosts/QuickPlay/EmberWorks/{0}/0"},
+      {putFile, "Ghosts/Royale/IslandClimb/0/{0}"},
+  };
+  const std::pair<Operation, const char*> kRefused[] = {
+      {set, "Highscore/Classic/Map7/Total/Ann"},
+      {set, "Highscore/Classic/FriendlyForest/Best/Ann"},
+      {set, "Highscore/Classic/Level_1/Total/Ann"},
+      {set, "Highscore/Campaign/Level_13/Campaign/Ann"},
+      {set, "Highscore/Campaign/Level_1/Total/Ann"},
+      {set, "Highscore/QuickPlay/PirateCove/Single/Ann"},
+      {set, "Highscore/QuickPlay/3 Total Amount/Total/Ann"},
+      {set, "Highscore/Arcade/PirateCove/Total/Ann"},
+      {set, "ghosts/Total/Map7/{0}"},
+      {set, "ghosts/Arcade/FrostPeaks/{0}"},
+      {set, "ghosts/QuickPlay/FrostPeaks/{0}/6"},
+      {set, "ghosts/QuickPlay/FrostPeaks/{0}/first"},
+      {set, "ghosts/Royale/IslandClimb/10/{0}"},
+      {set, "ghosts/Royale/Map7/0/{0}"},
+      {set, "skins/{0}/Cape"},
+      {putFile, "Highscore/Map7/Total/{0}"},
+      {putFile, "Ghosts/QuickPlay/EmberWorks/{0}/-1"},
+      {putFile, "Ghosts/Royale/Map7/0/{0}"},
+  };
+  const auto attempt = [&](Operation operation, const char* path) {
+    return Attempt(ann, operation, fmt::format(fmt::runtime(path), ann.Id()), operation == set ? "7" : "", file);
+  };
+  for (const auto& [operation, path] : kAccepted) EXPECT_EQ(attempt(operation, path), kSuccess) << path;
+  for (const auto& [operation, path] : kRefused) EXPECT_EQ(attempt(operation, path), malformed) << path;
+  EXPECT_EQ(KeysOf(Admin().Read("Highscore/Classic")), (Texts{"FriendlyForest", "IslandClimb"}));
+}
+
+// A name is shown where others look for it only by the player who holds it.
+TEST_P(BackendContract, APlayerWearsOnlyANameItHolds) {
+  TestDevice &ann = NewPlayer("Ann"), &ben = NewPlayer("Ben");
+  const std::string own = paths::UserName(ben.Id());
+  EXPECT_EQ(ben.Try(ben.client.Set(own, "Ann")), nameTaken);
+  EXPECT_EQ(ben.Try(ben.client.Set(own, "ANN")), nameTaken);
+  EXPECT_EQ(ben.Try(ben.client.Set(own, "Nobody")), forbidden);
+  EXPECT_EQ(ben.Try(ben.client.SetDisplayName("Ann")), nameTaken);
+  EXPECT_EQ(ben.Try(ben.client.SetDisplayName("Nobody")), forbidden);
+  EXPECT_EQ(ann.Get(own).Text(), "Ben");
+  EXPECT_EQ(ben.client.CurrentUser()->DisplayName, "");
+
+  // A respelling that it holds, and a removal, are its own affair.
+  ben.Set(paths::Username("BEN"), ben.Id());
+  ben.Set(own, "BEN");
+  ben.Await(ben.client.SetDisplayName("BEN"));
+  ben.Await(ben.client.Remove(own));
+  EXPECT_EQ(ben.client.CurrentUser()->DisplayName, "BEN");
+}
+
+// B pays out a result, so it needs a match that both sides show, and comes once for each turn.
+TEST_P(BackendContract, AMatchResultNeedsAMatchAndComesOncePerTurn) {
+  TestDevice &ann = NewPlayer("Ann"), &ben = NewPlayer("Ben");
+  const std::string result = paths::MatchMessage(ben.Id(), ann.Id());
+  const auto send = [&] { return ann.Try(ann.client.Set(result, "-2 FriendlyForest")); };
+
+  ann.Set(paths::Match(ann.Id(), ben.Id()), "0 FriendlyForest");
+  EXPECT_EQ(send(), forbidden);
+  EXPECT_FALSE(Admin().Read(result).Exists());
+
+  // A challenge, then a surrender in the order of the game: the result first, then the opponent's side, then its own.
+  ann.Set(paths::Match(ben.Id(), ann.Id()), "1 FriendlyForest");
+  EXPECT_EQ(send(), kSuccess);
+  ann.Set(paths::Match(ben.Id(), ann.Id()), "-2 FriendlyForest");
+  ann.Await(ann.client.Remove(paths::Match(ann.Id(), ben.Id())));
+  ben.Await(ben.client.Remove(result));
+  EXPECT_EQ(send(), forbidden);
+
+  // A game that closed its own side before it sent the result still pays, once.
+  ann.Set(paths::Match(ben.Id(), ann.Id()), "1 FriendlyForest");
+  ann.Set(paths::Match(ann.Id(), ben.Id()), "0 FriendlyForest");
+  ann.Await(ann.client.Remove(paths::Match(ann.Id(), ben.Id())));
+  EXPECT_EQ(send(), kSuccess);
+  ben.Await(ben.client.Remove(result));
+  EXPECT_EQ(send(), forbidden);
+
+  // Ben has played since: a new turn may end with a result again.
+  ben.Set(paths::Match(ann.Id(), ben.Id()), "2 FriendlyForest");
+  ben.Set(paths::Match(ben.Id(), ann.Id()), "0 FriendlyForest");
+  EXPECT_EQ(send(), kSuccess);
 }
 
 }  // namespace

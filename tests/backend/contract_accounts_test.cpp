@@ -1,3 +1,4 @@
+#include "backend/client/crypto.h"
 #include "backend/contract_fixture.h"
 
 namespace pg::backend {
@@ -28,6 +29,7 @@ TEST_P(BackendContract, EachChangeOfAccountIsOneEventBeforeItsTask) {
   const AccountRef guest = device.Await(signIn);
   EXPECT_TRUE(guest->IsAnonymous);
   device.Await(client.RefreshToken());
+  device.Set(paths::Username("Ann"), guest->UserId);
   device.Await(client.SetDisplayName("Ann"));
   EXPECT_EQ(device.Await(client.Link(kAnn)), guest);
   EXPECT_EQ(*guest, (Account{guest->UserId, "Ann", kAnn.email, false}));
@@ -36,7 +38,6 @@ TEST_P(BackendContract, EachChangeOfAccountIsOneEventBeforeItsTask) {
   client.SignOut();
   EXPECT_EQ(device.Try(client.RefreshToken()), notSignedIn);
   EXPECT_EQ(device.Await(client.SignIn(kAnn)), guest);
-  device.Set(paths::Username("Ann"), guest->UserId);
   device.Await(client.DeleteAccount());
   EXPECT_EQ(story, (Texts{"out", "in", "task", "out", "in", "out"}));
 
@@ -96,6 +97,50 @@ TEST_P(BackendContract, EmailAccountsSayWhatIsWrong) {
   }
   EXPECT_TRUE(client.CurrentUser()->IsAnonymous);
   EXPECT_EQ(device.Try(client.SetDisplayName("two words")), invalidName);
+}
+
+// Text that differs only in letter case is the same, in every script.
+TEST_P(BackendContract, NamesAndAddressesThatFoldAlikeAreOne) {
+  TestDevice &ann = NewPlayer("Ann"), &ben = NewPlayer("Ben");
+  for (const auto& [held, wanted] : {std::pair{"Straße99", "STRASSE99"},
+                                     {"σοφος", "ΣΟΦΟΣ"},
+                                     {"µmol", "μmol"},
+                                     {"ﬀoo", "FFOO"},
+                                     {"ǅemal", "ǆEMAL"},
+                                     {"Ωhm", "ωHM"}}) {
+    ann.Set(paths::Username(held), ann.Id());
+    EXPECT_EQ(ben.Try(ben.client.Set(paths::Username(wanted), ben.Id())), nameTaken) << wanted;
+  }
+
+  TestDevice& cat = NewDevice();
+  const std::string id = cat.Await(cat.client.CreateAccount({"Straße@example.org", "secret1"}))->UserId;
+  EXPECT_EQ(ben.Try(ben.client.Link(EmailCredential{"STRASSE@example.org", "secret1"})), emailAlreadyInUse);
+  TestDevice& later = NewDevice();
+  EXPECT_EQ(later.Await(later.client.SignIn(EmailCredential{"strasse@EXAMPLE.org", "secret1"}))->UserId, id);
+}
+
+// Before full case folding the service lowered one character at a time, and kept its indexes that way.
+TEST_P(BackendContract, ADatabaseOfTheOldFoldingStillFindsItsNamesAndAddresses) {
+  TestDevice& ann = NewDevice();
+  const std::string id = ann.Await(ann.client.CreateAccount({"Straße@example.org", "secret1"}))->UserId;
+  ann.Set(paths::Username("Straße99"), id);
+  ASSERT_FALSE(service->Administer([&](Database& database) {
+    database.EraseRecord("spellings");
+    database.PutRecord("spellings/straße99/Straße99", id);
+    database.EraseRecord("emails");
+    database.PutRecord("emails/" + Digest("straße@example.org"), id);
+    database.EraseRecord("folding");
+  }));
+  Stop();
+  Start();
+
+  TestDevice& ben = NewPlayer("Ben");
+  EXPECT_EQ(ben.Try(ben.client.Set(paths::Username("STRASSE99"), ben.Id())), nameTaken);
+  EXPECT_EQ(ben.Try(ben.client.Link(EmailCredential{"STRASSE@example.org", "secret1"})), emailAlreadyInUse);
+  for (const char* email : {"straße@example.org", "STRASSE@example.org"}) {
+    TestDevice& device = NewDevice();
+    EXPECT_EQ(device.Await(device.client.SignIn(EmailCredential{email, "secret1"}))->UserId, id) << email;
+  }
 }
 
 TEST_P(BackendContract, AResetWorksOnceWithinTheHourAndEndsOtherSignIns) {

@@ -96,8 +96,8 @@ TEST_P(BackendContract, FilesNestAndAFailedDownloadChangesNothing) {
   TestDevice& ann = NewPlayer("Ann");
   const auto local = folder.Path() / "local";
   const auto target = folder.Path() / "new/target";
-  const std::string map = paths::LastMatchGhostFile("QuickPlay", "Forest", ann.Id());
-  const std::string hole = paths::HoleGhostFile("QuickPlay", "Forest", ann.Id(), 2);
+  const std::string map = paths::LastMatchGhostFile("QuickPlay", "FriendlyForest", ann.Id());
+  const std::string hole = paths::HoleGhostFile("QuickPlay", "FriendlyForest", ann.Id(), 2);
   std::string largest(kMaxFileBytes, '\xff');
   largest[5] = '\0';
 

@@ -1,3 +1,4 @@
+#include "backend/client/crypto.h"
 #include "backend/client/records.h"
 #include "backend/contract_fixture.h"
 
@@ -60,16 +61,16 @@ TEST_P(BackendContract, AMoveIsStampedAndPushedToTheOpponent) {
   const Subscription pushes =
       ben.client.OnPushMessage([&](const PushMessage& message) { ben.heard.push_back(message.data.at("topic")); });
 
-  const std::string stamp = paths::MatchTimestamp(MatchName(ben.Id(), ann.Id()), "Forest");
-  ann.Set(paths::Match(ben.Id(), ann.Id()), "1 Forest");
-  ann.Set(paths::Match(ann.Id(), ben.Id()), "0 Forest");
+  const std::string stamp = paths::MatchTimestamp(MatchName(ben.Id(), ann.Id()), "FriendlyForest");
+  ann.Set(paths::Match(ben.Id(), ann.Id()), "1 FriendlyForest");
+  ann.Set(paths::Match(ann.Id(), ben.Id()), "0 FriendlyForest");
   EXPECT_EQ(ben.Hear(1), Texts{"match"});
   const std::int64_t moved = ToUnixMilliseconds(clock.Now());
   EXPECT_EQ(ben.Get(stamp).Int64(), moved);
 
   clock.Advance(1h);
   ben.Await(ben.client.Remove(paths::Match(ben.Id(), ann.Id())));
-  ben.Set(paths::Match(ann.Id(), ben.Id()), "-3 Forest");
+  ben.Set(paths::Match(ann.Id(), ben.Id()), "-3 FriendlyForest");
   EXPECT_EQ(ben.Get(stamp).Int64(), moved);
   ann.Await(ann.client.Remove(paths::Match(ann.Id(), ben.Id())));
   EXPECT_FALSE(ben.Get(stamp).Exists());
@@ -92,6 +93,24 @@ TEST_P(BackendContract, ABonusCodePaysEachPlayerOnceAndEventsAreKept) {
   }
 }
 
+// A code is typed without its blanks, and in any letter case.
+TEST_P(BackendContract, BonusCodesAreTrimmedAndFoldedWhenLoaded) {
+  Stop();
+  WriteTestFile(Data() / "bonus_codes.json", R"({"codes": [{"code": " Spring", "gift": "coins 5"},
+                                                          {"code": "Summer\t", "gift": "coins 6"},
+                                                          {"code": "Straße", "gift": "diamonds 7"},
+                                                          {"code": "Straßenfest", "gift": "diamonds 8"}]})");
+  Start();
+  TestDevice& ann = NewPlayer("Ann");
+  // Redeemed while codes were lowered one character at a time.
+  ASSERT_FALSE(service->Administer([&](Database& database) {
+    database.PutRecord(fmt::format("redeemed/{}/{}", ann.Id(), Digest("straßenfest")), 1);
+  }));
+  const auto redeem = [&](const char* code) { return ann.Await(ann.client.Call(kCheckBonuscode, code)); };
+  for (const char* code : {"spring", "SUMMER ", "STRASSE"}) EXPECT_EQ(redeem(code), kBonuscodeSuccess) << code;
+  for (const char* code : {"strasse", "STRASSENFEST"}) EXPECT_EQ(redeem(code), kBonuscodeUsed) << code;
+}
+
 TEST_P(BackendContract, ANewHouseSeedReplacesTheOldAndSparesPlayers) {
   const auto plant = [&](std::string_view seed, std::string_view run) {
     Stop();
@@ -99,22 +118,23 @@ TEST_P(BackendContract, ANewHouseSeedReplacesTheOldAndSparesPlayers) {
     WriteTestFile(Data() / "run", run);
     Start();
   };
-  const std::string board = paths::ClassicBoard("Forest");
-  plant(R"({"players": {"bot1": "Bot One"}, "values": {"Highscore/Classic/Forest/Total/Bot One": 20},
-            "files": {"Highscore/Forest/Total/bot1": "run"}})",
+  const std::string board = paths::ClassicBoard("FriendlyForest");
+  plant(R"({"players": {"bot1": "Bot One"}, "values": {"Highscore/Classic/FriendlyForest/Total/Bot One": 20},
+            "files": {"Highscore/FriendlyForest/Total/bot1": "run"}})",
         "first");
   TestDevice& ann = NewPlayer("Ann");
   ann.Set(paths::BoardEntry(board, "Ann"), 30);
   EXPECT_EQ(KeysOf(ann.Get(board, Order::byValue)), (Texts{"Bot One", "Ann"}));
   EXPECT_EQ(ann.Get(paths::UserName("bot1")).Text(), "Bot One");
 
-  constexpr char kSecond[] = R"({"players": {"bot2": "Bot Two"}, "files": {"Highscore/Forest/Total/bot2": "run"}})";
+  constexpr char kSecond[] =
+      R"({"players": {"bot2": "Bot Two"}, "files": {"Highscore/FriendlyForest/Total/bot2": "run"}})";
   plant(kSecond, "second");
   plant(kSecond, "recorded again");
   EXPECT_EQ(KeysOf(Admin().Read(paths::Usernames())), (Texts{"Ann", "Bot Two"}));
   EXPECT_EQ(KeysOf(Admin().Read(board)), Texts{"Ann"});
-  EXPECT_EQ(Admin().File("Highscore/Forest/Total/bot1"), std::nullopt);
-  EXPECT_EQ(Admin().File("Highscore/Forest/Total/bot2"), "recorded again");
+  EXPECT_EQ(Admin().File("Highscore/FriendlyForest/Total/bot1"), std::nullopt);
+  EXPECT_EQ(Admin().File("Highscore/FriendlyForest/Total/bot2"), "recorded again");
 }
 
 }  // namespace

@@ -211,13 +211,11 @@ TEST(BackendServer, HostileClientsAreDroppedWhileOthersAreServed) {
   EXPECT_FALSE(wire::DecodePacket(confused.ReceiveText()).value().error);
 
   // This one asks for a large node again and again, and never reads.
-  for (int i = 0; i < 200; ++i) {
-    ann.client.Set(paths::BoardEntry(paths::ClassicBoard(fmt::format("{:0150}", i)), "Ann"), 1);
-  }
+  for (int i = 0; i < 400; ++i) ann.client.Set(paths::Username(fmt::format("Ann{:017}", i)), ann.Id());
   ann.Get(paths::Usernames());
   const RawSocket deaf(server.Address());
   deaf.Upgrade();
-  const std::string ask = wire::Encode(Request{.operation = Operation::get, .target = paths::ClassicBoards()});
+  const std::string ask = wire::Encode(Request{.operation = Operation::get, .target = paths::Usernames()});
   for (int i = 0; i < 2000; ++i) deaf.SendMessage(ask);
   EXPECT_EQ(ann.Get(paths::UserName(ann.Id())).Text(), "Ann");
   server.Process().AwaitOutput("does not read");

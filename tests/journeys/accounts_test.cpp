@@ -243,10 +243,12 @@ TEST(JourneyAccounts, NamesAndPasswordsAreRefusedWithAText) {
   GameHarness game;
   const backend::BackendAdmin admin(game.Shared()->service);
   admin.Set(paths::Username("Jörg"), "someone");
+  admin.Set(paths::Username("Straße"), "someone");
   StartAtMainMenu(game);
   game.Tap("New player");
   for (const auto& [name, answer] : {std::pair{"ö ä", "Username is too short"},
                                      {"JÖRG", "Username Taken"},
+                                     {"STRASSE", "Username Taken"},
                                      {"../users", "Please use letters and digits"},
                                      {"abcdefghijklmnopqrstuvwxyz", "Username is too long"},
                                      {"<i>Ann</i>", "Please use letters and digits"}}) {
@@ -374,6 +376,21 @@ TEST(JourneyAccounts, ADisplayNameFollowsTheStoredName) {
     EXPECT_EQ(admin.Read(single).Child("Ann").Int(), 4) << stored;
     EXPECT_FALSE(admin.Read(single).HasChild(stored)) << stored;
   }
+}
+
+TEST(JourneyAccounts, ADisplayNameKeepsItsNameWhenTheStoredOneIsAnothers) {
+  GameHarness game;
+  const backend::BackendAdmin admin(game.Shared()->service);
+  const std::string id = RegisterByEmail(game, "Ann");
+  admin.Set(paths::Username("Bea"), "someone");
+  admin.Set(paths::UserName(id), "Bea");
+  game.Restart();
+  StartAtMainMenu(game);
+  game.Run(5);
+  EXPECT_EQ(BackendManager::singleton->DisplayName(), "Ann");
+  EXPECT_EQ(ProfileOf(game).username, "Ann");
+  EXPECT_EQ(admin.Read(paths::Username("Ann")).Text(), id);
+  EXPECT_EQ(admin.Read(paths::Username("Bea")).Text(), "someone");
 }
 
 }  // namespace

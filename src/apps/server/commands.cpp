@@ -80,6 +80,7 @@ void ServeCommand::Run() const {
   service.emplace(
       ServiceOptions{.openStore = [store] { return OpenStore(store); },
                      .liveDataFolder = dataFolder.empty() ? ContentFolder() / "backend" : dataFolder,
+                     .gameFolder = ContentFolder(),
                      .houseFolder = ContentFolder() / "house",
                      .sendMail = sendmail.empty() ? OutboxMailer(ServerFolder() / "outbox") : CommandMailer(sendmail),
                      .resetFormAddress = (publicAddress.empty() ? "http" + here : publicAddress) + kResetFormPath,

@@ -1,5 +1,8 @@
 #include "backend/client/names.h"
 
+#include <unicode/stringoptions.h>
+#include <unicode/unistr.h>
+
 #include <algorithm>
 #include <codecvt>
 #include <locale>
@@ -13,12 +16,6 @@ constexpr std::size_t kMaxIdentifierBytes = 64;
 constexpr std::size_t kMaxKeyBytes = 160;
 constexpr std::size_t kMaxPathBytes = 512;
 constexpr std::size_t kMaxPathDepth = 8;
-
-// Knows the letter cases of every script and is the same on every machine.
-const std::locale& Unicode() {
-  static const std::locale locale("C.UTF-8");
-  return locale;
-}
 
 std::optional<std::wstring> Decode(std::string_view text) {
   static const std::codecvt_utf8<wchar_t> utf8;
@@ -81,10 +78,10 @@ bool IsValidPath(std::string_view path) {
 bool IsValidText(std::string_view text) { return Decode(text).has_value(); }
 
 std::string FoldCase(std::string_view text) {
-  auto characters = Decode(text);
-  if (!characters) return std::string(text);
-  for (wchar_t& c : *characters) c = std::tolower(c, Unicode());
-  return std::wstring_convert<std::codecvt_utf8<wchar_t>>().to_bytes(*characters);
+  if (!IsValidText(text)) return std::string(text);
+  std::string folded;
+  icu::UnicodeString::fromUTF8(text).foldCase(U_FOLD_CASE_DEFAULT).toUTF8String(folded);
+  return folded;
 }
 
 std::vector<std::string_view> SplitPath(std::string_view path) {

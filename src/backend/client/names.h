@@ -24,7 +24,8 @@ bool IsValidPath(std::string_view path);
 // Well-formed UTF-8.
 bool IsValidText(std::string_view text);
 
-// Lower case in every script, whatever the device's locale. Names that fold alike are the same name.
+// Full case folding, the same on every machine: "Straße" and "STRASSE" fold alike, and so do final and other sigmas.
+// Names, e-mail addresses and bonus codes that fold alike are the same.
 std::string FoldCase(std::string_view text);
 
 // The views point into `path`.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,14 @@
 namespace pg::backend::paths {
 
 using Text = std::string_view;
+
+// The game's modes and the kinds of worn items, as keys spell them.
+inline constexpr std::array kModes{"Total", "Single", "Race", "AsyncClassic", "Campaign", "QuickPlay", "Royale"};
+inline constexpr std::array kSkinTypes{"Ball", "Hat", "Trail"};
+// The developer tools try the service with a map and mode of their own, which no course has.
+inline constexpr Text kTrialMap = "firstMap";
+inline constexpr Text kTrialMode = "egal";
+inline constexpr Text kTrialBoardMap = "testMap";
 
 std::string Usernames();
 std::string Username(Text name);  // -> user id

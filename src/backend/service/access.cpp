@@ -5,7 +5,9 @@
 #include "backend/client/names.h"
 #include "backend/client/paths.h"
 #include "backend/client/records.h"
+#include "backend/service/course_list.h"
 #include "backend/service/database.h"
+#include "backend/service/player_writes.h"
 #include "backend/service/refusal.h"
 #include "backend/service/seasons.h"
 #include "base/text.h"
@@ -15,8 +17,8 @@ namespace {
 
 class Rules {
  public:
-  Rules(Database& database, const std::string& me, const Request& request)
-      : database(database), me(me), request(request), keys(Split(request.target, '/')) {}
+  Rules(Database& database, const CourseList& courses, const std::string& me, const Request& request)
+      : database(database), courses(courses), me(me), request(request), keys(Split(request.target, '/')) {}
 
   bool Allow() const {
     using enum Operation;
@@ -38,11 +40,14 @@ class Rules {
 
   bool MayWrite() const {
     if (Is("usernames/*")) return MayWriteName(keys[1]);
-    if (Is("Highscore/*/*/*/*")) return MayWriteScore(keys[4]);
-    if (Within("users/@/username")) return Is("users/@/username") && (Removes() || IsName(Text()));
+    if (Is("Highscore/*/*/*/*")) return IsBoard(keys[1], keys[2], keys[3]) && MayWriteScore(keys[4]);
+    if (Within("users/@/username")) return Is("users/@/username") && (Removes() || IsHeldName(Text()));
     if (Within("users/@/*")) return keys[2] != "LastSeason";
     if (Is("tokens/@")) return true;
-    if (Is("skins/@/*")) return Removes() || Expect(Text().empty() || IsValidIdentifier(Text()), "an item key");
+    if (Is("skins/@/*")) {
+      ExpectKey(std::ranges::count(paths::kSkinTypes, keys[2]) > 0, "a kind of worn item");
+      return Removes() || Expect(Text().empty() || IsValidIdentifier(Text()), "an item key");
+    }
     if (IsOwnGhost("ghosts")) return Removes() || IsNumber();
     if (Is("friends/@/invites/*")) return Removes();
     if (Is("friends/*/invites/@")) return !Removes() && IsOther(keys[1]);
@@ -56,12 +61,27 @@ class Rules {
     return false;
   }
 
+  // Each root of the boards has its own columns; the totals of quick play lie among its maps.
+  bool IsBoard(const std::string& root, const std::string& map, const std::string& column) const {
+    bool known = false;
+    if (root == "Classic") {
+      known = (courses.Map(map) && IsMode(column)) || (map == paths::kTrialBoardMap && column == paths::kTotalColumn);
+    } else if (root == "Campaign") {
+      known = courses.CampaignLevel(map) && column == paths::kCampaignColumn;
+    } else if (root == "QuickPlay") {
+      const bool total = map == paths::kAllMaps || map == paths::kThisSeason;
+      known = (total || courses.Map(map)) && column == paths::kTotalColumn;
+    }
+    return ExpectKey(known, "a board");
+  }
+
   bool MayDownload() const { return Within("Content") || Within("Highscore") || Within("Ghosts") || Is("Matches/@/*"); }
 
   bool MayChangeFile() const {
     if (Is("Matches/@/*")) return request.operation == Operation::deleteFile;
     if (Is("Matches/*/@")) return IsOther(keys[1]);
-    return Is("Highscore/*/*/@") || (IsOwnGhost("Ghosts") && !Within("Ghosts/QuickPlayBackup"));
+    if (Is("Highscore/*/*/@")) return ExpectKey(IsCourseAndMode(keys[1], keys[2]), "a course's best");
+    return !Within("Ghosts/QuickPlayBackup") && IsOwnGhost("Ghosts");
   }
 
   bool MayWriteName(const std::string& name) const {
@@ -93,16 +113,41 @@ class Rules {
     return entry && entry->kind == InboxEntry::Kind::match && entry->match.state == MatchEntry::kAbandoned;
   }
 
+  // The opponent pays out what it is sent, so only once for each turn of a match that both still play.
   bool IsResultForOpponent(const std::string& other, const std::string& key) const {
-    return request.target == paths::MatchMessage(other, me) &&
-           (database.ValueAt(paths::Match(other, me)) || database.ValueAt(paths::Match(me, other))) &&
-           Expect(InboxEntry::Parse(key, Text()).has_value(), "a match result");
+    if (request.target != paths::MatchMessage(other, me)) return false;
+    Expect(InboxEntry::Parse(key, Text()).has_value(), "a match result");
+    return IsResultDue(database, other, me);
   }
 
   // In a race the start position comes before the user; in other modes a hole may come after.
   bool IsOwnGhost(const std::string& root) const {
-    if (Within(root + "/Royale")) return Is(root + "/Royale/*/*/@");
-    return Is(root + "/*/*/@") || Is(root + "/*/*/@/*");
+    if (Within(root + "/Royale")) {
+      if (!Is(root + "/Royale/*/*/@")) return false;
+      const CourseList::Course* course = courses.Map(keys[2]);
+      return ExpectKey(course && IsIndexBelow(keys[3], course->startPositions), "a start of a race");
+    }
+    if (!Is(root + "/*/*/@") && !Is(root + "/*/*/@/*")) return false;
+    const CourseList::Course* course = courses.AnyCourse(keys[2]);
+    const bool hole = keys.size() == 4 || (course && IsIndexBelow(keys[4], course->holes));
+    return ExpectKey(IsCourseAndMode(keys[2], keys[1]) && hole, "a ghost of a course");
+  }
+
+  bool IsCourseAndMode(const std::string& map, const std::string& mode) const {
+    return (courses.AnyCourse(map) && IsMode(mode)) || (map == paths::kTrialMap && mode == paths::kTrialMode);
+  }
+
+  bool IsHeldName(const std::string& name) const {
+    RequireDisplayName(name);
+    RequireHeldName(database, me, name);
+    return true;
+  }
+
+  static bool IsMode(const std::string& key) { return std::ranges::count(paths::kModes, key) > 0; }
+  // In decimal, as the game writes it.
+  static bool IsIndexBelow(const std::string& key, int count) {
+    const auto index = ParseInt(key);
+    return index && *index >= 0 && *index < count && std::to_string(*index) == key;
   }
 
   // The key is "<user id>,<user id>,<map>".
@@ -128,9 +173,13 @@ class Rules {
   bool Holds(const std::string& name) const { return database.TextAt(paths::Username(name)) == me; }
   bool IsOther(const std::string& userId) const { return IsValidUserId(userId) && userId != me; }
 
-  // These three refuse with a reason of their own instead of giving false.
+  // These refuse with a reason of their own instead of giving false.
   static bool Expect(bool wellFormed, std::string_view what) {
     Require(wellFormed, ErrorCode::malformed, fmt::format("The value is not {}", what));
+    return true;
+  }
+  bool ExpectKey(bool known, std::string_view what) const {
+    Require(known, ErrorCode::malformed, fmt::format("\"{}\" is not {} of the game", request.target, what));
     return true;
   }
   bool IsNumber() const { return Expect(ParseInt(Text()).has_value(), "an integer"); }
@@ -140,6 +189,7 @@ class Rules {
   }
 
   Database& database;
+  const CourseList& courses;
   const std::string& me;
   const Request& request;
   std::vector<std::string> keys;
@@ -152,8 +202,14 @@ void RequireDisplayName(const std::string& name) {
           "A name has 3 to 20 characters, without blanks, control characters or path characters");
 }
 
-void CheckAccess(Database& database, const std::string& userId, const Request& request) {
-  if (Rules(database, userId, request).Allow()) return;
+void RequireHeldName(Database& database, const std::string& userId, const std::string& name) {
+  if (database.TextAt(paths::Username(name)) == userId) return;
+  Require(!database.IsNameTaken(name, userId), ErrorCode::nameTaken, "Another player has this name");
+  throw Refusal{{ErrorCode::forbidden, fmt::format("The name \"{}\" has to be claimed first", name)}};
+}
+
+void CheckAccess(Database& database, const CourseList& courses, const std::string& userId, const Request& request) {
+  if (Rules(database, courses, userId, request).Allow()) return;
   Require(!userId.empty(), ErrorCode::notSignedIn, "Nobody is signed in");
   throw Refusal{{ErrorCode::forbidden, fmt::format("Access to \"{}\" is refused", request.target)}};
 }

@@ -6,7 +6,9 @@
 #include "backend/client/names.h"
 #include "backend/client/paths.h"
 #include "backend/service/database.h"
+#include "backend/service/old_folding.h"
 #include "backend/service/refusal.h"
+#include "base/log.h"
 #include "base/text.h"
 
 namespace pg::backend {
@@ -24,9 +26,16 @@ constexpr char kSessions[] = "sessions";
 constexpr char kResets[] = "resets";        // -> expiry
 constexpr char kUsedCodes[] = "usedCodes";  // -> expiry
 
-std::string AccountKey(const std::string& userId) { return "accounts/" + userId; }
+constexpr char kAccounts[] = "accounts";
+
+std::string AccountKey(const std::string& userId) { return fmt::format("{}/{}", kAccounts, userId); }
 std::string Field(const std::string& userId, const char* field) { return AccountKey(userId) + '/' + field; }
-std::string EmailKey(const std::string& email) { return "emails/" + Digest(FoldCase(email)); }
+constexpr char kEmails[] = "emails";
+
+std::string EmailKey(const std::string& email) { return fmt::format("{}/{}", kEmails, Digest(FoldCase(email))); }
+std::string OldEmailKey(const std::string& email) {
+  return fmt::format("{}/{}", kEmails, Digest(FoldCaseByCharacter(email)));
+}
 std::string PlatformKey(const std::string& publicKey) { return "platformKeys/" + publicKey; }
 std::string TokensOf(std::string_view kind, const std::string& userId) { return fmt::format("{}/{}", kind, userId); }
 
@@ -77,7 +86,10 @@ void Accounts::Delete(const std::string& userId) {
        {paths::User, paths::PushToken, paths::Skins, paths::Invites, paths::Friends, paths::Matches, paths::Messages}) {
     database.Remove(path(userId));
   }
-  database.EraseRecord(EmailKey(database.Record(Field(userId, "email"))));
+  const std::string email = database.Record(Field(userId, "email"));
+  for (const std::string& key : {EmailKey(email), OldEmailKey(email)}) {
+    if (database.Record(key) == userId) database.EraseRecord(key);
+  }
   database.EraseRecord(PlatformKey(database.Record(Field(userId, "platformKey"))));
   database.EraseRecord(TokensOf(kSessions, userId));
   database.EraseRecord(TokensOf(kResets, userId));
@@ -110,7 +122,10 @@ void Accounts::RequireNewPassword(const std::string& password) {
   Require(password.size() >= kMinPasswordBytes, ErrorCode::weakPassword, "A password has at least 6 characters");
 }
 
-std::string Accounts::OwnerOfEmail(const std::string& email) { return database.Record(EmailKey(email)); }
+std::string Accounts::OwnerOfEmail(const std::string& email) {
+  const std::string owner = database.Record(EmailKey(email));
+  return owner.empty() ? database.Record(OldEmailKey(email)) : owner;
+}
 
 std::string Accounts::PasswordHash(const std::string& userId) { return database.Record(Field(userId, "password")); }
 
@@ -118,6 +133,24 @@ void Accounts::AddEmail(const std::string& userId, const std::string& email, con
   database.PutRecord(EmailKey(email), userId);
   database.PutRecord(Field(userId, "email"), email);
   database.PutRecord(Field(userId, "password"), passwordHash);
+}
+
+void Accounts::RefoldEmails() {
+  for (const Entry& field : database.RecordsBelow(kAccounts)) {
+    const auto keys = Split(field.path, '/');  // "<user id>/<field>"
+    if (keys.size() != 2 || keys[1] != "email") continue;
+    const std::string& userId = keys[0];
+    const std::string email = ToText(field.value);
+    const std::string owner = database.Record(EmailKey(email));
+    if (!owner.empty() && owner != userId) {
+      LogWarning("The accounts {} and {} have e-mail addresses that now fold alike", owner, userId);
+      continue;
+    }
+    database.PutRecord(EmailKey(email), userId);
+    if (OldEmailKey(email) != EmailKey(email) && database.Record(OldEmailKey(email)) == userId) {
+      database.EraseRecord(OldEmailKey(email));
+    }
+  }
 }
 
 std::string Accounts::RedeemPlatformCode(const std::string& text) {

@@ -33,6 +33,9 @@ class Accounts {
   std::string OwnerOfEmail(const std::string& email);
   std::string PasswordHash(const std::string& userId);
   void AddEmail(const std::string& userId, const std::string& email, const std::string& passwordHash);
+  // Files every address under its folding of today. An address that now folds like another account's keeps its old
+  // place, where OwnerOfEmail still finds it.
+  void RefoldEmails();
 
   // Checks and uses up a one-time code; gives the public key that it proves.
   std::string RedeemPlatformCode(const std::string& code);

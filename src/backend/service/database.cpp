@@ -17,7 +17,8 @@ std::optional<std::string> RegisteredName(const std::string& path) {
   return std::string(keys[1]);
 }
 
-std::string Spellings(const std::string& name) { return "spellings/" + FoldCase(name); }
+const std::string kSpellings = "spellings";
+std::string Spellings(const std::string& name) { return kSpellings + '/' + FoldCase(name); }
 std::string HeldNames(const std::string& userId) { return "names/" + userId; }
 
 }  // namespace
@@ -64,6 +65,15 @@ std::vector<std::string> Database::NamesOf(const std::string& userId) {
 bool Database::IsNameTaken(const std::string& name, const std::string& userId) {
   return std::ranges::any_of(RecordsBelow(Spellings(name)),
                              [&](const Entry& spelling) { return ToText(spelling.value) != userId; });
+}
+
+void Database::ReindexNames() {
+  EraseRecord(kSpellings);
+  for (const Entry& entry : store.Below(Table::tree, paths::Usernames())) {
+    if (const auto name = RegisteredName(paths::Usernames() + '/' + entry.path)) {
+      PutRecord(Spellings(*name) + '/' + *name, entry.value);
+    }
+  }
 }
 
 std::optional<std::string> Database::File(const std::string& path) {

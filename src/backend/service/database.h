@@ -41,6 +41,8 @@ class Database {
   std::vector<std::string> NamesOf(const std::string& userId);
   // Whether an account other than `userId` holds the name in any letter case.
   bool IsNameTaken(const std::string& name, const std::string& userId);
+  // Indexes the registry afresh, as after a change of the folding.
+  void ReindexNames();
 
   std::optional<std::string> File(const std::string& path);
   void PutFile(const std::string& path, const std::string& bytes) { store.Put(Table::files, path, bytes); }

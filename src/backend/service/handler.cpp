@@ -43,7 +43,7 @@ Handler::Handler(ServiceState& state, Database& database, Session& session, cons
 Packet Handler::Run() {
   if (auto error = CheckForm(request)) throw Refusal{std::move(*error)};
   userId = accounts.Authenticate(request.token);
-  if (TargetsPath(request.operation)) CheckAccess(database, userId, request);
+  if (TargetsPath(request.operation)) CheckAccess(database, state.courses, userId, request);
 
   switch (request.operation) {
     using enum Operation;
@@ -136,7 +136,8 @@ Packet Handler::LinkPlatform() {
 
 Packet Handler::SetDisplayName() {
   RequireDisplayName(request.target);
-  accounts.SetDisplayName(RequireUser(), request.target);
+  RequireHeldName(database, RequireUser(), request.target);
+  accounts.SetDisplayName(userId, request.target);
   return DescribeOwn();
 }
 

@@ -6,6 +6,7 @@
 #include "backend/service/accounts.h"
 #include "backend/service/analytics_log.h"
 #include "backend/service/audience.h"
+#include "backend/service/course_list.h"
 #include "backend/service/live_data.h"
 #include "backend/service/rate_limiter.h"
 #include "backend/service/service_options.h"
@@ -16,6 +17,7 @@ namespace pg::backend {
 struct ServiceState {
   ServiceOptions options;
   LiveData liveData;
+  CourseList courses;
   Audience audience;
   RateLimiter limiter;
   AnalyticsLog analytics;

@@ -2,8 +2,10 @@
 
 #include "backend/client/names.h"
 #include "backend/client/paths.h"
+#include "backend/service/old_folding.h"
 #include "base/data_node.h"
 #include "base/files.h"
+#include "base/text.h"
 
 namespace pg::backend {
 namespace {
@@ -89,7 +91,12 @@ void LoadBonusCodes(const DataNode& codes, bool withExamples, LiveData& data) {
     code.AllowOnly({"code", "gift", "example"});
     const std::string gift = code["gift"].Text();
     code["gift"].Require(InboxReward::Parse(gift).value_or(InboxReward{}) != InboxReward{}, "is not a reward");
-    if (withExamples || !code["example"].Bool(false)) data.bonusCodes[FoldCase(code["code"].Text())] = gift;
+    // As a player types it, who cannot see blanks.
+    const std::string text(Trim(code["code"].Text()));
+    code["code"].Require(!text.empty(), "is empty");
+    if (!withExamples && code["example"].Bool(false)) continue;
+    const bool added = data.bonusCodes.try_emplace(FoldCase(text), gift, FoldCaseByCharacter(text)).second;
+    code["code"].Require(added, "is listed twice, in some letter case");
   }
 }
 

@@ -11,6 +11,11 @@
 
 namespace pg::backend {
 
+struct BonusCode {
+  std::string gift;
+  std::string oldFolding;  // The code as the service once folded it, under which it may have been redeemed.
+};
+
 struct PackData {
   std::string path;
   std::vector<Entry> record;
@@ -27,8 +32,8 @@ struct LiveData {
   std::string seasonCurrency;
   std::vector<Entry> seasonRewards;
   std::vector<PackData> packs;
-  std::map<std::string, std::string> pictures;    // Storage path to bytes.
-  std::map<std::string, std::string> bonusCodes;  // Folded code to gift.
+  std::map<std::string, std::string> pictures;  // Storage path to bytes.
+  std::map<std::string, BonusCode> bonusCodes;  // By the folded code, without blanks at its ends.
 };
 
 }  // namespace pg::backend

@@ -11,6 +11,20 @@
 namespace pg::backend {
 namespace {
 
+// What has happened in the current turn of a match, which the next move forgets: "left <user id>" for a player who
+// closed its side, "result <user id>" for a player who has been sent a result.
+std::string TurnNotes(const std::string& oneUserId, const std::string& otherUserId) {
+  return "matchTurns/" + MatchName(oneUserId, otherUserId);
+}
+std::string TurnNote(const std::string& owner, const std::string& other, std::string_view what) {
+  return fmt::format("{}/{} {}", TurnNotes(owner, other), what, owner);
+}
+
+bool IsRunning(Database& database, const std::string& owner, const std::string& other) {
+  const auto entry = MatchEntry::Parse(database.TextAt(paths::Match(owner, other)));
+  return entry && entry->state >= MatchEntry::kWaiting;
+}
+
 void WriteMatch(Database& database, const std::string& writer, const std::string& owner, const std::string& other,
                 const Value& value) {
   database.Set(paths::Match(owner, other), value);
@@ -18,29 +32,43 @@ void WriteMatch(Database& database, const std::string& writer, const std::string
   // Ending a match is not a move.
   if (entry && entry->state >= MatchEntry::kWaiting) {
     database.Set(paths::MatchTimestamp(MatchName(owner, other), entry->map), ToUnixMilliseconds(database.Now()));
+    database.EraseRecord(TurnNotes(owner, other));
   }
   if (writer != owner) database.Push(owner, "match");
 }
 
-void RemoveMatch(Database& database, const std::string& owner, const std::string& other) {
+void RemoveMatch(Database& database, const std::string& writer, const std::string& owner, const std::string& other) {
   const auto value = database.ValueAt(paths::Match(owner, other));
   if (!value) return;
+  // A game may close its own side before it sends the opponent the result.
+  if (writer == owner && IsRunning(database, other, owner)) database.PutRecord(TurnNote(owner, other, "left"), 1);
   database.Remove(paths::Match(owner, other));
   const auto entry = MatchEntry::Parse(ToText(*value));
-  if (entry && !database.ValueAt(paths::Match(other, owner))) {
-    database.Remove(paths::MatchTimestampNode(MatchName(owner, other), entry->map));
+  if (!database.ValueAt(paths::Match(other, owner))) {
+    database.EraseRecord(TurnNotes(owner, other));
+    if (entry) database.Remove(paths::MatchTimestampNode(MatchName(owner, other), entry->map));
   }
 }
 
 }  // namespace
 
+bool IsResultDue(Database& database, const std::string& recipient, const std::string& sender) {
+  const bool senderSide = database.ValueAt(paths::Match(sender, recipient)).has_value() ||
+                          !database.Record(TurnNote(sender, recipient, "left")).empty();
+  return IsRunning(database, recipient, sender) && senderSide &&
+         database.Record(TurnNote(recipient, sender, "result")).empty();
+}
+
 void ApplyWrite(Database& database, const std::string& userId, const Request& request) {
   const auto keys = Split(request.target, '/');
   const bool isMatch = keys.size() == 3 && request.target == paths::Match(keys[1], keys[2]);
   if (request.operation == Operation::remove) {
-    return isMatch ? RemoveMatch(database, keys[1], keys[2]) : database.Remove(request.target);
+    return isMatch ? RemoveMatch(database, userId, keys[1], keys[2]) : database.Remove(request.target);
   }
   if (isMatch) return WriteMatch(database, userId, keys[1], keys[2], request.value);
+  if (keys.size() == 3 && keys[1] != userId && request.target == paths::MatchMessage(keys[1], userId)) {
+    database.PutRecord(TurnNote(keys[1], userId, "result"), 1);
+  }
   if (request.target.starts_with(paths::AllMapsBoard() + '/')) {
     CountWinnings(database, userId, keys.back(), ToNumber(request.value).value_or(0));
   }
@@ -51,11 +79,16 @@ std::string_view RedeemBonusCode(Database& database, const LiveData& data, const
                                  const std::string& code) {
   const auto known = data.bonusCodes.find(FoldCase(Trim(code)));
   if (known == data.bonusCodes.end()) return kBonuscodeInvalid;
-  const std::string redeemed = fmt::format("redeemed/{}/{}", userId, Digest(known->first));
-  if (!database.Record(redeemed).empty()) return kBonuscodeUsed;
+  const auto redeemed = [&](const std::string& folded) {
+    return fmt::format("redeemed/{}/{}", userId, Digest(folded));
+  };
+  const std::string record = redeemed(known->first);
+  if (!database.Record(record).empty() || !database.Record(redeemed(known->second.oldFolding)).empty()) {
+    return kBonuscodeUsed;
+  }
 
-  database.PutRecord(redeemed, ToUnixMilliseconds(database.Now()));
-  database.Set(paths::GiftMessage(userId, RandomHex(6)), known->second);
+  database.PutRecord(record, ToUnixMilliseconds(database.Now()));
+  database.Set(paths::GiftMessage(userId, RandomHex(6)), known->second.gift);
   database.Push(userId, "gift");
   return kBonuscodeSuccess;
 }

@@ -13,6 +13,11 @@ struct LiveData;
 // the season board and the times of matches.
 void ApplyWrite(Database& database, const std::string& userId, const Request& request);
 
+// Whether `sender` may end the current turn of its match with `recipient` by a result in the recipient's inbox: the
+// recipient's side shows the match still running, the sender's side shows it too or was closed in this turn, and the
+// turn has had no result yet.
+bool IsResultDue(Database& database, const std::string& recipient, const std::string& sender);
+
 // Pays a code's gift into the inbox, once per player. Gives one of the answers of records.h.
 std::string_view RedeemBonusCode(Database& database, const LiveData& data, const std::string& userId,
                                  const std::string& code);

@@ -8,6 +8,7 @@
 #include "backend/service/batch.h"
 #include "backend/service/handler.h"
 #include "backend/service/house_seed.h"
+#include "backend/service/old_folding.h"
 #include "backend/service/refusal.h"
 #include "backend/service/seasons.h"
 #include "backend/service/work_queue.h"
@@ -130,10 +131,12 @@ class Service::Core {
     try {
       const ServiceOptions& options = state.options;
       state.liveData = LiveData::Load(options.liveDataFolder, options.withExampleCodes);
+      state.courses = CourseList::Load(options.gameFolder);
       store = options.openStore();
       store->Watch([this](std::optional<std::string> notice) { HearOtherProcess(std::move(notice)); });
       Batch batch(*store, state.audience, now, true);
       batch.Run([&](Database& database) {
+        RefoldDatabase(database);
         PublishLiveData(database, state.liveData);
         if (!options.houseFolder.empty()) PlantHouseSeed(database, options.houseFolder);
       });

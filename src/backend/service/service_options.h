@@ -15,6 +15,7 @@ struct ServiceOptions {
   // Called on the service's own thread.
   std::function<std::unique_ptr<Store>()> openStore;
   std::filesystem::path liveDataFolder;
+  std::filesystem::path gameFolder;   // The game's content, whose courses the boards and pools may name.
   std::filesystem::path houseFolder;  // Empty: no house players.
   bool withExampleCodes = false;
 

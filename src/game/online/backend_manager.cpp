@@ -197,6 +197,11 @@ Routine BackendManager::CheckUserAvailable() {
   if (!stored || *stored == shown || !accountFlow.IsCompleted()) co_return;
 
   LogInfo("Found different name, changing it now");
+  // Claimed before it is shown: a name that another player holds never becomes this one's, and the old name stays.
+  if (const std::optional<std::string> refusal = co_await ClaimName(*stored)) {
+    LogWarning("The stored name {} stays unused: {}", *stored, *refusal);
+    co_return;
+  }
   const auto update = co_await auth.SetDisplayName(*stored);
   if (Failed(update)) co_return;
   LogInfo("New Username: {0} - {0}", DisplayName());

@@ -104,9 +104,10 @@ Routine BackendManager::ReuploadData(int index) {
 }
 
 void BackendManager::TestFileTransfer(bool upload) {
-  upload ? UploadData("firstMap", "egal", 30) : DownloadData("firstMap", "egal", UserId());
+  const std::string map(paths::kTrialMap), mode(paths::kTrialMode);
+  upload ? UploadData(map, mode, 30) : DownloadData(map, mode, UserId());
 }
 
-void BackendManager::TestSetData() { SetHighscoreTotalMap("testMap", 5, gameMode::Total); }
+void BackendManager::TestSetData() { SetHighscoreTotalMap(std::string(paths::kTrialBoardMap), 5, gameMode::Total); }
 
 }  // namespace pg

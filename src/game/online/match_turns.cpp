@@ -132,22 +132,22 @@ void BackendManager::CancelAsyncMatch(std::string enemy, std::string mapName, st
   StartForAccount(CancelAsyncMatchTask(std::move(enemy), std::move(mapName), std::move(matchName), state, onPurpose));
 }
 
-// Every request is made before the first wait, because the app may be quitting.
+// Every request is made before the first wait, because the app may be quitting. The service takes them in order, and
+// takes the result only while both sides still show the match.
 Routine BackendManager::CancelAsyncMatchTask(std::string enemy, std::string mapName, std::string matchName, int state,
                                              bool onPurpose) {
   const std::string me = UserId();
-  if (onPurpose) {
-    DBreference.Remove(paths::Match(me, enemy));
-  } else {
+  if (!onPurpose) {
     // Collecting the message removes the entry, without which the two could not play again.
     DBreference.Set(paths::Match(me, enemy), EntryText(MatchEntry::kAbandoned, mapName));
     DBreference.Set(paths::MatchMessage(me, enemy), EntryText(MatchEntry::kAbandoned, mapName));
   }
-  const auto timestamp = DBreference.Remove(paths::MatchTimestampNode(matchName, mapName));
   const std::string result =
       EntryText(state == MatchEntry::kChallenged ? MatchEntry::kDeclined : MatchEntry::kSurrendered, mapName);
   DBreference.Set(paths::MatchMessage(enemy, me), result);
   const auto enemyEntry = DBreference.Set(paths::Match(enemy, me), result);
+  if (onPurpose) DBreference.Remove(paths::Match(me, enemy));
+  const auto timestamp = DBreference.Remove(paths::MatchTimestampNode(matchName, mapName));
   const auto enemyFile = storageRef.DeleteFile(paths::MatchTurnFile(me, enemy));
   const auto ownFile = storageRef.DeleteFile(paths::MatchTurnFile(enemy, me));
   GhostFile(ghost_path::Match(enemy)).Delete();

@@ -63,13 +63,8 @@ RoutineOf<std::optional<std::string>> BackendManager::ClaimName(std::string name
   co_return claim.Fault().code == backend::ErrorCode::nameTaken ? kUsernameTaken : kUsernameSetFailed;
 }
 
+// The account holds the new name by now: an upgrade claims it before its link, and a repair before it shows it.
 Routine BackendManager::ChangeUsername(std::string previousUsername, std::string newUsername, bool registering) {
-  // The record holds the new name by now: an upgrade writes it before its link, and a repair took the name from there.
-  if (!registering) {
-    const std::optional<std::string> refusal = co_await ClaimName(newUsername);
-    if (refusal) co_return feedback::Fail(errorRegisterText, *refusal);
-  }
-
   if (!previousUsername.empty() && previousUsername != newUsername) {
     const bool moved = co_await MoveHighscores(previousUsername, newUsername);
     if (!moved) feedback::Banner("Some highscores kept your old name");

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "backend/client/paths.h"
+
 namespace pg {
 
 // The numbers and member names below reach save files, backend paths and ghost files: never reorder or rename them.
@@ -21,9 +23,7 @@ enum class EventPackType { StarterPack, Pack1, Pack2, Pack3 };
 enum class PopupEventPackColor { green, blue, lightBlue, yellow, black, white, pink };
 
 // An enumeration takes part in MemberName and ParseMember by having an overload of MemberNames.
-constexpr auto MemberNames(gameMode) {
-  return std::array{"Total", "Single", "Race", "AsyncClassic", "Campaign", "QuickPlay", "Royale"};
-}
+constexpr auto MemberNames(gameMode) { return backend::paths::kModes; }
 constexpr auto MemberNames(typeOfRecord) {
   return std::array{"HoleRecord", "MapRecord", "OnlineHole", "OnlineMap", "empty"};
 }
@@ -31,7 +31,7 @@ constexpr auto MemberNames(enemyType) {
   return std::array{"random", "nextBestGlobal", "nextBestFriend", "personalBest", "custom"};
 }
 constexpr auto MemberNames(skinRank) { return std::array{"common", "Epic", "VIP", "Legend"}; }
-constexpr auto MemberNames(SkinType) { return std::array{"Ball", "Hat", "Trail"}; }
+constexpr auto MemberNames(SkinType) { return backend::paths::kSkinTypes; }
 constexpr auto MemberNames(winType) { return std::array{"coins", "diamonds", "skin"}; }
 constexpr auto MemberNames(difficultyLevel) { return std::array{"easy", "medium", "hard", "extreme"}; }
 constexpr auto MemberNames(MessagesType) {

@@ -45,7 +45,8 @@ class Sandbox {
  public:
   Sandbox() {
     state.liveData.seasonCurrency = "diamonds";
-    state.liveData.bonusCodes["free"] = "coins 5";
+    state.liveData.bonusCodes["free"] = {.gift = "coins 5", .oldFolding = "free"};
+    state.courses = CourseList::Load(ContentFolder());
     state.audience.Join(session);
     batch.Run([this](Database& database) {
       PublishLiveData(database, state.liveData);
