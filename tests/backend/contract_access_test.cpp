@@ -216,11 +216,15 @@ TEST_P(BackendContract, APlayerWearsOnlyANameItHolds) {
   EXPECT_EQ(ann.Get(own).Text(), "Ben");
   EXPECT_EQ(ben.client.CurrentUser()->DisplayName, "");
 
-  // A respelling that it holds, and a removal, are its own affair.
+  // A respelling that it holds, and a removal, are its own affair; a name stays held while it is shown.
   ben.Set(paths::Username("BEN"), ben.Id());
+  EXPECT_EQ(ben.Try(ben.client.Remove(paths::Username("Ben"))), forbidden);
   ben.Set(own, "BEN");
   ben.Await(ben.client.SetDisplayName("BEN"));
   ben.Await(ben.client.Remove(own));
+  EXPECT_EQ(ben.Try(ben.client.Remove(paths::Username("BEN"))), forbidden);
+  ben.Await(ben.client.Remove(paths::Username("Ben")));
+  EXPECT_EQ(KeysOf(ann.Get(paths::Usernames())), (Texts{"Ann", "BEN"}));
   EXPECT_EQ(ben.client.CurrentUser()->DisplayName, "BEN");
 }
 

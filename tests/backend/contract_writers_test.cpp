@@ -23,6 +23,7 @@ TEST_P(BackendContract, ASeasonTurnsOverOnceEvenAfterDowntime) {
 
   // A rename, in the game's order, is not a win.
   ann.Set(paths::Username("Ann"), annId);
+  ann.Set(paths::UserName(annId), "Ann");
   for (const std::string& board : {paths::AllMapsBoard(), paths::SeasonBoard()}) {
     ann.Set(paths::BoardEntry(board, "Ann"), 250);
     ann.Await(ann.client.Remove(paths::BoardEntry(board, "guest1")));

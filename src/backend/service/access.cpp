@@ -5,6 +5,7 @@
 #include "backend/client/names.h"
 #include "backend/client/paths.h"
 #include "backend/client/records.h"
+#include "backend/service/accounts.h"
 #include "backend/service/course_list.h"
 #include "backend/service/database.h"
 #include "backend/service/player_writes.h"
@@ -85,7 +86,7 @@ class Rules {
   }
 
   bool MayWriteName(const std::string& name) const {
-    if (Removes()) return !database.ValueAt(request.target) || Holds(name);
+    if (Removes()) return !database.ValueAt(request.target) || (Holds(name) && IsNotShown(name));
     if (Text() != me || !IsName(name)) return false;
     Require(!database.IsNameTaken(name, me), ErrorCode::nameTaken, "Another player has this name");
     return true;
@@ -135,6 +136,14 @@ class Rules {
 
   bool IsCourseAndMode(const std::string& map, const std::string& mode) const {
     return (courses.AnyCourse(map) && IsMode(mode)) || (map == paths::kTrialMap && mode == paths::kTrialMode);
+  }
+
+  // Released, a name that the player is still shown by could pass to another, whom the player would then pass for.
+  bool IsNotShown(const std::string& name) const {
+    const bool shown =
+        database.TextAt(paths::UserName(me)) == name || Accounts(database).Describe(me).DisplayName == name;
+    Require(!shown, ErrorCode::forbidden, fmt::format("The name \"{}\" is still shown as the player's", name));
+    return true;
   }
 
   bool IsHeldName(const std::string& name) const {
