@@ -4,6 +4,7 @@
 
 #include "autoplay/house_players.h"
 #include "backend/client/paths.h"
+#include "engine/ui/query.h"
 #include "engine/ui/text.h"
 #include "game/play/courses/campaign_env_loader.h"
 #include "game/play/courses/level_container_campaign.h"
@@ -59,6 +60,8 @@ TEST_F(JourneyCampaign, StarsOpenTheNextLevelAndTheBestRunReturnsAsAGhost) {
   EXPECT_FALSE(CampaignMatch().currentHighscoreBall);
   PlayHoleWell(game, "Level_1");
   game.WaitForText("New map record!");
+  game.Run(0.5f);
+  EXPECT_EQ(ui::PartlyCoveredTexts(), Names()) << "the banner rests clear of the result's title";
   const UiMatchEventsCampaign& first = WatchResult(game);
   const int best = first.currentScore, rank = first.currentRank;
   EXPECT_EQ(Lit(*first.starsFilledParent), 3);

@@ -145,6 +145,27 @@ std::vector<std::string> VisibleTexts() {
   return texts;
 }
 
+std::vector<std::string> PartlyCoveredTexts() {
+  const Snapshot snapshot = FreshSnapshot();
+  std::vector<std::string> texts;
+  const std::vector<Item>& items = snapshot.Items();
+  for (auto item = items.begin(); item != items.end(); ++item) {
+    auto* text = dynamic_cast<Text*>(item->element);
+    const Area seen = item->ScreenArea().Within(item->state.clip);
+    if (!text || text->PlainText().empty() || seen.Empty() || item->state.tint.a < kFaint) continue;
+    const auto covered = [&](const Item& over) { return over.ScreenArea().Within(over.state.clip).Within(seen); };
+    const auto hidesAll = [&](const Item& over) {
+      return dynamic_cast<const Popup*>(over.element) ? Hides(over, seen.Center())
+                                                      : over.IsOpaque() && covered(over) == seen;
+    };
+    const auto hidesSome = [&](const Item& over) { return over.IsOpaque() && !covered(over).Empty(); };
+    if (std::none_of(item + 1, items.end(), hidesAll) && std::any_of(item + 1, items.end(), hidesSome)) {
+      texts.push_back(text->PlainText());
+    }
+  }
+  return texts;
+}
+
 std::vector<std::string> CutTexts() {
   std::vector<std::string> texts;
   for (Element* element : Readable()) {

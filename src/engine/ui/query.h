@@ -36,5 +36,7 @@ std::optional<Target> FindTarget(std::string_view labelOrName);
 std::vector<std::string> VisibleTexts();
 // Those of them that end in an ellipsis.
 std::vector<std::string> CutTexts();
+// Those of them that an opaque panel in front covers in part, so that only a piece of the text shows.
+std::vector<std::string> PartlyCoveredTexts();
 
 }  // namespace pg::ui

@@ -40,7 +40,8 @@ void IngamePopup::IngamePopupMapHighscore() { StartRoutine(Show(newMapHighscore,
 
 Routine IngamePopup::Show(Ref<Object> popup, float delay) {
   constexpr float kHiddenY = 150;
-  constexpr float kShownY = -145;
+  // Within the room at the top that screens leave for the level bar, clear of their titles.
+  constexpr float kShownY = -80;
   co_await Wait(delay);
   CancelTweens(*popup);
   popup->SetActive(true);

@@ -65,7 +65,7 @@ Widget AddItemBar(const Widget& controls) {
 }
 
 Widget AddRecordBanner(const Widget& holder, const std::string& text, const ui::PanelStyle& look) {
-  const Widget banner = holder.Row(20).Named(text).Size(kFit, 140).Background(look).Padding({56, 0, 64, look.lip});
+  const Widget banner = holder.Row(20).Named(text).Size(kFit, 124).Background(look).Padding({56, 0, 64, look.lip});
   banner.Icon("emoji_events", 84);
   banner.Label(text, style::kTitle).FontSize(60);
   return banner.Hidden();
