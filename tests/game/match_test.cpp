@@ -442,5 +442,22 @@ TEST_F(Match, AfterTheShipThrowsTheBallAshoreTheSwingWaitsForItToRest) {
   EXPECT_TRUE(game.CanTap("Button Shoot"));
 }
 
+TEST_F(Match, OnTheWayToTheNextHoleTheViewKeepsItsTeeInSight) {
+  game.Game();
+  StartCourse(game, "FriendlyForest");
+  WaitForBall(game);
+  PlayHole(game);
+  game.Tap("CONTINUE");
+  const Vec3 tee = Manager().Tee(1).Position();
+  int frames = 0, inSight = 0;
+  while (!game.RunUntil([] { return Manager().ball && Manager().currentCourse == 1; }, GameHarness::kFrame)) {
+    const std::optional<Vec2> seen = Camera::Main()->ToScreen(tee, game.ScreenSize());
+    inSight += seen && glm::all(glm::greaterThan(*seen, Vec2(0))) && glm::all(glm::lessThan(*seen, game.ScreenSize()));
+    ++frames;
+  }
+  EXPECT_GT(frames, 60);
+  EXPECT_GT(inSight, frames * 0.8) << inSight << " of " << frames << " frames";
+}
+
 }  // namespace
 }  // namespace pg

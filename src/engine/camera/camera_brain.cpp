@@ -16,12 +16,25 @@ VirtualCamera* Winner() {
   return winner;
 }
 
-// By Euler angles, so that the horizon stays level on the way.
+// The share of a blend in which the view turns to the subject of the camera that it blends to.
+constexpr float kTurnToSubject = 0.2f;
+
+// By Euler angles, so that the horizon stays level on the way. Towards a camera with a subject the view turns to that
+// subject early and keeps it in sight on the way, which may lead far from both cameras' views, as from one hole to
+// the next.
 CameraPose Blend(const CameraPose& from, const CameraPose& to, float t) {
+  const Vec3 position = glm::mix(from.position, to.position, t);
+  Quat towards = to.rotation;
+  float turn = t;
+  if (to.focus > 0) {
+    const Vec3 sight = to.position + to.rotation * kForward * to.focus - position;
+    if (glm::length(sight) > 1e-3f) towards = LookRotation(sight);
+    turn = glm::smoothstep(0.f, kTurnToSubject, t);
+  }
   Vec3 angles = ToEuler(from.rotation);
-  const Vec3 goal = ToEuler(to.rotation);
-  for (int axis = 0; axis < 3; ++axis) angles[axis] += DeltaAngle(angles[axis], goal[axis]) * t;
-  return {glm::mix(from.position, to.position, t), FromEuler(angles), Lerp(from.fieldOfView, to.fieldOfView, t)};
+  const Vec3 goal = ToEuler(towards);
+  for (int axis = 0; axis < 3; ++axis) angles[axis] += DeltaAngle(angles[axis], goal[axis]) * turn;
+  return {position, FromEuler(angles), Lerp(from.fieldOfView, to.fieldOfView, t), Lerp(from.focus, to.focus, t)};
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ namespace pg {
 CameraPose VirtualCamera::Advance(float /*dt*/) {
   // As drawn, so that a camera on a vehicle glides with it between physics steps.
   const Mat4 pose = Owner().DrawMatrix();
-  return {pose[3], LookRotation(pose[2], pose[1]), fieldOfView};
+  return {pose[3], LookRotation(pose[2], pose[1]), fieldOfView, focus};
 }
 
 CameraPose OrbitRig::Advance(float dt) {
@@ -14,7 +14,10 @@ CameraPose OrbitRig::Advance(float dt) {
     pivot = glm::mix(target->DrawPosition(), pivot, kept);
     tracking = true;
   }
-  return {pivot + FromEuler(0, heading, 0) * Vec3(0, height, -distance), FromEuler(pitch, heading, 0), fieldOfView};
+  const Vec3 position = pivot + FromEuler(0, heading, 0) * Vec3(0, height, -distance);
+  const Quat rotation = FromEuler(pitch, heading, 0);
+  // The pivot lies a little off the view, which looks along the heading; its subject is where it passes the pivot.
+  return {position, rotation, fieldOfView, std::max(glm::dot(pivot - position, rotation * kForward), 0.f)};
 }
 
 }  // namespace pg

@@ -8,6 +8,7 @@ struct CameraPose {
   Vec3 position{0};
   Quat rotation = kNoRotation;
   float fieldOfView = 56;
+  float focus = 0;  // How far ahead, along the view, its subject lies; 0 where it has none.
 };
 
 // A point of view that a `CameraBrain` may take. As it stands it is a fixed camera: it has its object's pose.
@@ -15,6 +16,7 @@ class VirtualCamera : public Component {
  public:
   float fieldOfView = 56;  // Vertical, in degrees.
   int priority = 0;        // The highest wins; among equals, the one that was enabled last.
+  float focus = 0;         // As in `CameraPose`, for a camera that looks at something; its horizon must be level.
 
   // Moves on by `dt` seconds; once a frame while it is in use.
   virtual CameraPose Advance(float dt);

@@ -94,7 +94,8 @@ Viewpoint Overview(const Hole& hole, const FloorPlan& floor) {
 void AddHoleCamera(Object& holeObject, const Viewpoint& view) {
   Object& camera = holeObject.AddChild("Hole Camera");
   camera.SetActive(false);
-  camera.SetLocalPosition(view.from).SetLocalRotation(LookRotation(view.target - view.from)).Add<VirtualCamera>();
+  camera.SetLocalPosition(view.from).SetLocalRotation(LookRotation(view.target - view.from));
+  camera.Add<VirtualCamera>().focus = glm::distance(view.from, view.target);
 }
 
 void BuildHole(Object& holeObject, const Hole& hole, const FloorPlan& floor, Setting setting) {
