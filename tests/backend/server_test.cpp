@@ -138,12 +138,15 @@ TEST(BackendServer, AMailedLinkLeadsToAFormThatSetsThePassword) {
   for (const std::string& secret : {token, kAnn.password}) EXPECT_FALSE(Contains(server.Process().Output(), secret));
 }
 
+// The reset ends the sign-ins that the running service has seen, although another process made it.
 TEST(BackendServer, TheCommandLineResetsAPasswordInTheGamesOwnDatabase) {
   TemporaryFolder home;
   const SystemClock clock;
   const auto service = std::make_shared<Service>(EmbeddedServiceOptions(home.Path() / "puttergeist", false), clock);
   TestDevice ann(MakeEmbeddedTransport(service));
   ann.Await(ann.client.CreateAccount(kAnn));
+  const std::string coins = paths::UserCoins(ann.client.CurrentUser()->UserId);
+  ann.Set(coins, 1);
   ann.Await(ann.client.SendPasswordReset(kAnn.email));
   service->Settle(std::chrono::minutes(1));
   const std::string token =
@@ -154,7 +157,9 @@ TEST(BackendServer, TheCommandLineResetsAPasswordInTheGamesOwnDatabase) {
       home.Path(), token};
   EXPECT_EQ(ChildProcess(command, home.Path() / "log").Wait(), 0);
   EXPECT_EQ(ChildProcess(command, home.Path() / "log").Wait(), 1);
+  EXPECT_EQ(ann.Try(ann.client.Set(coins, 2)), ErrorCode::notSignedIn);
   EXPECT_EQ(ann.Try(ann.client.SignIn(EmailCredential{kAnn.email, "secret2"})), kSuccess);
+  EXPECT_EQ(ann.Try(ann.client.Set(coins, 2)), kSuccess);
 }
 
 TEST(BackendServer, TheClientTrustsOnlyTheRightCertificateAndNoClearLine) {

@@ -107,7 +107,8 @@ void ResetPasswordCommand::Run() const {
     if (hash.empty()) throw std::runtime_error("There is not enough memory");
 
     store->Begin(true);
-    Database transaction(*store, SystemClock().Now());
+    SignIns signIns;
+    Database transaction(*store, signIns, SystemClock().Now());
     Accounts accounts(transaction);
     accounts.CompleteReset(accounts.RequireReset(token), hash);
     store->Commit();

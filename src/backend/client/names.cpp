@@ -34,7 +34,14 @@ std::optional<std::wstring> Decode(std::string_view text) {
 
 bool IsControl(wchar_t c) { return c < 0x20 || (c >= 0x7f && c <= 0x9f); }
 
-bool IsMarkup(wchar_t c) { return std::wstring_view(L"/\\.#$[]<>").find(c) != std::wstring_view::npos; }
+// Most texts are, and they need no decoding.
+bool IsAscii(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool IsMarkup(wchar_t c) {
+  return c < 0x80 && std::string_view("/\\.#$[]<>").find(static_cast<char>(c)) != std::string_view::npos;
+}
 
 // Also the characters that take no room or turn the text round, with which one name could pass for another.
 bool IsBlank(wchar_t c) {
@@ -63,9 +70,12 @@ bool IsValidIdentifier(std::string_view name) {
 
 bool IsValidKey(std::string_view key) {
   if (key.empty() || key.size() > kMaxKeyBytes || key.front() == '.') return false;
-  const auto characters = Decode(key);
   // A dot inside a key is harmless, and pictures need one.
   const auto refused = [](wchar_t c) { return IsControl(c) || (IsMarkup(c) && c != L'.'); };
+  if (IsAscii(key)) {
+    return std::ranges::none_of(key, [&](char c) { return refused(static_cast<wchar_t>(c)); });
+  }
+  const auto characters = Decode(key);
   return characters && std::ranges::none_of(*characters, refused);
 }
 
@@ -75,7 +85,7 @@ bool IsValidPath(std::string_view path) {
   return keys.size() <= kMaxPathDepth && std::ranges::all_of(keys, IsValidKey);
 }
 
-bool IsValidText(std::string_view text) { return Decode(text).has_value(); }
+bool IsValidText(std::string_view text) { return IsAscii(text) || Decode(text).has_value(); }
 
 std::string FoldCase(std::string_view text) {
   if (!IsValidText(text)) return std::string(text);

@@ -8,7 +8,7 @@ namespace pg::backend::paths {
 namespace {
 
 // An empty step makes the whole path invalid.
-std::string Step(Text key) { return IsValidKey(key) ? fmt::format("/{}", key) : "/"; }
+std::string Step(Text key) { return IsValidKey(key) ? '/' + std::string(key) : "/"; }
 std::string Step(int number) { return fmt::format("/{}", number); }
 
 template <class... Keys>

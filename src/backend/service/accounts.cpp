@@ -1,6 +1,7 @@
 #include "backend/service/accounts.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "backend/client/crypto.h"
 #include "backend/client/names.h"
@@ -23,8 +24,10 @@ constexpr std::chrono::hours kResetLifetime{1};
 constexpr std::chrono::minutes kPlatformCodeLifetime{10};
 
 constexpr char kSessions[] = "sessions";
-constexpr char kResets[] = "resets";        // -> expiry
-constexpr char kUsedCodes[] = "usedCodes";  // -> expiry
+constexpr char kResets[] = "resets";              // -> expiry
+constexpr char kUsedCodes[] = "usedCodes";        // -> expiry
+constexpr char kSignInsEnded[] = "signInsEnded";  // -> a random stamp, new whenever a sign-in ends
+constexpr std::size_t kStampBytes = 8;
 
 constexpr char kAccounts[] = "accounts";
 
@@ -92,6 +95,7 @@ void Accounts::Delete(const std::string& userId) {
   }
   database.EraseRecord(PlatformKey(database.Record(Field(userId, "platformKey"))));
   database.EraseRecord(TokensOf(kSessions, userId));
+  ForgetSignIns();
   database.EraseRecord(TokensOf(kResets, userId));
   database.EraseRecord(AccountKey(userId));
 }
@@ -107,10 +111,25 @@ std::string Accounts::StartSession(const std::string& userId) {
 }
 
 std::string Accounts::Authenticate(const std::string& token) {
-  return token.empty() || database.Record(TokenKey(kSessions, token)).empty() ? std::string() : OwnerOf(token);
+  if (token.empty()) return {};
+  SignIns& known = database.signIns;
+  if (!std::exchange(database.signInsChecked, true)) known.Check(database.Record(kSignInsEnded));
+  if (const std::string* owner = known.Find(token)) return *owner;
+  if (database.Record(TokenKey(kSessions, token)).empty()) return {};
+  return known.Add(token, OwnerOf(token));
 }
 
-void Accounts::EndSession(const std::string& token) { database.EraseRecord(TokenKey(kSessions, token)); }
+void Accounts::EndSession(const std::string& token) {
+  database.EraseRecord(TokenKey(kSessions, token));
+  ForgetSignIns();
+}
+
+void Accounts::ForgetSignIns() {
+  const std::string stamp = RandomHex(kStampBytes);
+  database.PutRecord(kSignInsEnded, stamp);
+  database.signIns.Reset(stamp);
+  database.signInsChecked = true;
+}
 
 void Accounts::RequireEmail(const std::string& email) {
   Require(!email.empty(), ErrorCode::missingEmail, "The e-mail address is missing");
@@ -192,6 +211,7 @@ void Accounts::CompleteReset(const std::string& userId, const std::string& passw
   database.PutRecord(Field(userId, "password"), passwordHash);
   database.EraseRecord(TokensOf(kResets, userId));
   database.EraseRecord(TokensOf(kSessions, userId));
+  ForgetSignIns();
 }
 
 void Accounts::ForgetExpired() {

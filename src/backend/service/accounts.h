@@ -54,6 +54,9 @@ class Accounts {
   void ForgetExpired();
 
  private:
+  // For whatever ends sign-ins: every process stops trusting the ones that it has kept.
+  void ForgetSignIns();
+
   std::string IssueToken(std::string_view kind, const std::string& userId, std::int64_t note);
 
   Database& database;

@@ -7,8 +7,8 @@
 
 namespace pg::backend {
 
-Batch::Batch(Store& store, Audience& audience, DateTime now, bool writes)
-    : audience(audience), database(std::in_place, store, now) {
+Batch::Batch(Store& store, Audience& audience, SignIns& signIns, DateTime now, bool writes)
+    : audience(audience), database(std::in_place, store, signIns, now) {
   Run([&](Database&) { store.Begin(writes); });
 }
 

@@ -14,7 +14,7 @@ class Batch {
  public:
   using Outcome = std::optional<Error>;
 
-  Batch(Store& store, Audience& audience, DateTime now, bool writes);
+  Batch(Store& store, Audience& audience, SignIns& signIns, DateTime now, bool writes);
   // A batch that has failed from the start.
   Batch(Audience& audience, Error failure) : audience(audience), failure(std::move(failure)) {}
 

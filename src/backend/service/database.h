@@ -6,6 +6,7 @@
 
 #include "backend/client/snapshot.h"
 #include "backend/service/mail.h"
+#include "backend/service/sign_ins.h"
 #include "backend/service/store.h"
 #include "base/clock.h"
 
@@ -25,7 +26,7 @@ struct Notice {
 // The store as one transaction sees it, at one instant, with no access rules.
 class Database {
  public:
-  Database(Store& store, DateTime now) : store(store), now(now) {}
+  Database(Store& store, SignIns& signIns, DateTime now) : store(store), signIns(signIns), now(now) {}
 
   DateTime Now() const { return now; }
 
@@ -58,6 +59,9 @@ class Database {
   void Push(const std::string& userId, std::string_view topic);
 
   Store& store;
+  // Kept across transactions; `signInsChecked` once this one has compared the stamp.
+  SignIns& signIns;
+  bool signInsChecked = false;
   // What the transaction has to tell once it has committed.
   std::vector<Notice> notices;
   std::vector<Mail> mails;

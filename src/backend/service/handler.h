@@ -10,6 +10,7 @@
 #include "backend/service/live_data.h"
 #include "backend/service/rate_limiter.h"
 #include "backend/service/service_options.h"
+#include "backend/service/sign_ins.h"
 
 namespace pg::backend {
 
@@ -19,6 +20,7 @@ struct ServiceState {
   LiveData liveData;
   CourseList courses;
   Audience audience;
+  SignIns signIns;
   RateLimiter limiter;
   AnalyticsLog analytics;
 };

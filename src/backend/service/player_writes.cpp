@@ -69,7 +69,8 @@ void ApplyWrite(Database& database, const std::string& userId, const Request& re
   if (keys.size() == 3 && keys[1] != userId && request.target == paths::MatchMessage(keys[1], userId)) {
     database.PutRecord(TurnNote(keys[1], userId, "result"), 1);
   }
-  if (request.target.starts_with(paths::AllMapsBoard() + '/')) {
+  static const std::string allMapsBoard = paths::AllMapsBoard() + '/';
+  if (request.target.starts_with(allMapsBoard)) {
     CountWinnings(database, userId, keys.back(), ToNumber(request.value).value_or(0));
   }
   database.Set(request.target, request.value);

@@ -121,10 +121,16 @@ class Service::Core {
   std::vector<Step> TakeSteps(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
     posted.wait_for(lock, stop, kJobCheckInterval, [this] { return !steps.empty(); });
-    const auto end = steps.begin() + std::min(steps.size(), kLargestBatch);
-    std::vector<Step> taken(std::make_move_iterator(steps.begin()), std::make_move_iterator(end));
-    steps.erase(steps.begin(), end);
+    std::vector<Step> taken;
+    TakeWaiting(taken);
     return taken;
+  }
+
+  // Adds to `taken` what waits, up to a batch's worth.
+  void TakeWaiting(std::vector<Step>& taken) {
+    const auto end = steps.begin() + std::min(steps.size(), kLargestBatch - std::min(kLargestBatch, taken.size()));
+    taken.insert(taken.end(), std::make_move_iterator(steps.begin()), std::make_move_iterator(end));
+    steps.erase(steps.begin(), end);
   }
 
   void Start(DateTime now) {
@@ -134,7 +140,7 @@ class Service::Core {
       state.courses = CourseList::Load(options.gameFolder);
       store = options.openStore();
       store->Watch([this](std::optional<std::string> notice) { HearOtherProcess(std::move(notice)); });
-      Batch batch(*store, state.audience, now, true);
+      Batch batch(*store, state.audience, state.signIns, now, true);
       batch.Run([&](Database& database) {
         RefoldDatabase(database);
         PublishLiveData(database, state.liveData);
@@ -165,11 +171,19 @@ class Service::Core {
   void RunBatch(std::vector<Step>& taken) {
     const DateTime now = clock.Now();
     const bool jobsDue = now >= nextJobs.load();
-    Batch batch = startFailure
-                      ? Batch(state.audience, *startFailure)
-                      : Batch(*store, state.audience, now, jobsDue || std::ranges::any_of(taken, &Step::writes));
+    const bool writes = jobsDue || std::ranges::any_of(taken, &Step::writes);
+    Batch batch =
+        startFailure ? Batch(state.audience, *startFailure) : Batch(*store, state.audience, state.signIns, now, writes);
     if (jobsDue) RunJobs(batch);
-    for (Step& step : taken) step.run(batch);
+    // A commit waits for the disk, so what has come in meanwhile shares it. A transaction that only reads stays so,
+    // as one that began to read may not be able to write.
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+      taken[i].run(batch);
+      if (writes && i + 1 == taken.size()) {
+        const std::lock_guard lock(mutex);
+        TakeWaiting(taken);
+      }
+    }
     for (Mail& mail : batch.Finish()) {
       PostAside(mailing, [this, mail = std::move(mail)] { state.options.sendMail(mail); });
     }

@@ -76,7 +76,7 @@ class Sandbox {
   void Finish() {
     batch.Run([this](Database& database) {
       Promise(DataOfVictim(database) == before, "nobody changes a stranger's data");
-      Database later(database.store, database.Now() + state.liveData.seasonLength);
+      Database later(database.store, database.signIns, database.Now() + state.liveData.seasonLength);
       AdvanceSeason(later, state.liveData);
     });
     // A failed batch would take the requests of other players with it.
@@ -91,7 +91,7 @@ class Sandbox {
 
   ServiceState state;
   std::shared_ptr<Session> session = std::make_shared<Session>();
-  Batch batch{EmptyStore(), state.audience, ManualClock().Now(), true};
+  Batch batch{EmptyStore(), state.audience, state.signIns, ManualClock().Now(), true};
   std::map<std::string, std::string> tokens;
   std::vector<std::vector<Entry>> before;
 };
