@@ -35,8 +35,8 @@ double WritesPerSecond(const std::function<int()>& write) {
 }
 
 // With the service's own journal settings, and nothing else. `writesPerCommit` of 1 commits each write alone; the
-// service commits in one transaction whatever waits when it starts one, and with one write under way for each client
-// that is at most `kClients`.
+// service commits in one transaction whatever has come in before it commits, and with one write under way for each
+// client that is at most `kClients`.
 double BareSqlite(int writesPerCommit) {
   const TemporaryFolder folder;
   sqlite3* database = nullptr;
