@@ -20,6 +20,12 @@ std::string TurnNote(const std::string& owner, const std::string& other, std::st
   return fmt::format("{}/{} {}", TurnNotes(owner, other), what, owner);
 }
 
+// Whether the path is "matches/<user id>/<other>". Most writes are not, which the first key tells cheaply.
+bool IsMatch(const std::vector<std::string>& keys, const std::string& path) {
+  static const std::string first(SplitPath(paths::Matches("u")).front());
+  return keys.size() == 3 && keys[0] == first && path == paths::Match(keys[1], keys[2]);
+}
+
 bool IsRunning(Database& database, const std::string& owner, const std::string& other) {
   const auto entry = MatchEntry::Parse(database.TextAt(paths::Match(owner, other)));
   return entry && entry->state >= MatchEntry::kWaiting;
@@ -61,7 +67,7 @@ bool IsResultDue(Database& database, const std::string& recipient, const std::st
 
 void ApplyWrite(Database& database, const std::string& userId, const Request& request) {
   const auto keys = Split(request.target, '/');
-  const bool isMatch = keys.size() == 3 && request.target == paths::Match(keys[1], keys[2]);
+  const bool isMatch = IsMatch(keys, request.target);
   if (request.operation == Operation::remove) {
     return isMatch ? RemoveMatch(database, userId, keys[1], keys[2]) : database.Remove(request.target);
   }
