@@ -176,10 +176,10 @@ class Service::Core {
         startFailure ? Batch(state.audience, *startFailure) : Batch(*store, state.audience, state.signIns, now, writes);
     if (jobsDue) RunJobs(batch);
     // A commit waits for the disk, so what has come in meanwhile shares it. A transaction that only reads stays so,
-    // as one that began to read may not be able to write.
+    // as one that began to read may not be able to write, and one that has failed takes nothing more.
     for (std::size_t i = 0; i < taken.size(); ++i) {
       taken[i].run(batch);
-      if (writes && i + 1 == taken.size()) {
+      if (writes && !batch.Failure() && i + 1 == taken.size()) {
         const std::lock_guard lock(mutex);
         TakeWaiting(taken);
       }
