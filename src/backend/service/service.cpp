@@ -122,13 +122,14 @@ class Service::Core {
     std::unique_lock lock(mutex);
     posted.wait_for(lock, stop, kJobCheckInterval, [this] { return !steps.empty(); });
     std::vector<Step> taken;
-    TakeWaiting(taken);
+    TakeWaiting(taken, false);
     return taken;
   }
 
-  // Adds to `taken` what waits, up to a batch's worth.
-  void TakeWaiting(std::vector<Step>& taken) {
-    const auto end = steps.begin() + std::min(steps.size(), kLargestBatch - std::min(kLargestBatch, taken.size()));
+  // Adds to `taken` what waits, up to a batch's worth; with `onlyWrites`, up to the first step that does not write.
+  void TakeWaiting(std::vector<Step>& taken, bool onlyWrites) {
+    auto end = steps.begin() + std::min(steps.size(), kLargestBatch - std::min(kLargestBatch, taken.size()));
+    if (onlyWrites) end = std::find_if(steps.begin(), end, [](const Step& step) { return !step.writes; });
     taken.insert(taken.end(), std::make_move_iterator(steps.begin()), std::make_move_iterator(end));
     steps.erase(steps.begin(), end);
   }
@@ -175,13 +176,14 @@ class Service::Core {
     Batch batch =
         startFailure ? Batch(state.audience, *startFailure) : Batch(*store, state.audience, state.signIns, now, writes);
     if (jobsDue) RunJobs(batch);
-    // A commit waits for the disk, so what has come in meanwhile shares it. A transaction that only reads stays so,
-    // as one that began to read may not be able to write, and one that has failed takes nothing more.
+    // A commit waits for the disk, so writes that have come in meanwhile share it. A transaction that only reads stays
+    // so, as one that began to read may not be able to write, and one that has failed takes nothing more. Other steps
+    // wait for the next transaction rather than hold up this one's answers.
     for (std::size_t i = 0; i < taken.size(); ++i) {
       taken[i].run(batch);
       if (writes && !batch.Failure() && i + 1 == taken.size()) {
         const std::lock_guard lock(mutex);
-        TakeWaiting(taken);
+        TakeWaiting(taken, true);
       }
     }
     for (Mail& mail : batch.Finish()) {
