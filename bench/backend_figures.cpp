@@ -304,8 +304,10 @@ const bool registered =
         "server_listeners server_rss_mb server_event_p99_ms_100 server_event_p99_ms_10000 server_fanout_write_ms "
         "server_fanout_rss_mb",
         [] {
-          Figures figures = Fanout();
-          figures.merge(Listeners());
+          // The crowd of listeners first: the fan-out's hundreds of closing connections would still weigh on the
+          // machine while the event times of a small crowd were taken.
+          Figures figures = Listeners();
+          figures.merge(Fanout());
           return figures;
         });
 
