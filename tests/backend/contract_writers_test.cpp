@@ -1,3 +1,4 @@
+#include "backend/client/balance_change.h"
 #include "backend/client/crypto.h"
 #include "backend/client/records.h"
 #include "backend/contract_fixture.h"
@@ -75,6 +76,57 @@ TEST_P(BackendContract, AMoveIsStampedAndPushedToTheOpponent) {
   EXPECT_EQ(ben.Get(stamp).Int64(), moved);
   ann.Await(ann.client.Remove(paths::Match(ann.Id(), ben.Id())));
   EXPECT_FALSE(ben.Get(stamp).Exists());
+}
+
+std::string AddToBalance(TestDevice& device, const std::string& path, std::int64_t amount, const char* name,
+                         std::int64_t number) {
+  const BalanceChange change{.path = path, .amount = amount, .device = name, .number = number};
+  return device.Await(device.client.Call(kAddToBalance, change.ToText()));
+}
+
+TEST_P(BackendContract, ChangesOfABalanceAddUpOnceEachAndSpendingStopsAtZero) {
+  const auto annsFile = folder.Path() / "ann.json";
+  TestDevice& tablet = NewDevice(annsFile);
+  tablet.Register("Ann");
+  TestDevice& phone = NewDevice(annsFile);
+  const std::string coins = paths::UserCoins(tablet.Id()), xp = paths::UserXp(tablet.Id());
+  // As a client of before writes it.
+  tablet.Set(coins, 3000);
+  const Subscription heard = phone.Listen(paths::User(tablet.Id()));
+  phone.Hear(2);
+
+  EXPECT_EQ(AddToBalance(tablet, coins, 325, "tablet", 1), "3325");
+  EXPECT_EQ(AddToBalance(phone, coins, -250, "phone", 1), "3075");
+  EXPECT_EQ(phone.Hear(2), (Texts{"~coins=3325", "~coins=3075"}));
+  // Sent again after its answer was lost, or after a kill, a change is applied once; so is one before it.
+  EXPECT_EQ(AddToBalance(tablet, coins, 325, "tablet", 1), "3075");
+  EXPECT_EQ(AddToBalance(phone, xp, 40, "phone", 2), "40");
+  EXPECT_EQ(AddToBalance(phone, coins, -250, "phone", 1), "3075");
+  // What two devices spent offline is bought, and the account has nothing left.
+  EXPECT_EQ(AddToBalance(tablet, coins, -3000, "tablet", 2), "75");
+  EXPECT_EQ(AddToBalance(phone, coins, -3000, "phone", 3), "0");
+  EXPECT_EQ(AddToBalance(tablet, coins, 90, "tablet", 3), "90");
+
+  using enum ErrorCode;
+  TestDevice& ben = NewPlayer("Ben");
+  const std::vector<std::pair<std::string, ErrorCode>> refused{
+      {BalanceChange{coins, 500, "ben", 1}.ToText(), forbidden},
+      {BalanceChange{paths::UserName(ben.Id()), 500, "ben", 1}.ToText(), forbidden},
+      {BalanceChange{paths::UserCoins(ben.Id()), kMaxBalanceChange + 1, "ben", 1}.ToText(), malformed},
+      {BalanceChange{paths::UserCoins(ben.Id()), -kMaxBalanceChange - 1, "ben", 1}.ToText(), malformed},
+      {BalanceChange{paths::UserCoins(ben.Id()), 500, "ben", 0}.ToText(), malformed},
+      {BalanceChange{paths::UserCoins(ben.Id()), 500, "Ben's", 1}.ToText(), malformed},
+      {paths::UserCoins(ben.Id()) + " 5e2 ben-1", malformed},
+      {paths::UserCoins(ben.Id()) + " 500", malformed},
+      {"", malformed},
+  };
+  for (const auto& [argument, error] : refused) {
+    EXPECT_EQ(ben.Try(ben.client.Call(kAddToBalance, argument)), error) << argument;
+  }
+  EXPECT_EQ(Admin().Read(coins).Int(), 90);
+  EXPECT_FALSE(Admin().Read(paths::User(ben.Id())).HasChild("coins"));
+  TestDevice& stranger = NewDevice();
+  EXPECT_EQ(stranger.Try(stranger.client.Call(kAddToBalance, BalanceChange{coins, 5, "n", 1}.ToText())), notSignedIn);
 }
 
 TEST_P(BackendContract, ABonusCodePaysEachPlayerOnceAndEventsAreKept) {

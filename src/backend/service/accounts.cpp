@@ -6,6 +6,7 @@
 #include "backend/client/crypto.h"
 #include "backend/client/names.h"
 #include "backend/client/paths.h"
+#include "backend/service/balances.h"
 #include "backend/service/database.h"
 #include "backend/service/old_folding.h"
 #include "backend/service/refusal.h"
@@ -98,6 +99,7 @@ void Accounts::Delete(const std::string& userId) {
   ForgetSignIns();
   database.EraseRecord(TokensOf(kResets, userId));
   database.EraseRecord(AccountKey(userId));
+  database.EraseRecord(AppliedBalanceChanges(userId));
 }
 
 std::string Accounts::IssueToken(std::string_view kind, const std::string& userId, std::int64_t note) {

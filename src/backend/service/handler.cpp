@@ -1,7 +1,9 @@
 #include "backend/service/handler.h"
 
+#include "backend/client/balance_change.h"
 #include "backend/client/names.h"
 #include "backend/service/access.h"
+#include "backend/service/balances.h"
 #include "backend/service/player_writes.h"
 #include "backend/service/refusal.h"
 
@@ -170,6 +172,8 @@ Packet Handler::GetFile() {
 }
 
 Packet Handler::Call() {
+  if (request.target == kAddToBalance)
+    return {.text = std::to_string(AddToBalance(database, RequireUser(), request.secret))};
   Require(request.target == kCheckBonuscode, ErrorCode::notFound, "There is no such function");
   Attempt("code " + RequireUser());
   return {.text = std::string(RedeemBonusCode(database, state.liveData, userId, request.secret))};

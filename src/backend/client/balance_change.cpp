@@ -1,0 +1,30 @@
+#include "backend/client/balance_change.h"
+
+#include <fmt/core.h>
+
+#include "backend/client/names.h"
+#include "backend/client/paths.h"
+#include "base/text.h"
+
+namespace pg::backend {
+
+std::string BalanceChange::ToText() const { return fmt::format("{} {} {}-{}", path, amount, device, number); }
+
+std::optional<BalanceChange> BalanceChange::Parse(std::string_view text) {
+  const std::vector<std::string> words = Split(text, ' ');
+  if (words.size() != 3 || !IsValidPath(words[0])) return std::nullopt;
+  const std::optional<int64_t> amount = ParseInt64(words[1]);
+  const size_t dash = words[2].rfind('-');
+  if (!amount || dash == std::string::npos) return std::nullopt;
+  const std::string device = words[2].substr(0, dash);
+  const std::optional<int64_t> number = ParseInt64(std::string_view(words[2]).substr(dash + 1));
+  if (!IsValidUserId(device) || !number || *number <= 0) return std::nullopt;
+  return BalanceChange{.path = words[0], .amount = *amount, .device = device, .number = *number};
+}
+
+bool IsBalancePath(std::string_view path, std::string_view uid) {
+  const std::string text(path);
+  return text == paths::UserCoins(uid) || text == paths::UserDiamonds(uid) || text == paths::UserXp(uid);
+}
+
+}  // namespace pg::backend

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// What a device sends to change one of its player's balances: an amount to add, not the balance that it holds, so that
+// what two devices earn and spend adds up whatever their order. The server function applies each change once, to the
+// balance that the account has, and answers with the balance that results, in decimal.
+namespace pg::backend {
+
+inline constexpr std::string_view kAddToBalance = "addToBalance";
+
+// More than any one action of the game earns or costs; a device splits what it has gathered offline.
+inline constexpr std::int64_t kMaxBalanceChange = 1'000'000;
+
+// A device numbers its changes 1, 2, 3... under a name of its own, and sends one only once the one before has been
+// answered. The service keeps the last number that it has applied for each device, so a change sent again after a lost
+// answer or a kill is applied once.
+struct BalanceChange {
+  std::string path;  // users/<uid>/coins, diamonds or xp
+  std::int64_t amount = 0;
+  std::string device;  // Lower-case letters and digits.
+  std::int64_t number = 0;
+
+  // "<path> <amount> <device>-<number>", the function's argument.
+  std::string ToText() const;
+  static std::optional<BalanceChange> Parse(std::string_view text);
+  bool operator==(const BalanceChange&) const = default;
+};
+
+// The balances that a change may name.
+bool IsBalancePath(std::string_view path, std::string_view uid);
+
+}  // namespace pg::backend
