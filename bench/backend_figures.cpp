@@ -94,8 +94,10 @@ double ThroughClients(const std::function<std::unique_ptr<Transport>()>& connect
 Figures Writes() {
   const TemporaryFolder folder;
   const SystemClock clock;
-  const auto service = std::make_shared<Service>(EmbeddedServiceOptions(folder.Path()), clock);
-  const hosting::ServerProcess server({"--attempts-per-minute", "0"});
+  ServiceOptions options = EmbeddedServiceOptions(folder.Path());
+  options.writesPerMinute = 0;  // Each client writes as fast as it can.
+  const auto service = std::make_shared<Service>(std::move(options), clock);
+  const hosting::ServerProcess server({"--attempts-per-minute", "0", "--writes-per-minute", "0"});
   const auto thread = StartNetworkThread();
   return {{"sqlite_writes_per_s", BareSqlite(1)},
           {"sqlite_batched_writes_per_s", BareSqlite(kClients)},
@@ -211,7 +213,8 @@ void AllowManyFiles() {
 
 Figures Listeners() {
   AllowManyFiles();
-  hosting::ServerProcess server({"--attempts-per-minute", "0", "--connections-per-address", "0", "--connections", "0"});
+  hosting::ServerProcess server({"--attempts-per-minute", "0", "--writes-per-minute", "0", "--connections-per-address",
+                                 "0", "--connections", "0"});
   Crowd crowd(server.Address());
   Figures figures;
   for (const int size : {100, 10'000}) {

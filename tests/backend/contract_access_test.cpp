@@ -142,7 +142,8 @@ TEST_P(BackendContract, EachPathIsOpenToExactlyThoseItShouldBe) {
 }
 
 TEST_P(BackendContract, OfTwoAccountsRacingForANameOneGetsIt) {
-  TestDevice &ann = NewPlayer("Ann"), &ben = NewPlayer("Ben");
+  TestDevice &ann = NewDevice(), &ben = NewDevice();
+  for (TestDevice* device : {&ann, &ben}) device->Await(device->client.SignInAsGuest());
   const auto annClaims = ann.client.Set(paths::Username("Zoë"), ann.Id());
   const auto benClaims = ben.client.Set(paths::Username("ZOË"), ben.Id());
   const bool annWon = ann.Try(annClaims) == kSuccess;
@@ -155,6 +156,45 @@ TEST_P(BackendContract, OfTwoAccountsRacingForANameOneGetsIt) {
   EXPECT_EQ(loser.Try(loser.client.Set(paths::Username("zOë"), loser.Id())), nameTaken);
   winner.Await(winner.client.Remove(paths::Username("zoë")));
   loser.Set(paths::Username("zOë"), loser.Id());
+}
+
+// Names are what the boards are kept by, so a player who could hold many could fill them.
+TEST_P(BackendContract, AnAccountHoldsOneNameAndASecondWhileItMoves) {
+  TestDevice& ann = NewPlayer("Ann");
+  const auto claim = [&](const char* name) { return ann.Try(ann.client.Set(paths::Username(name), ann.Id())); };
+  EXPECT_EQ(claim("Annie"), kSuccess);
+  EXPECT_EQ(claim("Anna"), forbidden);
+  EXPECT_EQ(claim("ANNIE"), forbidden);
+  EXPECT_EQ(claim("Annie"), kSuccess);  // Claiming again what it holds is no third name.
+
+  // Moved: the old name goes, and the next move may begin.
+  ann.Set(paths::UserName(ann.Id()), "Annie");
+  ann.Await(ann.client.Remove(paths::Username("Ann")));
+  EXPECT_EQ(claim("Anna"), kSuccess);
+  EXPECT_EQ(KeysOf(Admin().Read(paths::Usernames())), (Texts{"Anna", "Annie"}));
+}
+
+// The limit stands far above what a game writes, which the journeys show; here it is small.
+TEST_P(BackendContract, WritesOfOneAccountAreBoundedInRate) {
+  Restart([](ServiceOptions& options) { options.writesPerMinute = 4; });
+  TestDevice &ann = NewDevice(), &ben = NewDevice();
+  for (TestDevice* device : {&ann, &ben}) device->Await(device->client.SignInAsGuest());
+  const auto write = [&](TestDevice& device, int coins) {
+    return device.Try(device.client.Set(paths::UserCoins(device.Id()), coins));
+  };
+  const auto file = folder.Path() / "file";
+  WriteTestFile(file, "ghost");
+  EXPECT_EQ(write(ann, 1), kSuccess);
+  EXPECT_EQ(ann.Try(ann.client.Remove(paths::UserCoins(ann.Id()))), kSuccess);
+  EXPECT_EQ(ann.Try(ann.client.PutFile(paths::HighscoreGhostFile("FriendlyForest", "Total", ann.Id()), file)),
+            kSuccess);
+  EXPECT_EQ(ann.Try(ann.client.DeleteFile(paths::HighscoreGhostFile("FriendlyForest", "Total", ann.Id()))), kSuccess);
+  EXPECT_EQ(write(ann, 2), tooManyAttempts);
+  EXPECT_EQ(ann.Try(ann.client.Get(paths::User(ann.Id()))), kSuccess);
+  EXPECT_EQ(write(ben, 2), kSuccess);
+  EXPECT_FALSE(Admin().Read(paths::UserCoins(ann.Id())).Exists());
+  clock.Advance(std::chrono::minutes(1));
+  EXPECT_EQ(write(ann, 3), kSuccess);
 }
 
 // What everybody reads is about the game's courses, modes and columns only; {0} is Ann's id.

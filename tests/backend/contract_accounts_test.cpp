@@ -110,6 +110,7 @@ TEST_P(BackendContract, NamesAndAddressesThatFoldAlikeAreOne) {
                                      {"Ωhm", "ωHM"}}) {
     ann.Set(paths::Username(held), ann.Id());
     EXPECT_EQ(ben.Try(ben.client.Set(paths::Username(wanted), ben.Id())), nameTaken) << wanted;
+    ann.Await(ann.client.Remove(paths::Username(held)));
   }
 
   TestDevice& cat = NewDevice();
@@ -196,8 +197,7 @@ TEST_P(BackendContract, APlatformCodeProvesItsKeyOnce) {
 }
 
 TEST_P(BackendContract, GuessingIsRateLimited) {
-  Stop();
-  Start(3);
+  Restart([](ServiceOptions& options) { options.attemptsPerMinute = 3; });
   TestDevice& device = NewDevice();
   Client& client = device.client;
   device.Await(client.CreateAccount(kAnn));

@@ -29,13 +29,19 @@ class BackendContract : public testing::TestWithParam<Deployment> {
     Start();
   }
 
-  void Start(int attemptsPerMinute = 0) {
+  // With the limits of the service's defaults, which `adjust` may change.
+  void Start(const std::function<void(ServiceOptions&)>& adjust = {}) {
     ServiceOptions options = EmbeddedServiceOptions(folder.Path(), false);
     if (postgres) options.openStore = [address = postgres->Address()] { return OpenPostgresStore(address); };
     options.liveDataFolder = options.houseFolder = Data();
-    options.attemptsPerMinute = attemptsPerMinute;
+    if (adjust) adjust(options);
     service = std::make_shared<Service>(std::move(options), clock);
     if (GetParam() != Deployment::Embedded) server.emplace(ServerOptions{}).Serve(*service);
+  }
+
+  void Restart(const std::function<void(ServiceOptions&)>& adjust) {
+    Stop();
+    Start(adjust);
   }
 
   void Stop() {

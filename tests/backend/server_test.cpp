@@ -6,6 +6,7 @@
 #include "backend/postgres/postgres_connection.h"
 #include "backend/postgres/postgres_store.h"
 #include "backend/raw_socket.h"
+#include "backend/service/course_list.h"
 #include "backend/service/service.h"
 #include "backend/test_device.h"
 #include "backend/websocket/websocket_transport.h"
@@ -78,6 +79,8 @@ TEST(BackendServer, ProcessesShareOnePostgresAndOutliveIt) {
     const std::string path = paths::Username(fmt::format("name{}", i));
     const auto annClaims = ann.client.Set(path, ann.Id()), benClaims = ben.client.Set(path, ben.Id());
     EXPECT_NE(ann.Try(annClaims), ben.Try(benClaims));
+    TestDevice& winner = ann.Try(annClaims) == kSuccess ? ann : ben;
+    winner.Await(winner.client.Remove(path));  // An account holds no more than two names.
   }
 
   postgres.Stop();
@@ -215,13 +218,22 @@ TEST(BackendServer, HostileClientsAreDroppedWhileOthersAreServed) {
   EXPECT_EQ(wire::DecodePacket(confused.ReceiveText()).value().error.value().code, ErrorCode::malformed);
   EXPECT_FALSE(wire::DecodePacket(confused.ReceiveText()).value().error);
 
-  // This one asks for a large node again and again, and never reads.
-  for (int i = 0; i < 400; ++i) ann.client.Set(paths::Username(fmt::format("Ann{:017}", i)), ann.Id());
-  ann.Get(paths::Usernames());
+  // This one asks for a large node again and again, and never reads. An account has a board entry for each of its two
+  // names on each course in each mode.
+  const std::string second = "Annnnnnnnnnnnnnnnnnn";
+  ann.Set(paths::Username(second), ann.Id());
+  for (const auto& [map, course] : CourseList::Load(ContentFolder()).maps) {
+    for (const char* mode : paths::kModes) {
+      for (const std::string& name : {std::string("Ann"), second}) {
+        ann.client.Set(paths::BoardEntry(paths::Board(paths::ClassicBoards(), map, mode), name), 1);
+      }
+    }
+  }
+  ann.Get(paths::ClassicBoards());
   const RawSocket deaf(server.Address());
   deaf.Upgrade();
-  const std::string ask = wire::Encode(Request{.operation = Operation::get, .target = paths::Usernames()});
-  for (int i = 0; i < 2000; ++i) deaf.SendMessage(ask);
+  const std::string ask = wire::Encode(Request{.operation = Operation::get, .target = paths::ClassicBoards()});
+  for (int i = 0; i < 8000; ++i) deaf.SendMessage(ask);
   EXPECT_EQ(ann.Get(paths::UserName(ann.Id())).Text(), "Ann");
   server.Process().AwaitOutput("does not read");
   EXPECT_TRUE(IsHealthy(server));

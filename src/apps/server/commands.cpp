@@ -85,7 +85,8 @@ void ServeCommand::Run() const {
                      .sendMail = sendmail.empty() ? OutboxMailer(ServerFolder() / "outbox") : CommandMailer(sendmail),
                      .resetFormAddress = (publicAddress.empty() ? "http" + here : publicAddress) + kResetFormPath,
                      .attemptsPerMinute = attemptsPerMinute,
-                     .listenersWithoutSignIn = listenersWithoutSignIn},
+                     .listenersWithoutSignIn = listenersWithoutSignIn,
+                     .writesPerMinute = writesPerMinute},
       clock);
   if (const auto failure = service->Administer([](Database&) {})) throw std::runtime_error(failure->message);
 

@@ -17,6 +17,7 @@ struct ServeCommand {
   std::string publicAddress;
   int attemptsPerMinute = 10;
   std::size_t listenersWithoutSignIn = backend::ServiceOptions().listenersWithoutSignIn;
+  int writesPerMinute = backend::ServiceOptions().writesPerMinute;
   std::size_t unfinishedMessageMegabytes = backend::ServerOptions().unfinishedMessageBytes >> 20;
 
   // Returns after SIGTERM or SIGINT.

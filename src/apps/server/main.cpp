@@ -30,6 +30,9 @@ void Describe(CLI::App& app, pg::ServeCommand& serve) {
   app.add_option("--listeners-before-sign-in", serve.listenersWithoutSignIn,
                  "Listeners that a connection may hold without a sign-in")
       ->capture_default_str();
+  app.add_option("--writes-per-minute", serve.writesPerMinute, "Sets, removals and files of one account; 0 is no limit")
+      ->check(CLI::NonNegativeNumber)
+      ->capture_default_str();
   app.add_option("--unfinished-message-mb", serve.unfinishedMessageMegabytes,
                  "What all connections together may hold of messages that they have not finished; 0 is no limit")
       ->capture_default_str();

@@ -16,6 +16,8 @@
 namespace pg::backend {
 namespace {
 
+constexpr std::size_t kNamesDuringAMove = 2;
+
 class Rules {
  public:
   Rules(Database& database, const CourseList& courses, const std::string& me, const Request& request)
@@ -89,6 +91,9 @@ class Rules {
     if (Removes()) return !database.ValueAt(request.target) || (Holds(name) && IsNotShown(name));
     if (Text() != me || !IsName(name)) return false;
     Require(!database.IsNameTaken(name, me), ErrorCode::nameTaken, "Another player has this name");
+    // One name, and a second while the player moves from the old to the new, which it releases last.
+    Require(Holds(name) || database.NamesOf(me).size() < kNamesDuringAMove, ErrorCode::forbidden,
+            "An account holds one name, and two while it changes them");
     return true;
   }
 

@@ -14,6 +14,11 @@ namespace {
 constexpr int kAttemptsPerAddress = 6;
 constexpr int kEventsPerAddress = 100;
 
+bool Writes(Operation operation) {
+  using enum Operation;
+  return operation == set || operation == remove || operation == putFile || operation == deleteFile;
+}
+
 Mail ResetMail(const std::string& email, const std::string& token, const std::string& formAddress) {
   const std::string how = formAddress.empty()
                               ? "run this command:\n\n    puttergeist-server reset-password --token " + token
@@ -45,6 +50,7 @@ Handler::Handler(ServiceState& state, Database& database, Session& session, cons
 Packet Handler::Run() {
   if (auto error = CheckForm(request)) throw Refusal{std::move(*error)};
   userId = accounts.Authenticate(request.token);
+  if (Writes(request.operation)) LimitWrites();
   if (TargetsPath(request.operation)) CheckAccess(database, state.courses, userId, request);
 
   switch (request.operation) {
@@ -210,6 +216,12 @@ std::string Handler::RequireNewHash() const {
   if (!passwordHash) throw PasswordWork{};
   Require(!passwordHash->empty(), ErrorCode::unavailable, "The service is out of memory");
   return *passwordHash;
+}
+
+void Handler::LimitWrites() {
+  const int limit = state.options.writesPerMinute;
+  Require(userId.empty() || limit == 0 || state.limiter.Allow("writes " + userId, limit, database.Now()),
+          ErrorCode::tooManyAttempts, "There are too many writes; try again in a minute");
 }
 
 void Handler::Attempt(const std::string& subject) {

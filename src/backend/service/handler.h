@@ -66,6 +66,8 @@ class Handler {
   // Checks the request's e-mail address and password, and gives the password's hash.
   std::string RequireNewCredential();
   std::string RequireNewHash() const;
+  // Counts a change to the tree or the files against the account.
+  void LimitWrites();
   // Counts an attempt against the network address and, unless it is empty, against `subject`.
   void Attempt(const std::string& subject);
 

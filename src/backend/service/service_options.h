@@ -29,6 +29,8 @@ struct ServiceOptions {
   int attemptsPerMinute = 0;
   // What a device may listen to before it signs in, where the game itself listens to nothing.
   std::size_t listenersWithoutSignIn = 8;
+  // Sets, removals and files of one account. A change of name, the game's largest burst, takes about 60. 0 is no limit.
+  int writesPerMinute = 600;
 };
 
 // For a service inside the game: SQLite and the mail outbox in `dataFolder`, the data that ships with the game.
