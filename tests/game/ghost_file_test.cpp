@@ -38,6 +38,51 @@ TEST(GhostFile, RefusesWhatPlayCouldNotHaveWritten) {
   EXPECT_FALSE(FindTrack(honest, ghost_key::Track(0)));
 }
 
+// Each record comes with its track, which tells whose it is.
+SaveDocument Records(int total, std::vector<std::pair<int, float>> holes, float trackEnd) {
+  SaveDocument ghost;
+  const Curve track{{{0, 0}, {trackEnd, 1}}};
+  ghost.Save(ghost_key::kTotalHits, total);
+  ghost.Save(ghost_key::Hits(), std::vector<int>(holes.size(), total / static_cast<int>(holes.size())));
+  for (int hole = 0; hole < std::ssize(holes); ++hole) {
+    SaveTrack(ghost, ghost_key::Track(typeOfRecord::MapRecord, hole), {track, track, track});
+    ghost.Save(ghost_key::HoleShots(hole), holes[hole].first);
+    ghost.Save(ghost_key::HoleTime(hole), holes[hole].second);
+    SaveTrack(ghost, ghost_key::Track(typeOfRecord::HoleRecord, hole), {track, track, track});
+  }
+  return ghost;
+}
+
+float TrackEnd(const SaveDocument& ghost, typeOfRecord record, int hole) {
+  return FindTrack(ghost, ghost_key::Track(record, hole)).value()[0].keys.back().time;
+}
+
+TEST(GhostFile, ARestoreKeepsTheBetterOfEachRecordWithItsTrack) {
+  // Twelve holes, so that hole 1 is not taken for hole 12.
+  std::vector<std::pair<int, float>> own(12, {3, 9000}), account = own;
+  account[1] = {2, 9000};   // fewer strokes
+  account[2] = {3, 8000};   // as many, faster
+  account[3] = {3, 9500};   // as many, slower
+  account[11] = {4, 1000};  // more strokes
+  for (const int accountsTotal : {30, 40}) {
+    SaveDocument merged = Records(36, own, 1);
+    AdoptBetterRecords(merged, Records(accountsTotal, account, 2));
+    const float mapTrack = accountsTotal < 36 ? 2 : 1;
+    EXPECT_EQ(BestTotalHits(merged), std::min(accountsTotal, 36));
+    EXPECT_EQ(merged.Load<std::vector<int>>(ghost_key::Hits()).at(0), std::min(accountsTotal, 36) / 12);
+    for (int hole = 0; hole < 12; ++hole) {
+      const bool accounts = hole == 1 || hole == 2;
+      EXPECT_EQ(TrackEnd(merged, typeOfRecord::MapRecord, hole), mapTrack) << hole;
+      EXPECT_EQ(TrackEnd(merged, typeOfRecord::HoleRecord, hole), accounts ? 2 : 1) << hole;
+      EXPECT_EQ(BestHoleShots(merged, hole), (accounts ? account : own)[hole].first) << hole;
+      EXPECT_EQ(BestHoleTime(merged, hole), (accounts ? account : own)[hole].second) << hole;
+    }
+  }
+  SaveDocument merged = Records(36, own, 1);
+  AdoptBetterRecords(merged, SaveDocument{});
+  EXPECT_EQ(merged.values, Records(36, own, 1).values);
+}
+
 TEST(GhostRecording, ThinningKeepsBothEndsOfEveryStillStretch) {
   std::vector<Keyframe> keys;
   for (float value : {0.f, 0.f, 0.0004f, 0.f, 1.f, 2.f, 2.f, 2.f}) keys.push_back({float(keys.size()), value});

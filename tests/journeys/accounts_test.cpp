@@ -5,10 +5,12 @@
 #include "engine/core/save_store.h"
 #include "game/online/backend_manager.h"
 #include "game/online/requests.h"
+#include "game/play/ghosts/ghost_file.h"
 #include "game/profile/big_manager.h"
 #include "game/profile/save_keys.h"
 #include "support/backend_admin.h"
 #include "support/faulty_transport.h"
+#include "support/online_play.h"
 #include "support/sign_in.h"
 
 namespace pg {
@@ -19,6 +21,11 @@ using Texts = std::vector<std::string>;
 BigManager& ProfileOf(GameHarness& game) {
   game.Game();
   return *BigManager::singleton;
+}
+
+int OwnBest(GameHarness& game) {
+  game.Game();
+  return BestTotalHits(GhostFile(ghost_path::Own(kFirstCourse)).Read());
 }
 
 void BringProgressFromTheTutorial(GameHarness& game) {
@@ -41,8 +48,8 @@ TEST(JourneyAccounts, GuestUpgradesMakesAFriendRedeemsACodeAndMovesToANewDevice)
   const Texts boards{paths::ClassicBoard("FriendlyForest"), paths::CampaignBoard("Level_1"), paths::AllMapsBoard(),
                      paths::SeasonBoard()};
   for (const std::string& board : boards) admin.Set(paths::BoardEntry(board, guestName), 19);
-  admin.PutFile(paths::HighscoreGhostFile("FriendlyForest", "Total", annId), "the best");
-  admin.PutFile(paths::HighscoreGhostFile("FriendlyForest", "QuickPlay", annId), "another");
+  admin.PutFile(paths::HighscoreGhostFile("FriendlyForest", "Total", annId), GhostBytes(ann, {.strokes = 2}));
+  admin.PutFile(paths::HighscoreGhostFile("FriendlyForest", "QuickPlay", annId), GhostBytes(ann, {.strokes = 1}));
 
   ann.Tap("Skins");
   ann.Tap("Skin_Wheel");
@@ -108,7 +115,7 @@ TEST(JourneyAccounts, GuestUpgradesMakesAFriendRedeemsACodeAndMovesToANewDevice)
   EXPECT_EQ(ProfileSaveFile().Load<std::string>(save_key::kSkin), "Skin_Wheel");
   EXPECT_EQ(restored.unlockedCampaignLevels, (Texts{"Level_1", "Level_2"}));
   EXPECT_EQ(restored.friendsListNames, Texts{"Ben"});
-  EXPECT_EQ(ReadFile(newPhone.DataFolder() / "Own/Map/FriendlyForest-ghost"), "the best");
+  EXPECT_EQ(OwnBest(newPhone), 12);
 
   newPhone.Tap("Friend list");
   newPhone.Tap("Remove friend");
@@ -222,7 +229,8 @@ TEST(JourneyAccounts, TryingAnotherServerLosesNothingAndLeaksNoIdentity) {
   StartAtMainMenu(game);
   const std::string keyAtHome = registerWithPlatform();
   backend::BackendAdmin(game.Shared()->service)
-      .PutFile(paths::HighscoreGhostFile("FriendlyForest", "Total", ProfileOf(game).userID), "the best");
+      .PutFile(paths::HighscoreGhostFile("FriendlyForest", "Total", ProfileOf(game).userID),
+               GhostBytes(game, {.strokes = 2}));
 
   const auto home = std::exchange(game.connect, [&] { return backend::MakeEmbeddedTransport(elsewhere.service); });
   game.settings.serverAddress = "wss://elsewhere.example";
@@ -236,7 +244,7 @@ TEST(JourneyAccounts, TryingAnotherServerLosesNothingAndLeaksNoIdentity) {
   game.Locate("Classic");
   game.Run(2);
   EXPECT_EQ(ProfileOf(game).coins, 700);
-  EXPECT_EQ(ReadFile(game.DataFolder() / "Own/Map/FriendlyForest-ghost"), "the best");
+  EXPECT_EQ(OwnBest(game), 12);
 }
 
 TEST(JourneyAccounts, NamesAndPasswordsAreRefusedWithAText) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "backend/client/paths.h"
-#include "backend/service/accounts.h"
 #include "backend/service/service.h"
 #include "backend/service/store.h"
 #include "base/files.h"
@@ -115,11 +114,7 @@ TEST(JourneyAccounts, SigningInAgainAfterAnOutageRestoresWhatWasEarnedMeanwhile)
   const Progress earned = ProgressOf(ann);
   ASSERT_NE(earned, (Progress{0, 50, 0, 1}));
 
-  // A password reset on another device ends every session, so this one has to sign in again.
-  ASSERT_FALSE(ann.Shared()->service->Administer([&](backend::Database& database) {
-    backend::Accounts accounts(database);
-    accounts.CompleteReset(id, accounts.PasswordHash(id));
-  }));
+  EndEverySession(ann, id);
   ann.online = true;
   ann.WaitFor("the sign-in popup", [] { return FindObject("AuthenticateUserPopup(Clone)") != nullptr; });
   LogInByEmail(ann, "Ann");

@@ -3,8 +3,10 @@
 #include "backend/client/paths.h"
 #include "engine/animation/clip_player.h"
 #include "engine/core/assets.h"
+#include "engine/core/save_store.h"
 #include "engine/ui/text.h"
 #include "game/play/game_manager_quick_play.h"
+#include "game/play/ghosts/ghost_file.h"
 #include "game/play/ghosts/highscore_ball.h"
 #include "game/play/player.h"
 #include "game/play/score_screen.h"
@@ -53,6 +55,93 @@ TEST(JourneyOnline, ARecordSetOfflineArrivesAfterARestartAndIsHunted) {
       "the ghost to hole out", [&] { return ghost.finished; }, 120);
   EXPECT_GT(glm::length(ghost.Owner().LocalPosition()), 1);
   EXPECT_EQ(ben.LoggedErrors(), std::vector<std::string>());
+}
+
+int OwnBest() { return BestTotalHits(GhostFile(ghost_path::Own(kFirstCourse)).Read()); }
+
+// The strokes of the course best that the account holds, or nothing.
+std::optional<int> BestOnTheServer(GameHarness& game, const std::string& id) {
+  const auto bytes =
+      backend::BackendAdmin(game.Shared()->service).File(paths::HighscoreGhostFile(kFirstCourse, "Total", id));
+  if (!bytes) return std::nullopt;
+  game.Game();
+  const GhostFile copy("From the server");
+  if (WriteFileAtomically(Service<SaveStore>().FullPath(copy.Path()), *bytes)) return std::nullopt;
+  return copy.Read().Find<int>(ghost_key::kTotalHits);
+}
+
+// Both the ghost and the board entry, and nothing left to send.
+void WaitForTheAccountsBest(GameHarness& game, const std::string& id, int total) {
+  const backend::BackendAdmin admin(game.Shared()->service);
+  game.WaitFor(
+      "the best to reach the account",
+      [&] {
+        return BigManager::singleton->missingUpload.empty() && BestOnTheServer(game, id) == total &&
+               admin.Read(paths::ClassicBoard(kFirstCourse)).Child("Ann").Int() == total;
+      },
+      150);
+}
+
+void WaitForOwnBest(GameHarness& game, int total) {
+  game.WaitFor("the best on this device", [&] { return OwnBest() == total; });
+}
+
+TEST(JourneyOnline, ACourseBestCutShortByQuittingGoesAtTheNextStart) {
+  enum class Exit { quitWithTheBallInTheCup, quitOnTheScoreCard, killOnTheScoreCard };
+  for (const Exit exit : {Exit::quitWithTheBallInTheCup, Exit::quitOnTheScoreCard, Exit::killOnTheScoreCard}) {
+    SCOPED_TRACE(static_cast<int>(exit));
+    GameHarness ann;
+    const std::string id = RegisterByEmail(ann, "Ann");
+    RemoveHousePlayers(ann);
+    OpenCourse(ann);
+    exit == Exit::quitWithTheBallInTheCup ? PlayToTheLastCup(ann, 0) : static_cast<void>(PlayRound(ann, 0));
+    const int total = GameManager::singleton->currentHitTotal;
+    exit == Exit::killOnTheScoreCard ? ann.Kill() : ann.Quit();
+
+    ann.Restart();
+    ann.WaitForScene("MainMenu");
+    EXPECT_EQ(OwnBest(), total);
+    WaitForTheAccountsBest(ann, id, total);
+
+    GameHarness phone(ann.Shared());
+    LogInByEmail(phone, "Ann");
+    WaitForOwnBest(phone, total);
+  }
+}
+
+// Another device has set a course best of 5 strokes a hole, or one of a stroke a hole, before this one plays offline.
+TEST(JourneyOnline, SigningInAgainKeepsTheBetterOfTheCourseBestsAndSendsAQueuedOne) {
+  for (const int accountsStrokes : {5, 1}) {
+    SCOPED_TRACE(accountsStrokes);
+    GameHarness ann;
+    const std::string id = RegisterByEmail(ann, "Ann");
+    RemoveHousePlayers(ann);
+    const backend::BackendAdmin admin(ann.Shared()->service);
+    const int accountsBest = 6 * accountsStrokes;
+    admin.PutFile(paths::HighscoreGhostFile(kFirstCourse, "Total", id),
+                  GhostBytes(ann, {.name = "Ann", .strokes = accountsStrokes}));
+    admin.Set(paths::BoardEntry(paths::ClassicBoard(kFirstCourse), "Ann"), accountsBest);
+
+    ann.online = false;
+    OpenCourse(ann);
+    PlayRound(ann, 0);
+    const int total = GameManager::singleton->currentHitTotal;
+    ann.WaitFor("the best to be queued", [] { return !BigManager::singleton->missingUpload.empty(); });
+    CollectRewards(ann);
+    for (ann.Run(2); ann.CanTap("COLLECT"); ann.Run(2)) ann.Tap("COLLECT");  // The levels that the round brought.
+
+    EndEverySession(ann, id);
+    ann.online = true;
+    ann.WaitFor("the sign-in popup", [] { return FindObject("AuthenticateUserPopup(Clone)") != nullptr; });
+    LogInByEmail(ann, "Ann");
+    const int best = std::min(total, accountsBest);
+    WaitForOwnBest(ann, best);
+    WaitForTheAccountsBest(ann, id, best);
+
+    GameHarness phone(ann.Shared());
+    LogInByEmail(phone, "Ann");
+    WaitForOwnBest(phone, best);
+  }
 }
 
 TEST(JourneyOnline, TrainingHasNoOpponentButTheGhostOfEachHoleRecord) {

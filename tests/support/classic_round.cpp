@@ -11,7 +11,7 @@ void OpenCourse(GameHarness& game) {
   game.WaitForScene(kFirstCourse);
 }
 
-std::vector<int> PlayRound(GameHarness& game, int wastedPerHole, const std::function<void(int hole)>& onTee) {
+void PlayToTheLastCup(GameHarness& game, int wastedPerHole, const std::function<void(int hole)>& onTee) {
   constexpr int kHoles = 6;
   for (int hole = 0; hole < kHoles; ++hole) {
     if (hole > 0) game.Tap("CONTINUE");
@@ -19,6 +19,10 @@ std::vector<int> PlayRound(GameHarness& game, int wastedPerHole, const std::func
     if (onTee) onTee(hole);
     PlayHole(game, wastedPerHole);
   }
+}
+
+std::vector<int> PlayRound(GameHarness& game, int wastedPerHole, const std::function<void(int hole)>& onTee) {
+  PlayToTheLastCup(game, wastedPerHole, onTee);
   game.Locate("COLLECT");
   game.Run(0.5f);
   return GameManager::singleton->hits;

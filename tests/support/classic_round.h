@@ -10,5 +10,7 @@ void OpenCourse(GameHarness& game);
 
 // Ends on the last score screen and gives the strokes of each hole. `onTee` runs before each hole's first stroke.
 std::vector<int> PlayRound(GameHarness& game, int wastedPerHole, const std::function<void(int hole)>& onTee = nullptr);
+// Ends as the last ball drops, two seconds before the hole is closed.
+void PlayToTheLastCup(GameHarness& game, int wastedPerHole, const std::function<void(int hole)>& onTee = nullptr);
 
 }  // namespace pg

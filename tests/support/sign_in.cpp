@@ -1,6 +1,7 @@
 #include "support/sign_in.h"
 
 #include "backend/client/paths.h"
+#include "backend/service/accounts.h"
 #include "engine/core/save_store.h"
 #include "engine/core/scenes.h"
 #include "game/online/backend_manager.h"
@@ -20,6 +21,14 @@ std::string WaitUntilSignedIn(GameHarness& game) {
 }
 
 }  // namespace
+
+void EndEverySession(GameHarness& game, const std::string& id) {
+  const auto failure = game.Shared()->service->Administer([&](backend::Database& database) {
+    backend::Accounts accounts(database);
+    accounts.CompleteReset(id, accounts.PasswordHash(id));
+  });
+  if (failure) game.Fail(failure->message);
+}
 
 void StartAtMainMenu(GameHarness& game) {
   game.Game();

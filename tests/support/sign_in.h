@@ -23,6 +23,9 @@ void FillRegistration(GameHarness& game, const std::string& name);
 // From the sign-in popup on, up to the last tap.
 void FillLogin(GameHarness& game, const std::string& name);
 
+// As a password reset on another device does. A device that is online hears of it at its next request.
+void EndEverySession(GameHarness& game, const std::string& id);
+
 // Makes two registered players friends, past the interface.
 void Befriend(GameHarness& game, const std::string& oneId, const std::string& otherId);
 

@@ -117,6 +117,7 @@ void BackendManager::BeginSession() {
 void BackendManager::EndSession() {
   LogInfo("Signed out {}", UserId());
   StopRoutine(kAccountRoutines);
+  courseBestsOnTheirWay.clear();
   accountListeners.clear();
   ForgetFriends();
   ForgetMatches();

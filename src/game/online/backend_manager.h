@@ -235,7 +235,7 @@ class BackendManager : public Component {
 
   // ---- The player's runs: ghost_uploads.cpp. `mode` is a game mode's name. ----
  public:
-  // A new course best. It joins the profile's retry queue when it cannot be sent.
+  // A new course best, which the profile has queued. It stays queued until it has arrived.
   void UploadData(const std::string& map, const std::string& mode, int score);
   // With `highscore` the file is `path`; otherwise the map's newest last-match copy.
   Routine UploadLastGhost(std::string map, std::string mode, int score, bool highscore, std::string path);
@@ -249,8 +249,11 @@ class BackendManager : public Component {
   void TestSetData();
 
  private:
-  Routine Upload(std::string map, std::string mode, int score);
+  // Takes the map's entries off the queue once its ghost and board entry have arrived.
+  Routine SendCourseBest(std::string map, std::string mode, bool firstTry);
   Routine RaceRoyaleUploadGhost(std::string map, int startingPos);
+
+  std::set<std::string> courseBestsOnTheirWay;  // "<map> <mode>"; the account's routines end with it.
 
   // ---- Opponents: ghost_downloads.cpp. `username` is a user id. ----
  public:

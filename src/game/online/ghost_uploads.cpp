@@ -35,22 +35,53 @@ Routine UploadToPool(std::string address, std::string target, std::string poolEn
 
 }  // namespace
 
-void BackendManager::UploadData(const std::string& map, const std::string& mode, int score) {
-  if (!User || !storageRef.IsReachable()) return BigManager::singleton->UploadFailed(map, mode, score);
-  StartForAccount(Upload(map, mode, score));
+void BackendManager::UploadData(const std::string& map, const std::string& mode, int /*score*/) {
+  // It is queued, and the retry sends it once an account is signed in and in reach.
+  if (User && storageRef.IsReachable()) StartForAccount(SendCourseBest(map, mode, true));
 }
 
-Routine BackendManager::Upload(std::string map, std::string mode, int score) {
-  const std::string address = FileAddress(NewestCopy(folder::kCourseBestUploads, map));
-  const auto upload = co_await storageRef.PutFile(paths::HighscoreGhostFile(map, mode, UserId()), address);
-  if (Failed(upload)) {
-    LogInfo("FailedToUpload, starting Reupload routine");
-    if (BigManager::singleton) BigManager::singleton->UploadFailed(map, mode, score);
-    if (ScreenManager::singleton) ScreenManager::singleton->OpenPopupErrorUpload();
-    co_return;
+// The ghost goes first and the board entry after it, so that whoever finds the one finds the other; the entry leaves
+// the queue once both have arrived. The copy may be newer than the queue's entry, so the strokes come from the copy.
+Routine BackendManager::SendCourseBest(std::string map, std::string mode, bool firstTry) {
+  const std::string sending = map + ' ' + mode;
+  if (!User || !courseBestsOnTheirWay.insert(sending).second) co_return;
+  const std::string copy = NewestCopy(folder::kCourseBestUploads, map);
+  const std::optional<int> strokes =
+      copy.empty() ? std::nullopt : GhostFile(copy).Read().Find<int>(ghost_key::kTotalHits);
+  const std::string board = paths::ClassicBoard(map, mode);
+  std::optional<int> onTheBoard;
+  bool sent = false;
+  if (strokes) {
+    const auto standing = co_await DBreference.Get(paths::BoardEntry(board, DisplayName()));
+    const bool read = !Failed(standing);
+    if (read) onTheBoard = standing.Result().Int();
+    if (read && !(onTheBoard > 0 && *onTheBoard < *strokes)) {
+      LogInfo("Uploading File: {}", FileAddress(copy));
+      const auto upload =
+          co_await storageRef.PutFile(paths::HighscoreGhostFile(map, mode, UserId()), FileAddress(copy));
+      if (!Failed(upload)) sent = co_await WriteScore(board, map, *strokes);
+      if (sent && firstTry) StartForAccount(UploadLastGhost(map, mode, *strokes, true, FileAddress(copy)));
+    }
   }
-  StartForAccount(UploadLastGhost(map, mode, score, true, address));
-  LogInfo("Upload Successfully");
+  courseBestsOnTheirWay.erase(sending);
+  BigManager* profile = BigManager::singleton;
+  if (!profile) co_return;
+
+  if (!strokes) {
+    LogWarning("Dropping the queued uploads of {}, whose file is gone", sending);
+    profile->RemoveSentCourseBests(map, mode, 0);
+  } else if (sent) {
+    LogInfo("Upload Successfully");
+    profile->RemoveSentCourseBests(map, mode, *strokes);
+  } else if (onTheBoard > 0 && *onTheBoard < *strokes) {
+    // Another device has done better meanwhile, and sent its own.
+    LogInfo("The account holds a better best of {} already", sending);
+    profile->RemoveSentCourseBests(map, mode, *strokes);
+  } else {
+    LogInfo("FailedToUpload");
+    LogInfo("Connection Error, try Again soon");
+    if (firstTry && ScreenManager::singleton) ScreenManager::singleton->OpenPopupErrorUpload();
+  }
 }
 
 Routine BackendManager::UploadLastGhost(std::string map, std::string mode, int score, bool highscore,
@@ -79,28 +110,11 @@ Routine BackendManager::RaceRoyaleUploadGhost(std::string map, int startingPos) 
 Routine BackendManager::ReuploadData(int index) {
   BigManager& profile = *BigManager::singleton;
   const std::vector<std::string> words = Split(profile.missingUpload.at(index), ' ');
-  const std::string copy = words.size() < 2 ? "" : NewestCopy(folder::kCourseBestUploads, words[0]);
-  if (copy.empty()) {
-    LogWarning("Dropping the queued upload {:?}, whose file is gone", profile.missingUpload[index]);
-    co_return profile.RemoveQueuedCourseBest();
+  if (words.size() < 2) {
+    LogWarning("Dropping the queued upload {:?}, which names no map", profile.missingUpload[index]);
+    co_return profile.RemoveQueuedCourseBest(profile.missingUpload[index]);
   }
-
-  const std::string &map = words[0], &mode = words[1];
-  LogInfo("Uploading File: {}", FileAddress(copy));
-  const auto upload = co_await storageRef.PutFile(paths::HighscoreGhostFile(map, mode, UserId()), FileAddress(copy));
-  bool sent = !Failed(upload);
-  // The board will have missed the record too, and without its entry nobody finds the ghost. The copy may be newer than
-  // the queue's entry, so the strokes come from the copy.
-  if (const auto strokes = GhostFile(copy).Read().Find<int>(ghost_key::kTotalHits); sent && strokes) {
-    sent = co_await WriteScore(paths::ClassicBoard(map, mode), map, *strokes);
-  }
-  if (!sent) {
-    LogInfo("FailedToUpload");
-    LogInfo("Connection Error, try Again soon");
-    co_return;
-  }
-  LogInfo("Upload Successfully");
-  profile.RemoveQueuedCourseBest();
+  co_await SendCourseBest(words[0], words[1], false);
 }
 
 void BackendManager::TestFileTransfer(bool upload) {

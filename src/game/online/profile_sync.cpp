@@ -39,12 +39,10 @@ void DeleteCourseBests(BigManager& profile) {
   DeleteKeys({save_key::kUploadQueue});
 }
 
-std::vector<std::string> MapsWithoutABest() {
+std::vector<std::string> CourseMaps() {
   std::vector<std::string> maps;
   if (!ScreenManager::singleton) return maps;
-  for (const LevelPtr& level : ScreenManager::singleton->levels) {
-    if (!GhostFile(ghost_path::Own(level->MapName())).Exists()) maps.push_back(level->MapName());
-  }
+  for (const LevelPtr& level : ScreenManager::singleton->levels) maps.push_back(level->MapName());
   return maps;
 }
 
@@ -100,14 +98,14 @@ bool IsRefusedForGood(const backend::Error& error) {
 void BackendManager::LoginDownloadData() {
   feedback::OpenLoading();
   ProfileSaveFile().Save(save_key::kRestorePending, true);
-  DeleteCourseBests(*BigManager::singleton);
-  for (const std::string& map : MapsWithoutABest()) StartForAccount(RestoreCourseBest(map));
+  // The profile is this account's by now, so what it holds of course bests, sent or not, is kept and compared.
+  for (const std::string& map : CourseMaps()) StartForAccount(RestoreCourseBest(map));
   StartForAccount(LoginDownloadOther());
 }
 
 void BackendManager::ResumeRestore() {
   if (!ProfileSaveFile().Has(save_key::kRestorePending) || !Service<Platform>().isNetworkReachable()) return;
-  for (const std::string& map : MapsWithoutABest()) StartForAccount(RestoreCourseBest(map));
+  for (const std::string& map : CourseMaps()) StartForAccount(RestoreCourseBest(map));
   StartForAccount(LoginDownloadOther());
 }
 
@@ -120,10 +118,17 @@ Routine BackendManager::RestoreCourseBest(std::string map) {
 }
 
 RoutineOf<bool> BackendManager::LoginRedownload(std::string map, gameMode mode) {
-  const auto file = Service<SaveStore>().FullPath(ghost_path::Own(map));
+  const GhostFile accounts(ghost_path::AccountBest(map));
+  const auto file = Service<SaveStore>().FullPath(accounts.Path());
   const auto download = co_await storageRef.GetFile(paths::HighscoreGhostFile(map, MemberName(mode), UserId()), file);
   if (download.Succeeded()) {
     LogInfo("Download Success");
+    // A best that this device has yet to send may be the better one.
+    const SaveDocument best = accounts.Read();
+    if (!best.values.empty()) {
+      GhostFile(ghost_path::Own(map)).Edit([&](SaveDocument& own) { AdoptBetterRecords(own, best); });
+    }
+    accounts.Delete();
     co_return false;
   }
   LogInfo("Download Failed, THIS IS A PROBLEM, or simply no MapRecord yet");

@@ -130,13 +130,13 @@ Routine GameManager::NewMapHighscore() {
   SendMapRecord();
 }
 
+// The board entry goes up with the ghost; only without a copy to send does it go alone.
 void GameManager::SendMapRecord() {
   if (!std::exchange(mapRecordUnsent, false)) return;
-  if (BackendManager* gateway = BackendManager::singleton) {
-    gateway->SetHighscoreTotalMap(currentMap, currentHitTotal, BoardMode());
-  }
   if (OwnFile().CopyForUpload(currentMap)) {
     BigManager::singleton->UploadGhost(currentMap, BoardMode(), currentHitTotal, true);
+  } else if (BackendManager* gateway = BackendManager::singleton) {
+    gateway->SetHighscoreTotalMap(currentMap, currentHitTotal, BoardMode());
   }
 }
 

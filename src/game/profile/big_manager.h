@@ -208,10 +208,11 @@ class BigManager : public Component {
   void DownloadGhost();
 
   // The gateway reports back with these. `mode` is a game mode's name.
-  void UploadFailed(const std::string& map, const std::string& mode, int score);
   void UploadFailedAsync(const TurnUpload& turn);
-  // The head of `missingUpload` has arrived, or can never be sent.
-  void RemoveQueuedCourseBest();
+  // The account holds a best of `strokes` on that map, ghost and board entry, or one at least as good.
+  void RemoveSentCourseBests(const std::string& map, const std::string& mode, int strokes);
+  // An entry that can never be sent.
+  void RemoveQueuedCourseBest(const std::string& entry);
   // Leaves a newer turn against the same opponent in the queue.
   void RemoveQueuedTurn(const TurnUpload& turn);
   std::vector<TurnUpload> QueuedTurns() const;
@@ -246,6 +247,7 @@ class BigManager : public Component {
   Routine ScheduleSeasonEnd();
 
   void RestoreUploadQueues();
+  void QueueCourseBest(const std::string& map, const std::string& mode, int score);
   void SaveTurnQueue(const std::vector<TurnUpload>& turns);
   void ScheduleReupload();
   void ScheduleReuploadAsync();

@@ -23,8 +23,7 @@ void BigManager::Mirror(const std::string& field) const {
 }
 
 void BigManager::SendCourseBest(const std::string& map, gameMode mode, int score) {
-  if (!BackendManager::singleton) return UploadFailed(map, MemberName(mode), score);
-  BackendManager::singleton->UploadData(map, MemberName(mode), score);
+  if (BackendManager::singleton) BackendManager::singleton->UploadData(map, MemberName(mode), score);
 }
 
 void BigManager::SendTurn(const TurnUpload& turn) {

@@ -2,6 +2,7 @@
 
 #include "backend/client/client.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "engine/core/save_store.h"
 #include "game/profile/big_manager.h"
 #include "game/profile/local_folders.h"
@@ -53,6 +54,7 @@ void BigManager::RestoreUploadQueues() {
 }
 
 void BigManager::UploadGhost(std::string map, gameMode mode, int score, bool delay) {
+  QueueCourseBest(map, MemberName(mode), score);  // Queued until it has arrived, because the app may end at any moment.
   if (!delay) return SendCourseBest(map, mode, score);
   CallAfter("UploadGhost", kRelayDelay, [=, this] { SendCourseBest(map, mode, score); });
 }
@@ -65,15 +67,29 @@ void BigManager::UploadMatchAsync(std::string enemy, bool delay) {
   CallAfter("UploadMatchAsync", kRelayDelay, [turn, this] { SendTurn(turn); });
 }
 
-void BigManager::UploadFailed(const std::string& map, const std::string& mode, int score) {
+void BigManager::QueueCourseBest(const std::string& map, const std::string& mode, int score) {
   missingUpload.push_back(fmt::format("{} {} {}", map, mode, score));
   ProfileSaveFile().Save(save_key::kUploadQueue, missingUpload);
   ScheduleReupload();
 }
 
-void BigManager::RemoveQueuedCourseBest() {
-  if (missingUpload.empty()) return;
-  missingUpload.erase(missingUpload.begin());
+// A map's newest copy holds its best, and a best is only ever bettered, so a copy stands for every entry of as many
+// strokes or more. An entry without strokes comes from no known version, and goes too.
+void BigManager::RemoveSentCourseBests(const std::string& map, const std::string& mode, int strokes) {
+  const size_t erased = std::erase_if(missingUpload, [&](const std::string& entry) {
+    const Names words = Split(entry, ' ');
+    const std::optional<int> queued = words.size() > 2 ? ParseInt(words[2]) : std::nullopt;
+    return words.size() > 1 && words[0] == map && words[1] == mode && queued.value_or(strokes) >= strokes;
+  });
+  if (erased == 0) return;
+  ++courseBestsDequeued;
+  ProfileSaveFile().Save(save_key::kUploadQueue, missingUpload);
+}
+
+void BigManager::RemoveQueuedCourseBest(const std::string& entry) {
+  const auto queued = std::ranges::find(missingUpload, entry);
+  if (queued == missingUpload.end()) return;
+  missingUpload.erase(queued);
   ++courseBestsDequeued;
   ProfileSaveFile().Save(save_key::kUploadQueue, missingUpload);
 }

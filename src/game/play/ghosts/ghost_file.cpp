@@ -17,6 +17,7 @@ std::string Own(std::string_view map) { return fmt::format("{}/{}-ghost", folder
 std::string Match(std::string_view enemyId) { return fmt::format("{}/{}-ghost", folder::kOwnMatches, enemyId); }
 std::string Extern(std::string_view map) { return fmt::format("{}/{}-ghost", folder::kOpponentMaps, map); }
 std::string Extern(std::string_view map, int index) { return Extern(map) + std::to_string(index); }
+std::string AccountBest(std::string_view map) { return fmt::format("{}/{}-account", folder::kOpponentMaps, map); }
 
 std::string UploadCopy(std::string_view map, int number) {
   return fmt::format("{}/{}-ghost {}", folder::kCourseBestUploads, map, number);
@@ -133,6 +134,29 @@ float BestHoleTime(const SaveDocument& ghost, int hole) {
 int BestTotalHits(const SaveDocument& ghost) {
   const int total = ghost.Load<int>(ghost_key::kTotalHits);
   return total > 0 ? total : kMissingTotalHits;
+}
+
+namespace {
+
+// Every key of a record begins with its name.
+void AdoptRecord(SaveDocument& own, const SaveDocument& other, std::string_view record) {
+  std::erase_if(own.values, [&](const auto& entry) { return entry.first.starts_with(record); });
+  for (const auto& [key, value] : other.values) {
+    if (key.starts_with(record)) own.values.insert_or_assign(key, value);
+  }
+}
+
+}  // namespace
+
+void AdoptBetterRecords(SaveDocument& own, const SaveDocument& other) {
+  if (BestTotalHits(other) < BestTotalHits(own)) AdoptRecord(own, other, MemberName(typeOfRecord::MapRecord) + " - ");
+  for (int hole = 0; hole < static_cast<int>(kMaxHoles); ++hole) {
+    const int shots = BestHoleShots(other, hole), ownShots = BestHoleShots(own, hole);
+    const bool faster = shots == ownShots && BestHoleTime(other, hole) < BestHoleTime(own, hole);
+    if (other.Has(ghost_key::HoleShots(hole)) && (shots < ownShots || faster)) {
+      AdoptRecord(own, other, ghost_key::Track(typeOfRecord::HoleRecord, hole) + " - ");
+    }
+  }
 }
 
 bool IsPlausibleGhost(const SaveDocument& ghost) {

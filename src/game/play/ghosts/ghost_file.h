@@ -29,6 +29,8 @@ std::string Match(std::string_view enemyId);
 std::string Extern(std::string_view map);
 // Of one quick-play hole or one race slot.
 std::string Extern(std::string_view map, int index);
+// The account's course best, on its way to being compared with the player's own.
+std::string AccountBest(std::string_view map);
 
 // The copies for the uploader. A new one is numbered by `CopiesIn` its folder, so the newest has one less than that.
 std::string UploadCopy(std::string_view map, int number);
@@ -69,6 +71,9 @@ bool HasRun(const SaveDocument& ghost, int hole);
 int BestHoleShots(const SaveDocument& ghost, int hole);
 float BestHoleTime(const SaveDocument& ghost, int hole);
 int BestTotalHits(const SaveDocument& ghost);
+
+// Takes from `other` the map record and each hole record that beat those of `own`, each with its track.
+void AdoptBetterRecords(SaveDocument& own, const SaveDocument& other);
 
 // Whether play could have written this: lists of a sane length, stroke counts within the cap, positions near a course,
 // known events with one time each.
