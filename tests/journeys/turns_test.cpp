@@ -207,5 +207,27 @@ TEST_F(JourneyTurns, SurrenderingQuittingAndLeavingGiveTheMatchAway) {
   ExpectNothingLeft();
 }
 
+// On a new install the house players are the only others: one answers a request by itself, and plays its turns.
+TEST(JourneyHouseFriend, ANewcomerBefriendsAHousePlayerAndPlaysAMatchAgainstIt) {
+  GameHarness game;
+  RegisterByEmail(game, "Ann");
+  GiveCoins(game, 1000);
+  game.Tap("Friend list");
+  game.Type("Name of a friend", "Bot Ace");
+  game.Tap("Add");
+  game.WaitForText("Friendrequest send to: bot ace");
+  EXPECT_TRUE(game.Shows("Pending"));
+  game.WaitFor("Bot Ace to answer", [&] { return game.CanTap("Remove friend") && game.Shows("Bot Ace"); });
+  EXPECT_FALSE(game.Shows("Pending"));
+  game.Tap("Close");
+
+  ChallengeFriend(game, "Bot Ace");
+  PlayVisit(game);
+  LeaveVisit(game);
+  game.WaitForText("BOT ACE finished the round", 30);
+  OpenTurn(game);
+  game.WaitFor("the house player's replay", [&] { return Visit().turn == currentTurn::replayTurn; });
+}
+
 }  // namespace
 }  // namespace pg

@@ -65,6 +65,20 @@ TEST_F(TurnPictures, Menus) {
   Take("create-courses");
 }
 
+TEST_F(TurnPictures, AHousePlayer) {
+  game.Tap("Friend list");
+  game.Type("Name of a friend", "Bot Ace");
+  game.Tap("Add");
+  Take("house-request");
+  game.WaitFor("Bot Ace to answer", [&] { return game.CanTap("Remove friend"); });
+  game.Tap("Close");
+  game.Tap("Friend Matches");
+  game.Tap("New match");
+  game.Tap("Bot Ace");
+  game.Tap("CHOOSE");
+  Take("house-create");
+}
+
 TEST_F(TurnPictures, AVisit) {
   ReceiveTurn(game, "Benedict", 3);
   OpenTurn(game);

@@ -70,7 +70,10 @@ Packet Handler::Run() {
     case completePasswordReset: CompletePasswordReset(); break;
     case get: return {.entries = database.Read(request.target)};
     case set:
-    case remove: ApplyWrite(database, userId, request); break;
+    case remove:
+      ApplyWrite(database, userId, request);
+      state.house.Notice(request.target, database.Now());
+      break;
     case listen: Listen(); break;
     case stopListening: state.audience.StopListening(session, ListenerId()); break;
     case putFile: database.PutFile(request.target, request.bytes); break;

@@ -7,6 +7,7 @@
 #include "backend/service/analytics_log.h"
 #include "backend/service/audience.h"
 #include "backend/service/course_list.h"
+#include "backend/service/house_moves.h"
 #include "backend/service/live_data.h"
 #include "backend/service/rate_limiter.h"
 #include "backend/service/service_options.h"
@@ -23,6 +24,7 @@ struct ServiceState {
   SignIns signIns;
   RateLimiter limiter;
   AnalyticsLog analytics;
+  HouseMoves house;
 };
 
 // Thrown by a request that needs its password hashed, which takes too long for the service's thread. The request is

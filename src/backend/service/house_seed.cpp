@@ -21,6 +21,7 @@ const std::string kPlantedFiles = "house/files";
 struct Seed {
   std::vector<Entry> values;
   std::map<std::string, std::string> files;
+  std::vector<std::string> players;
   std::string version;
 };
 
@@ -32,6 +33,7 @@ Seed Load(const std::filesystem::path& file, const std::string& text) {
     name.Require(IsValidUserId(userId) && IsValidKey(name.Text()), "is not a user id with a name");
     seed.values.push_back({paths::Username(name.Text()), userId});
     seed.values.push_back({paths::UserName(userId), name.Text()});
+    seed.players.push_back(userId);
   }
   for (const auto& [path, value] : root["values"].Fields()) {
     value.Require(IsValidPath(path), "is not a valid path");
@@ -49,12 +51,12 @@ Seed Load(const std::filesystem::path& file, const std::string& text) {
 
 }  // namespace
 
-void PlantHouseSeed(Database& database, const std::filesystem::path& folder) {
+std::vector<std::string> PlantHouseSeed(Database& database, const std::filesystem::path& folder) {
   const std::filesystem::path file = folder / "seed.json";
   const auto text = ReadFile(file);
-  if (!text) return;
+  if (!text) return {};
   const Seed seed = Load(file, *text);
-  if (database.Record(kPlantedVersion) == seed.version) return;
+  if (database.Record(kPlantedVersion) == seed.version) return seed.players;
 
   for (const Entry& old : database.RecordsBelow(kPlantedValues)) database.Remove(old.path);
   for (const Entry& old : database.RecordsBelow(kPlantedFiles)) database.DeleteFile(old.path);
@@ -69,6 +71,7 @@ void PlantHouseSeed(Database& database, const std::filesystem::path& folder) {
     database.PutRecord(kPlantedFiles + '/' + path, 1);
   }
   database.PutRecord(kPlantedVersion, seed.version);
+  return seed.players;
 }
 
 }  // namespace pg::backend

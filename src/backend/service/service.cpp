@@ -145,7 +145,7 @@ class Service::Core {
       batch.Run([&](Database& database) {
         RefoldDatabase(database);
         PublishLiveData(database, state.liveData);
-        if (!options.houseFolder.empty()) PlantHouseSeed(database, options.houseFolder);
+        if (!options.houseFolder.empty()) state.house.players = PlantHouseSeed(database, options.houseFolder);
       });
       batch.Finish();
       if (batch.Failure()) throw StoreError(batch.Failure()->message);
@@ -191,6 +191,8 @@ class Service::Core {
     }
 
     // A failed batch has dropped the notices of other processes, and its commit may even have gone through.
+    // A move for a house player waits for the jobs, which run as soon as it is due.
+    if (state.house.Due() < nextJobs.load()) nextJobs = state.house.Due();
     if (batch.Failure()) {
       mayHaveMissedChanges = true;
     } else if (std::exchange(mayHaveMissedChanges, false)) {
@@ -202,8 +204,9 @@ class Service::Core {
   void RunJobs(Batch& batch) {
     batch.Run([&](Database& database) {
       Accounts(database).ForgetExpired();
+      state.house.Play(database);
       const DateTime next =
-          std::min<DateTime>(AdvanceSeason(database, state.liveData), database.Now() + kCleanUpInterval);
+          std::min({AdvanceSeason(database, state.liveData), database.Now() + kCleanUpInterval, state.house.Due()});
       batch.Afterwards([this, next](const Batch::Outcome& failure) {
         if (!failure) nextJobs = next;
       });

@@ -20,10 +20,12 @@ void OverlayFriends::OnStart() {
   gateway.friendInviteInput = addFriendInput;
   gateway.friendParent = friendParent;
   gateway.friendRequestParent = friendRequestParent;
+  gateway.sentRequestParent = sentRequestParent;
   feedback::SetText(errorText, "");
   gateway.errorFriendsList = errorText;
   gateway.ShowFriends();
   gateway.ShowFriendRequests();
+  gateway.ShowSentRequests();
   signOut->SetActive(BigManager::singleton->admin);
 }
 

@@ -15,7 +15,7 @@ class Text;
 class OverlayFriends : public Component {
  public:
   Ref<ui::InputField> addFriendInput;
-  Ref<Object> friendParent, friendRequestParent;
+  Ref<Object> friendParent, friendRequestParent, sentRequestParent;
   Ref<ui::Text> errorText;
   Ref<Object> signOut;
 

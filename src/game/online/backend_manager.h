@@ -200,9 +200,9 @@ class BackendManager : public Component {
 
   // ---- Friends: friends.cpp ----
  public:
-  Template friendRow, requestRow;  // Each carries a FriendContainer.
+  Template friendRow, requestRow, sentRequestRow;  // Each carries a FriendContainer.
   Ref<ui::InputField> friendInviteInput;
-  Ref<Object> friendParent, friendRequestParent;
+  Ref<Object> friendParent, friendRequestParent, sentRequestParent;
   Ref<ui::Text> errorFriendsList;
   std::vector<std::string> inviteList;
   std::vector<std::string> friendsListUID, friendsList;  // Ids, and names in the same order.
@@ -212,6 +212,8 @@ class BackendManager : public Component {
   void AddFriend();
   void ShowFriends();
   void ShowFriendRequests();
+  // The requests that the player has sent and that have not been answered by a friendship.
+  void ShowSentRequests();
   void AcceptFriendRequest(const std::string& request) { StartForAccount(AcceptFriend(request)); }
   void RemoveFriendRequest(const std::string& request) { StartForAccount(RemoveRequest(request)); }
   void RemoveFriend(const std::string& uid) { StartForAccount(RemoveFriendDatabase(uid)); }
@@ -220,6 +222,7 @@ class BackendManager : public Component {
   void ListenToFriends();
   void ForgetFriends();
   void CopyFriendsToProfile();
+  void ForgetAnsweredRequests();
   void ReportFriendsFailure(const char* logLine);
   void RecievedInvite(const backend::ChildEvent& event);
   void NewFriend(const backend::ChildEvent& event);

@@ -1,6 +1,7 @@
 #include "game/menus/friends.h"
 
 #include "backend/client/names.h"
+#include "engine/core/save_store.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/online/backend_manager.h"
@@ -14,6 +15,22 @@ namespace {
 
 constexpr char kMarker[] = "0";
 constexpr char kNoConnection[] = "Problem connecting to Server";
+// "<sender> <receiver>" for each request sent from this device that has not become a friendship. Only the receiver can
+// read a request, so the sender keeps its own note of it.
+constexpr char kSentRequests[] = "friendRequestsSent";
+
+std::vector<std::string> SentRequests() { return ProfileSaveFile().Load<std::vector<std::string>>(kSentRequests); }
+
+std::string SentRequest(const std::string& sender, const std::string& receiver) { return sender + ' ' + receiver; }
+
+// The receivers of the requests that `sender` has sent.
+std::vector<std::string> SentBy(const std::string& sender) {
+  std::vector<std::string> receivers;
+  for (const std::string& request : SentRequests()) {
+    if (request.starts_with(sender + ' ')) receivers.push_back(request.substr(sender.size() + 1));
+  }
+  return receivers;
+}
 
 std::vector<std::string> UserIds(const backend::Snapshot& node) {
   std::vector<std::string> ids;
@@ -52,6 +69,7 @@ void BackendManager::ForgetFriends() {
   CopyFriendsToProfile();
   FillRows(friendParent, friendRow, {});
   FillRows(friendRequestParent, requestRow, {});
+  FillRows(sentRequestParent, sentRequestRow, {});
 }
 
 void BackendManager::CopyFriendsToProfile() {
@@ -90,6 +108,25 @@ Routine BackendManager::AddFriendsTask(std::string name) {
   if (invite.IsFaulted()) co_return ReportFriendsFailure("Problem with adding Friend");
   LogInfo("Friendrequest send to: {}", target);
   Flash(errorFriendsList, "Friendrequest send to: " + name, feedback::kWhite);
+  std::vector<std::string> sent = SentRequests();
+  if (!std::ranges::count(sent, SentRequest(UserId(), target))) sent.push_back(SentRequest(UserId(), target));
+  ProfileSaveFile().Save(kSentRequests, sent);
+  ShowSentRequests();
+}
+
+void BackendManager::ShowSentRequests() {
+  std::vector<std::string> pending = SentBy(UserId());
+  std::erase_if(pending, [this](const std::string& id) { return std::ranges::count(friendsListUID, id) > 0; });
+  FillRows(sentRequestParent, sentRequestRow, pending);
+}
+
+void BackendManager::ForgetAnsweredRequests() {
+  std::vector<std::string> sent = SentRequests();
+  const auto answered = [this](const std::string& request) {
+    return std::ranges::any_of(friendsListUID,
+                               [&](const std::string& id) { return request == SentRequest(UserId(), id); });
+  };
+  if (std::erase_if(sent, answered) > 0) ProfileSaveFile().Save(kSentRequests, sent);
 }
 
 void BackendManager::ShowFriends() {
@@ -122,6 +159,8 @@ Routine BackendManager::GetFriends() {
   friendsList = std::move(names);
   CopyFriendsToProfile();
   FillRows(friendParent, friendRow, ids);
+  ForgetAnsweredRequests();
+  ShowSentRequests();
   LogInfo("Updated Friendslist");
   friendsListUpdated = true;
 }

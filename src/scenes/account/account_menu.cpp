@@ -17,6 +17,7 @@ void AddGateway() {
   auto& gateway = object.Add<BackendManager>();
   gateway.friendRow = FriendRow();
   gateway.requestRow = FriendRequestRow();
+  gateway.sentRequestRow = SentRequestRow();
   object.Add<GamePlatformManager>();
   object.Add<SocialManager>();
 }

@@ -58,6 +58,12 @@ void BuildRequestRow(Object& root) {
       .OnTap(container, &FriendContainer::RemoveFriendRequest);
 }
 
+// A request that the player has sent, until it is answered.
+void BuildSentRequestRow(Object& root) {
+  const Widget row = PlayerRow(root, "schedule");
+  row.Label("Pending", style::kNote).Named("Pending request");
+}
+
 void BuildFriends(Object& root) {
   auto& overlay = root.Add<OverlayFriends>();
   const CardFrame card = PopupCard(root, "Friends");
@@ -73,6 +79,9 @@ void BuildFriends(Object& root) {
   const Widget requestsHeading = lists.Label("Requests", style::kNote).Left();
   const Widget requests = lists.Column(14).Named("Requests");
   requests.Add<ShownWithRows>(requestsHeading, false);
+  const Widget sentHeading = lists.Label("Sent", style::kNote).Left();
+  const Widget sent = lists.Column(14).Named("Sent requests");
+  sent.Add<ShownWithRows>(sentHeading, false);
   const Widget friendsHeading = lists.Label("Your friends", style::kNote).Left();
   const Widget friends = lists.Column(14).Named("Friends");
   friends.Add<ShownWithRows>(friendsHeading, false);
@@ -82,6 +91,7 @@ void BuildFriends(Object& root) {
   friends.Add<ShownWithRows>(nobody, true);
   overlay.friendRequestParent = requests;
   overlay.friendParent = friends;
+  overlay.sentRequestParent = sent;
 
   overlay.signOut = card.below.Button("Sign out", style::kAlert).OnTap(overlay, &OverlayFriends::SignOut).Hidden();
 }
@@ -91,5 +101,6 @@ void BuildFriends(Object& root) {
 Template FriendsPopup() { return {"FriendsPopup", BuildFriends}; }
 Template FriendRow() { return {"Friend", BuildFriendRow}; }
 Template FriendRequestRow() { return {"Friend request", BuildRequestRow}; }
+Template SentRequestRow() { return {"Sent request", BuildSentRequestRow}; }
 
 }  // namespace pg

@@ -7,5 +7,6 @@ namespace pg {
 Template FriendsPopup();
 Template FriendRow();
 Template FriendRequestRow();
+Template SentRequestRow();
 
 }  // namespace pg
