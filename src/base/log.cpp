@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace pg {
@@ -49,6 +50,23 @@ LogListener::LogListener(Handler handler) : handler(std::move(handler)) {
 LogListener::~LogListener() {
   const std::scoped_lock lock(State().mutex);
   std::erase(State().handlers, &handler);
+}
+
+void RepeatedLog::Write(LogLevel level, const std::string& kind, std::string_view message, Time now) {
+  std::int64_t leftOut = 0;
+  {
+    const std::scoped_lock lock(mutex);
+    auto [found, first] = kinds.try_emplace(kind);
+    Kind& seen = found->second;
+    if (!first && now < seen.next) {
+      ++seen.leftOut;
+      return;
+    }
+    seen.next = now + interval;
+    leftOut = std::exchange(seen.leftOut, 0);
+  }
+  if (leftOut == 0) return WriteLog(level, message);
+  WriteLog(level, fmt::format("{} (and {} more since the last line like this)", message, leftOut));
 }
 
 }  // namespace pg

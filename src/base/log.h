@@ -2,7 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <functional>
+#include <map>
+#include <mutex>
+#include <string>
 #include <string_view>
 
 namespace pg {
@@ -45,6 +49,30 @@ class LogListener {
 
  private:
   Handler handler;
+};
+
+// For a line that others can cause again and again, such as one for each client that is dropped: the first of each
+// kind is written at once, and then at most one in each interval, which says how many were left out since the last.
+// Safe to call from any thread.
+class RepeatedLog {
+ public:
+  using Time = std::chrono::steady_clock::time_point;
+
+  explicit RepeatedLog(std::chrono::seconds interval) : interval(interval) {}
+
+  // `kind` is one of few texts, such as a reason; `message` is the whole line.
+  void Write(LogLevel level, const std::string& kind, std::string_view message,
+             Time now = std::chrono::steady_clock::now());
+
+ private:
+  struct Kind {
+    Time next;
+    std::int64_t leftOut = 0;
+  };
+
+  const std::chrono::seconds interval;
+  std::mutex mutex;
+  std::map<std::string, Kind, std::less<>> kinds;
 };
 
 }  // namespace pg

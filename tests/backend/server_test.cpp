@@ -11,6 +11,7 @@
 #include "backend/test_device.h"
 #include "backend/websocket/websocket_transport.h"
 #include "backend/websocket/wire.h"
+#include "base/text.h"
 #include "hosting/postgres_instance.h"
 #include "hosting/server_process.h"
 
@@ -210,6 +211,17 @@ TEST(BackendServer, HostileClientsAreDroppedWhileOthersAreServed) {
     EXPECT_EQ(frame->opcode, 8) << message.substr(0, 20);
     EXPECT_TRUE(Contains(frame->payload, reason)) << message.substr(0, 20) << ": " << frame->payload.substr(2);
   }
+  // However many are dropped for one reason, the log says so once in a while, and not for each.
+  for (int i = 0; i < 20; ++i) {
+    const RawSocket hostile(server.Address());
+    hostile.Upgrade();
+    hostile.SendMessage("hello");
+    ASSERT_TRUE(hostile.ReceiveFrame());
+  }
+  EXPECT_EQ(std::ranges::count_if(Split(server.Process().Output(), '\n'),
+                                  [](const std::string& line) { return Contains(line, "no JSON object"); }),
+            1);
+
   // With one, the request is refused and the connection goes on.
   const RawSocket confused(server.Address());
   confused.Upgrade();

@@ -17,6 +17,7 @@ constexpr char kBeginWriting[] = "BEGIN ISOLATION LEVEL READ COMMITTED; SELECT p
 constexpr char kChannel[] = "puttergeist";
 constexpr std::size_t kPayloadBytes = 7000;  // PostgreSQL allows 8000, and one more notice has to fit.
 constexpr int kWatchMilliseconds = 200;
+constexpr std::chrono::seconds kNoticeLogInterval{10};
 
 struct Query {
   const char* name;
@@ -145,11 +146,11 @@ class PostgresStore final : public Store {
     return rows;
   }
 
-  void Listen(std::optional<PostgresConnection>& listening, const Watcher& watcher) const {
+  void Listen(std::optional<PostgresConnection>& listening, const Watcher& watcher) {
     try {
       if (!listening) {
         listening = ConnectForNotices(address);
-        LogInfo("The database is back");
+        noticeLog.Write(LogLevel::info, "back", "Hears the other servers through the database again");
         watcher(std::nullopt);
       }
       for (const std::string& payload : listening->AwaitNotifications(kWatchMilliseconds)) {
@@ -158,7 +159,10 @@ class PostgresStore final : public Store {
         for (const std::string& notice : std::span(lines).subspan(1)) watcher(notice);
       }
     } catch (const StoreError& error) {
-      if (listening) LogError("The database is lost: {}", error.what());
+      if (listening) {
+        noticeLog.Write(LogLevel::warning, "lost",
+                        fmt::format("Cannot hear the other servers through the database: {}", error.what()));
+      }
       listening.reset();
       std::this_thread::sleep_for(std::chrono::milliseconds(kWatchMilliseconds));
     }
@@ -166,6 +170,9 @@ class PostgresStore final : public Store {
 
   const std::string address;
   const std::string process = RandomHex(8);
+  // A database whose sessions are ended again and again would otherwise fill the log. The outage itself is the
+  // service's to tell.
+  RepeatedLog noticeLog{kNoticeLogInterval};
   PostgresConnection connection;
   std::jthread watching;
 };

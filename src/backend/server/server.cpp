@@ -31,7 +31,8 @@ constexpr std::size_t kKeptBufferBytes = 4096;
 constexpr std::size_t kReadBytes = 64 << 10;  // Of a message at a time, so that what it holds is counted as it grows.
 constexpr std::chrono::milliseconds kAcceptPause{100};
 constexpr std::chrono::seconds kStopTime{5};
-constexpr std::chrono::seconds kRefusalLogInterval{10};
+// For lines that many connections can cause in the same way.
+constexpr std::chrono::seconds kRepeatedLogInterval{10};
 // After connections have closed, what they freed goes back to the system, once for all that close meanwhile.
 constexpr std::chrono::seconds kTrimDelay{1};
 
@@ -59,6 +60,7 @@ struct Site {
   std::map<std::string, std::size_t> visitorsByAddress;
   std::size_t unfinishedBytes = 0;
   asio::steady_timer trimTimer{*context};
+  RepeatedLog log{kRepeatedLogInterval};
   bool trimming = false;
   bool stopping = false;
 };
@@ -259,7 +261,7 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
 
   // Says why in a closing frame, unless the connection is too far behind to hear it.
   void Drop(std::string_view reason, std::optional<close_code> code = std::nullopt) {
-    LogWarning("Dropped {}: {}", peer, reason);
+    site.log.Write(LogLevel::warning, std::string(reason), fmt::format("Dropped {}: {}", peer, reason));
     if (!code || !outgoing.empty()) return Close();
     StopServing();
     incoming = {};  // Nothing reads into it now, and the closing handshake may take a while.
@@ -360,7 +362,7 @@ class Server::Core {
         return Accept();
       }
       // Most likely out of file descriptors, which trying again at once would not cure.
-      LogWarning("Cannot accept a connection: {}", error.message());
+      site.log.Write(LogLevel::warning, "accept", fmt::format("Cannot accept a connection: {}", error.message()));
       pause.expires_after(kAcceptPause);
       pause.async_wait([this](error_code) { Accept(); });
     });
@@ -380,15 +382,11 @@ class Server::Core {
       return;
     }
     socket.close(ignored);
-    if (const auto now = std::chrono::steady_clock::now(); now >= nextRefusalLog) {
-      nextRefusalLog = now + kRefusalLogInterval;
-      LogWarning("Refused a connection from {}: {}", peer,
-                 full ? "the server has as many as it takes" : "that address has as many as it may");
-    }
+    const char* const reason = full ? "the server has as many as it takes" : "that address has as many as it may";
+    site.log.Write(LogLevel::warning, reason, fmt::format("Refused a connection from {}: {}", peer, reason));
   }
 
   Site site;
-  std::chrono::steady_clock::time_point nextRefusalLog;
   asio::executor_work_guard<asio::io_context::executor_type> keepRunning = asio::make_work_guard(*site.context);
   Tcp::acceptor acceptor{*site.context};
   asio::steady_timer pause{*site.context};

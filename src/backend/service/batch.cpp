@@ -3,8 +3,6 @@
 #include <set>
 #include <utility>
 
-#include "base/log.h"
-
 namespace pg::backend {
 
 Batch::Batch(Store& store, Audience& audience, SignIns& signIns, DateTime now, bool writes)
@@ -21,7 +19,7 @@ void Batch::Run(const std::function<void(Database&)>& work) {
       announcements.push_back(notice.ToText());
     }
   } catch (const std::runtime_error& error) {
-    LogError("The backend has failed: {}", error.what());
+    cause = error.what();
     failure = Error{ErrorCode::unavailable, "The service cannot use its database"};
     database->store.Rollback();
   }
@@ -50,6 +48,7 @@ std::vector<Mail> Batch::Finish() {
         session->deliver(std::move(delivery));
       } else if (delivery.Shared().kind == Packet::Kind::reply) {
         session->deliver(Packet{.id = delivery.id, .error = failure});
+        ++failedReplies;
       }
     }
   }

@@ -27,6 +27,10 @@ class Batch {
   // Gives the mails that are to go out.
   std::vector<Mail> Finish();
   const Outcome& Failure() const { return failure; }
+  // The store's own error, once it has failed.
+  const std::string& Cause() const { return cause; }
+  // The replies that have carried the failure.
+  std::size_t FailedReplies() const { return failedReplies; }
 
   const Audience::Tell tell = [this](Session& session, Delivery delivery) { Tell(session, std::move(delivery)); };
 
@@ -34,6 +38,8 @@ class Batch {
   Audience& audience;
   std::optional<Database> database;
   Outcome failure;
+  std::string cause;
+  std::size_t failedReplies = 0;
   std::vector<std::string> announcements;
   std::vector<std::function<void(const Outcome&)>> actions;
   std::vector<std::pair<std::shared_ptr<Session>, Delivery>> told;

@@ -9,6 +9,7 @@
 #include "backend/service/handler.h"
 #include "backend/service/house_seed.h"
 #include "backend/service/old_folding.h"
+#include "backend/service/outage_log.h"
 #include "backend/service/refusal.h"
 #include "backend/service/seasons.h"
 #include "backend/service/work_queue.h"
@@ -113,6 +114,7 @@ class Service::Core {
     while (!stop.stop_requested()) {
       std::vector<Step> taken = TakeSteps(stop);
       if (!taken.empty() || (!stop.stop_requested() && AreJobsDue())) RunBatch(taken);
+      outages.Tick(clock.Now());
       Finished(taken.size());
     }
     store.reset();
@@ -190,13 +192,16 @@ class Service::Core {
       PostAside(mailing, [this, mail = std::move(mail)] { state.options.sendMail(mail); });
     }
 
+    if (startFailure) return;
     // A failed batch has dropped the notices of other processes, and its commit may even have gone through.
     // A move for a house player waits for the jobs, which run as soon as it is due.
     if (state.house.Due() < nextJobs.load()) nextJobs = state.house.Due();
     if (batch.Failure()) {
+      outages.Failed(batch.Cause(), batch.FailedReplies(), clock.Now());
       mayHaveMissedChanges = true;
-    } else if (std::exchange(mayHaveMissedChanges, false)) {
-      state.audience.Resync();
+    } else {
+      outages.Succeeded(clock.Now());
+      if (std::exchange(mayHaveMissedChanges, false)) state.audience.Resync();
     }
   }
 
@@ -250,6 +255,7 @@ class Service::Core {
   const Clock& clock;
   std::unique_ptr<Store> store;
   std::optional<Error> startFailure;
+  OutageLog outages;
   bool mayHaveMissedChanges = false;
   std::atomic<DateTime> nextJobs = DateTime::max();
 

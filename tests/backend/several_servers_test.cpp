@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+
+#include "backend/test_device.h"
+#include "backend/websocket/websocket_transport.h"
+#include "base/text.h"
+#include "hosting/postgres_instance.h"
+#include "hosting/server_process.h"
+
+namespace pg::backend {
+namespace {
+
+using namespace hosting;
+
+// Two server processes on one PostgreSQL, as an operator would run them.
+struct TwoServers {
+  explicit TwoServers(std::vector<std::string> options = {}) {
+    options.insert(options.end(), {"--database", postgres.Address()});
+    for (int i = 0; i < 2; ++i) servers.emplace_back(options);
+  }
+
+  std::unique_ptr<Transport> Connect(std::size_t server) const {
+    return MakeWebSocketTransport({servers[server % 2].Address()});
+  }
+
+  PostgresInstance postgres;
+  std::deque<ServerProcess> servers;
+};
+
+std::vector<std::string> LinesWith(const std::string& log, std::string_view part) {
+  std::vector<std::string> lines;
+  for (const std::string& line : Split(log, '\n')) {
+    if (line.find(part) != std::string::npos) lines.push_back(line);
+  }
+  return lines;
+}
+
+TEST(SeveralServers, AnOutageOfTheDatabaseIsLoggedInAFewLines) {
+  TwoServers hosting;
+  std::deque<TestDevice> devices;
+  for (std::size_t i = 0; i < 8; ++i)
+    devices.emplace_back(hosting.Connect(i)).Await(devices.back().client.SignInAsGuest());
+  std::vector<std::size_t> logged;
+  for (ServerProcess& server : hosting.servers) logged.push_back(server.Process().Output().size());
+  const auto outageLog = [&](std::size_t server) {
+    return hosting.servers[server].Process().Output().substr(logged[server]);
+  };
+  const auto bothSay = [&](std::string_view part) {
+    return !LinesWith(outageLog(0), part).empty() && !LinesWith(outageLog(1), part).empty();
+  };
+
+  // Every device writes and is refused, again and again, until each server has said how many have failed so far, or
+  // has said too much.
+  hosting.postgres.Stop();
+  int failed = 0;
+  ASSERT_TRUE(Eventually([&] {
+    std::vector<Task<>> writes;
+    for (TestDevice& device : devices) writes.push_back(device.client.Set(paths::UserCoins(device.Id()), failed));
+    for (std::size_t i = 0; i < devices.size(); ++i) failed += devices[i].Try(writes[i]) == ErrorCode::unavailable;
+    return bothSay("have failed") || std::ranges::count(outageLog(0), '\n') > 100;
+  }));
+  hosting.postgres.Start();
+  for (TestDevice& device : devices) device.Set(paths::UserCoins(device.Id()), 1);
+  for (ServerProcess& server : hosting.servers) server.Process().AwaitOutput("The database is back");
+
+  for (std::size_t server = 0; server < 2; ++server) {
+    const std::string log = outageLog(server);
+    const auto began = LinesWith(log, "The database has failed");
+    ASSERT_EQ(began.size(), 1u) << log;
+    // The database's own words, as the library gives them.
+    EXPECT_NE(began[0].find("connection"), std::string::npos) << began[0];
+    EXPECT_EQ(LinesWith(log, "The database is back").size(), 1u) << log;
+    // One line as it began, one as it ended, one for every few seconds in between, and what the other servers'
+    // notices told.
+    EXPECT_LE(std::ranges::count(log, '\n'), 8) << log;
+  }
+  EXPECT_GT(failed, 1000);
+}
+
+}  // namespace
+}  // namespace pg::backend
