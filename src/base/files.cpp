@@ -96,12 +96,12 @@ std::error_code WriteFileAtomically(const fs::path& path, std::string_view bytes
 
 bool IsUnfinishedWrite(const fs::path& path) { return path.native().ends_with(kUnfinishedSuffix); }
 
-void RemoveUnfinishedWrites(const fs::path& folder) {
-  const auto cutShort = fs::file_time_type::clock::now() - std::chrono::hours(24);
+void RemoveUnfinishedWrites(const fs::path& folder, const FolderLock& lock) {
+  const auto startedBefore = fs::file_time_type::clock::now() - std::chrono::hours(lock.KeepsOthersOut() ? 0 : 24);
   std::error_code error;
   for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
     if (!entry->is_regular_file(error) || !IsUnfinishedWrite(entry->path())) continue;
-    if (entry->last_write_time(error) < cutShort) fs::remove(entry->path(), error);
+    if (entry->last_write_time(error) <= startedBefore) fs::remove(entry->path(), error);
   }
 }
 

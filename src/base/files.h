@@ -26,8 +26,11 @@ struct WriteOptions {
 
 // What a write that was cut short leaves behind.
 bool IsUnfinishedWrite(const std::filesystem::path& path);
-// What writes that were cut short left anywhere below the folder: no write lasts a day, whoever else is writing there.
-void RemoveUnfinishedWrites(const std::filesystem::path& folder);
+
+class FolderLock;
+// What writes that were cut short left anywhere below the folder, before its holder writes there. Every unfinished file
+// is one when the lock keeps other programs out; otherwise one that is a day old, as no write lasts that long.
+void RemoveUnfinishedWrites(const std::filesystem::path& folder, const FolderLock& lock);
 
 // Held by one process at a time, for as long as this lives or the process does, however it ends: an advisory lock on
 // a file, which is created if need be.
@@ -36,6 +39,8 @@ class FolderLock {
   // Nothing while another holds it. Where the file cannot be had, as on a full disk, a warning, and a lock that keeps
   // nobody out: a program that cannot write there has little to spoil.
   static std::optional<FolderLock> TryTake(const std::filesystem::path& file);
+
+  bool KeepsOthersOut() const { return file >= 0; }
 
   FolderLock(FolderLock&& other) noexcept;
   FolderLock& operator=(FolderLock&& other) noexcept;

@@ -41,6 +41,30 @@ TEST(FolderLock, IsFreedWithItsHolderAndKeepsNobodyOutWhereItCannotBeHad) {
   EXPECT_TRUE(taken && FolderLock::TryTake(folder.Path() / "folder.lock"));
 }
 
+// A write that has just begun may be another program's, unless the lock keeps all others out.
+TEST(FolderLock, ItsHolderSweepsEveryUnfinishedWriteAndOthersOnlyThoseOfADayAgo) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder folder;
+  const auto leaveUnfinished = [&](const char* name, std::chrono::hours age) {
+    const fs::path path = folder.Path() / "Own" / name;
+    EXPECT_FALSE(WriteFileAtomically(path, "half"));
+    fs::last_write_time(path, fs::last_write_time(path) - age);
+    return path;
+  };
+  const fs::path fresh = leaveUnfinished("a.1f.unfinished", std::chrono::hours(0));
+  const fs::path old = leaveUnfinished("b.2e.unfinished", std::chrono::hours(25));
+  const fs::path finished = leaveUnfinished("c.json", std::chrono::hours(25));
+
+  fs::create_directory(folder.Path() / "blocked.lock");
+  RemoveUnfinishedWrites(folder.Path(), *FolderLock::TryTake(folder.Path() / "blocked.lock"));
+  EXPECT_TRUE(fs::exists(fresh));
+  EXPECT_FALSE(fs::exists(old));
+
+  RemoveUnfinishedWrites(folder.Path(), *FolderLock::TryTake(folder.Path() / "running.lock"));
+  EXPECT_FALSE(fs::exists(fresh));
+  EXPECT_TRUE(fs::exists(finished));
+}
+
 TEST(Text, NumbersReadAndPrintAsPlayersExpect) {
   for (const char* text : {"", "12x", " 1", "1.0", "99999999999"}) EXPECT_FALSE(ParseInt(text)) << text;
   EXPECT_FALSE(ParseDouble("nan"));

@@ -74,11 +74,10 @@ TEST_F(JourneyLaunch, ASecondCopyOnOneDataFolderSaysSoAndChangesNothingTillTheFi
   first->Stop(SIGKILL);
   const fs::path cutShort = DataFolder() / "Own/Map/firstMap-ghost.5e1f.unfinished";
   ASSERT_FALSE(WriteFileAtomically(cutShort, "half a gho"));
-  fs::last_write_time(cutShort, fs::last_write_time(cutShort) - std::chrono::days(2));
   const auto third = StartGame("third");
   EXPECT_TRUE(Eventually([&] { return HoldsALock(third->Id()); })) << third->Output();
   EXPECT_TRUE(Eventually([&] { return !fs::exists(cutShort); }))
-      << "what a killed copy was writing is swept away in the end";
+      << "what a killed copy was writing is swept away by the next to hold the folder";
 }
 
 }  // namespace

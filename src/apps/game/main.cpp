@@ -36,7 +36,7 @@ int Play() {
     ShowMessage(kAlreadyRunning);
     return EXIT_FAILURE;
   }
-  RemoveUnfinishedWrites(DataFolder());
+  RemoveUnfinishedWrites(DataFolder(), *running);
 
   const DeploymentSettings settings = DeploymentSettings::Load(SettingsFile());
   Window window({.title = "Puttergeist"});
