@@ -104,6 +104,28 @@ TEST_F(SaveStoreTest, AKillDuringASaveLeavesTheOldOrTheNewValue) {
   }
 }
 
+TEST_F(SaveStoreTest, TheChangesOfOneActionAreOneWrite) {
+  const SaveFile profile = store.Profile();
+  profile.Save("coins", 3000);
+  std::vector<std::string> afterWrite;
+  {
+    const ProfileChange purchase(store);
+    profile.Save("coins", 2750);
+    {
+      const ProfileChange inner(store);
+      profile.Save("items", std::vector<std::string>{"Hat_Cap"});
+    }
+    store.AfterProfileWrite([&] { afterWrite.push_back(std::to_string(CoinsAfterRestart())); });
+    EXPECT_EQ(profile.Load("coins", 0), 2750) << "read at once";
+    EXPECT_EQ(CoinsAfterRestart(), 3000) << "written with the rest";
+    EXPECT_TRUE(afterWrite.empty());
+  }
+  EXPECT_EQ(afterWrite, std::vector<std::string>{"2750"});
+  EXPECT_EQ(SaveStore(folder.Path()).Profile().Load<std::vector<std::string>>("items").size(), 1u);
+  store.AfterProfileWrite([&] { afterWrite.emplace_back("at once"); });
+  EXPECT_EQ(afterWrite.back(), "at once");
+}
+
 TEST_F(SaveStoreTest, TwoThreadsWriteTwoFiles) {
   const auto count = [](SaveFile file) {
     for (int i = 0; i < 20; ++i) file.Save("coins", file.Load("coins", 0) + 1);

@@ -61,21 +61,58 @@ void SaveStore::LoadProfile() {
   profile = std::make_shared<SaveDocument>(std::move(document).value_or(SaveDocument()));
 }
 
-// The change holds for this run even when the disk refuses it; the next write that succeeds carries it along.
+// The change holds for this run even when the disk refuses it; the next write that succeeds carries it along. A held
+// change counts as saved until its write is made.
 bool SaveStore::SaveProfile(const std::function<void(SaveDocument&)>& edit) {
   SaveDocument document = Profile().Read();
   edit(document);
 
   const std::scoped_lock lock(profileMutex);
   if (!profileUnsaved && document == *profile) return true;
-  const std::string bytes = EncodeSave(document, Compression::none);
   profile = std::make_shared<SaveDocument>(std::move(document));
+  if (profileHolds > 0) {
+    profileUnsaved = true;
+    return true;
+  }
+  return WriteProfile();
+}
+
+bool SaveStore::WriteProfile() {
+  const std::string bytes = EncodeSave(*profile, Compression::none);
   if (profileLocked) writeFailed = true;
   profileUnsaved = profileLocked || !WriteBytes(kProfile, bytes);
   if (profileUnsaved) return false;
   Succeeded(WriteFileAtomically(FullPath(kProfileCopy), bytes, {.durable = false}), kProfileCopy);
   return true;
 }
+
+void SaveStore::ReleaseProfile() {
+  std::vector<std::function<void()>> due;
+  {
+    const std::scoped_lock lock(profileMutex);
+    if (--profileHolds > 0) return;
+    if (profileUnsaved) WriteProfile();
+    due.swap(afterProfileWrite);
+  }
+  for (const auto& work : due) work();
+}
+
+void SaveStore::AfterProfileWrite(std::function<void()> work) {
+  {
+    const std::scoped_lock lock(profileMutex);
+    if (profileHolds > 0) return afterProfileWrite.push_back(std::move(work));
+  }
+  work();
+}
+
+ProfileChange::ProfileChange() : ProfileChange(Service<SaveStore>()) {}
+
+ProfileChange::ProfileChange(SaveStore& store) : store(store) {
+  const std::scoped_lock lock(store.profileMutex);
+  ++store.profileHolds;
+}
+
+ProfileChange::~ProfileChange() { store.ReleaseProfile(); }
 
 SaveDocument SaveStore::ReadDocument(std::string_view path, Compression compression) {
   if (!FileExists(path)) return {};

@@ -5,6 +5,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "engine/core/save_document.h"
 #include "engine/core/service.h"
@@ -82,11 +83,18 @@ class SaveStore {
   // True once after any write has failed.
   bool TakeWriteFailure() { return writeFailed.exchange(false); }
 
+  // Runs `work` once the profile's writes are no longer held (`ProfileChange`), at once when they are not.
+  void AfterProfileWrite(std::function<void()> work);
+
  private:
   friend class SaveFile;
+  friend class ProfileChange;
 
   void LoadProfile();
   bool SaveProfile(const std::function<void(SaveDocument&)>& edit);
+  // With `profileMutex` held.
+  bool WriteProfile();
+  void ReleaseProfile();
   SaveDocument ReadDocument(std::string_view path, Compression compression);
   bool WriteBytes(std::string_view path, std::string_view bytes);
   bool Succeeded(std::error_code error, std::string_view path);
@@ -98,6 +106,23 @@ class SaveStore {
   std::shared_ptr<const SaveDocument> profile;
   bool profileLocked = false;  // A damaged profile that could not be set aside is never overwritten.
   bool profileUnsaved = false;
+  int profileHolds = 0;
+  std::vector<std::function<void()>> afterProfileWrite;
+};
+
+// The profile's writes while one lives are held, and made as one write of the file when the outermost ends: the changes
+// of one action reach the disk all together or not at all. They are read at once, on every thread; only the file
+// waits. Hold it only across work that does not wait.
+class ProfileChange {
+ public:
+  ProfileChange();  // On the current world's store.
+  explicit ProfileChange(SaveStore& store);
+  ~ProfileChange();
+  ProfileChange(const ProfileChange&) = delete;
+  ProfileChange& operator=(const ProfileChange&) = delete;
+
+ private:
+  SaveStore& store;
 };
 
 inline SaveFile ProfileSaveFile() { return Service<SaveStore>().Profile(); }

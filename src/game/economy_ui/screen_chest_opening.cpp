@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/assets.h"
 #include "engine/core/random.h"
+#include "engine/core/save_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
@@ -139,8 +140,10 @@ void ScreenChestOpening::AdvertWatched() {
   SetWaiting();
 }
 
+// The diamonds, the chest and its prize change in one save.
 void ScreenChestOpening::OpenEarly() {
   if (open || Profile().diamonds < diamondsToUnlock) return;
+  const ProfileChange change;
   Profile().RemoveDiamonds(diamondsToUnlock, "chest_earlyUnlock");
   boughtChest = open = true;
   HideActions();
@@ -171,6 +174,8 @@ void ScreenChestOpening::OpenChestAnimatioin() {
   openingScreen->winItem = chestWin;
   openingScreen->currentChest = currentChest;
   if (!freeChest) {
+    // The prize is owed in the save that takes the chest from its slot, so that a restart pays it once.
+    const ProfileChange change;
     BigManager& profile = Profile();
     openingScreen->OwePrize();
     profile.RemoveChest(profile.SlotOf(currentChest, slot));

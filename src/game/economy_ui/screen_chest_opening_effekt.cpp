@@ -6,6 +6,7 @@
 #include "engine/animation/tween.h"
 #include "engine/core/assets.h"
 #include "engine/core/random.h"
+#include "engine/core/save_store.h"
 #include "engine/render/image.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
@@ -126,6 +127,7 @@ Routine ScreenChestOpeningEffekt::Reveal() {
   openAnimationReady = false;
   TweenMoveLocalY(*itemParent, endY, kScrollSeconds).Eased(Ease::OutExpo);
   if (mainScript->freeChest) {
+    const ProfileChange change;
     OwePrize();
     profile.DeleteFreeChest();
   }

@@ -1,6 +1,7 @@
 #include "game/economy_ui/screen_freestuff.h"
 
 #include "base/log.h"
+#include "engine/core/save_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/text.h"
@@ -32,6 +33,8 @@ void ScreenFreestuffListing::Grant() {
   if (!IsCurrent()) return;
   BigManager& profile = *BigManager::singleton;
   ScreenFreestuff& screen = *Owner().GetInParents<ScreenFreestuff>();
+  // The reward and the claim are one save, so that a reward is never claimed twice or for nothing.
+  const ProfileChange change;
   if (amountCoins > 0) {
     profile.AddCoins(amountCoins, Owner().Position());
   } else if (amountDiamonds > 0) {

@@ -141,6 +141,7 @@ void ScreenShopChest::PurchaseChest() {
   BigManager& profile = *BigManager::singleton;
   Object& shop = *ScreenManager::singleton->shopScreen;
   if (profile.diamonds < chest->storePriceDiamonds) return shop.Get<ScreenShop>()->ScrollToDiamonds();
+  const ProfileChange change;
   LeaveForGrantedChest(shop, chest);
   profile.RemoveDiamonds(chest->storePriceDiamonds, "chest_purchase_" + chest->chestName);
 }

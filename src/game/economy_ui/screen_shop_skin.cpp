@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/assets.h"
+#include "engine/core/save_store.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/picture.h"
@@ -85,14 +86,17 @@ void ScreenShopBuySkin::SetupInfo() {
   ready = true;
 }
 
+// The price and the item are one save.
 void ScreenShopBuySkin::BuyWithCoins() {
   if (!ready) return;
+  const ProfileChange change;
   BigManager::singleton->RemoveCoins(coins);
   CompletePurchase();
 }
 
 void ScreenShopBuySkin::BuyWithDiamonds() {
   if (!ready) return;
+  const ProfileChange change;
   BigManager::singleton->RemoveDiamonds(diamonds, "skin_purchase_" + skin);
   CompletePurchase();
 }

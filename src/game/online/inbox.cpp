@@ -1,6 +1,7 @@
 #include "backend/client/records.h"
 #include "engine/audio/audio.h"
 #include "engine/core/assets.h"
+#include "engine/core/save_store.h"
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
 #include "game/menus/bonus_code.h"
@@ -67,6 +68,7 @@ std::string EntryPath(const std::string& uid, const Message& message) {
 }
 
 void Pay(const Message& message, Vec3 from) {
+  const ProfileChange change;
   BigManager& profile = *BigManager::singleton;
   if (message.coinsReward > 0) profile.AddCoins(message.coinsReward, from);
   if (message.diamondsReward > 0) profile.AddDiamonds(message.diamondsReward, from);

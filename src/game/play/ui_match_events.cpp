@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "engine/core/assets.h"
 #include "engine/core/random.h"
+#include "engine/core/save_store.h"
 #include "engine/render/image.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/scene_transition.h"
@@ -36,14 +37,18 @@ void UiMatchEvents::OnStart() {
   StartRoutine(SetMatchEvents());
 }
 
-// Works out everything that the match pays within one call, so that it can also be done on the way out.
+// Works out everything that the match pays within one call, so that it can also be done on the way out. The chest
+// and what is owed are one save, and the rest is paid from there.
 void UiMatchEvents::Settle() {
   if (std::exchange(settled, true)) return;
   for (const std::string& name : matchEventsNames) AddEvent(name);
+  BigManager& profile = *BigManager::singleton;
+  const ProfileChange change;
+  profile.OweMatchRewards(xpReward, coinReward);
   if (std::ranges::count(matchEventsNames, kWin) == 0) return;
   LoadChests();
   wonChest = DrawWinChest(allChests, Service<Random>().Float());
-  chestKept = wonChest && BigManager::singleton->AddChest(wonChest);
+  chestKept = wonChest && profile.AddChest(wonChest);
 }
 
 void UiMatchEvents::LoadChests() {
@@ -118,8 +123,7 @@ void UiMatchEvents::RewardPlayer() {
   BigManager* profile = BigManager::singleton;
   if (!profile || std::exchange(rewarded, true)) return;
   Settle();
-  profile->AddXP(xpReward);
-  profile->AddCoins(coinReward, RewardPosition());
+  profile->PayOwedMatchRewards(RewardPosition());
 }
 
 void UiMatchEvents::FinishMatch() {

@@ -172,9 +172,13 @@ class BigManager : public Component {
   // The granted chest on the screen has been opened.
   void DeleteFreeChest();
 
-  // A rolled prize is owed from the moment its chest is gone until it is paid, also across a restart.
+  // A rolled prize is owed from the moment its chest is gone until it is paid, also across a restart
+  // (big_manager_owed.cpp).
   void OwePrize(const Win& prize);
   void PayOwedPrize(Vec3 spawnpoint);
+  // So are the experience and coins of a match, from the moment they are summed up; they add up until paid.
+  void OweMatchRewards(int xp, int coinsEarned);
+  void PayOwedMatchRewards(Vec3 spawnpoint);
 
   void FreeStuffLevelUp();
   void ResetFreeStuffTime();

@@ -89,6 +89,7 @@ void BigManager::SaveCurrentChest() {
 }
 
 void BigManager::WatchedAdChestTimeReduction(ChestPtr currentChest) {
+  const ProfileChange change;
   currentlyOpeningChestEndTime -= kAdvertShortening;
   SaveCurrentChest();
   RemoveNotificationChest();
@@ -152,6 +153,7 @@ void BigManager::SaveSlots(SaveDocument& profile) const {
 
 void BigManager::RestoreGrants() {
   PayOwedPrize(Vec3(0));
+  PayOwedMatchRewards(Vec3(0));
   const SaveFile profile = ProfileSaveFile();
   Names names = profile.Load<Names>(save_key::kFurtherFreeChests);
   if (const auto first = profile.Find<std::string>(save_key::kFreeChest)) names.insert(names.begin(), *first);
@@ -211,23 +213,8 @@ void BigManager::ShowFreeChest() {
   if (waits && !std::exchange(freeChestSaved, true)) LogInfo("Free Chest saved: {}", freeChests.back()->chestName);
 }
 
-void BigManager::OwePrize(const Win& prize) {
-  const Names words{MemberName(prize.type), std::to_string(prize.amount), prize.skin};
-  ProfileSaveFile().Save(save_key::kOwedPrize, words);
-}
-
-void BigManager::PayOwedPrize(Vec3 spawnpoint) {
-  const Names words = ProfileSaveFile().Load<Names>(save_key::kOwedPrize);
-  if (words.size() != 3) return;
-  ProfileSaveFile().Delete(save_key::kOwedPrize);
-  const std::optional<winType> type = ParseMember<winType>(words[0]);
-  const int amount = ParseInt(words[1]).value_or(0);
-  if (type == winType::coins) AddCoins(amount, spawnpoint);
-  if (type == winType::diamonds) AddDiamonds(amount, spawnpoint);
-  if (type == winType::skin) UnlockSkin(words[2]);
-}
-
 void BigManager::FreeStuffLevelUp() {
+  const ProfileChange change;
   if (freeStuffLevel++ == 0) {
     freeStuffResetTime = Now() + kFreeStuffCycle;
     ProfileSaveFile().Save(save_key::kFreeStuffResetTime, freeStuffResetTime);
@@ -237,6 +224,7 @@ void BigManager::FreeStuffLevelUp() {
 }
 
 void BigManager::ResetFreeStuffTime() {
+  const ProfileChange change;
   freeStuffLevel = 0;
   ProfileSaveFile().Delete(save_key::kFreeStuffResetTime);
   ProfileSaveFile().Delete(save_key::kFreeStuffLevel);
@@ -249,6 +237,7 @@ void BigManager::FreeRoundStarted() {
 }
 
 void BigManager::PurchasePackComplete() {
+  const ProfileChange change;
   const EventPackPtr pack = currentPackInPurchase;
   if (!pack) return;
   const Vec3 spawnpoint = ScreenManager::singleton->BonusSpawnPosition();

@@ -56,6 +56,7 @@ void BigManager::ComputeLevel() {
 }
 
 void BigManager::CalculateLevelXP() {
+  const ProfileChange change;
   ComputeLevel();
   rewardedLevel = currentLvl;
   ProfileSaveFile().Delete(save_key::kRewardedLevel);
@@ -70,6 +71,7 @@ int BigManager::XpAtStartOf(int level) const {
 }
 
 void BigManager::AddXP(int xp) {
+  const ProfileChange change;
   currentXP = Sum(currentXP, xp);
   if (NextLevelIsDue()) LevelUp();
   if (currentLvl == kTopLevel) currentXP = lastLvlXP + 1;
@@ -88,6 +90,7 @@ void BigManager::LevelUp() {
 }
 
 bool BigManager::PayLevelReward(int level, Vec3 spawnpoint) {
+  const ProfileChange change;
   // One gain may cover more levels than `AddXP` has raised.
   while (currentLvl < level && NextLevelIsDue()) LevelUp();
   if (level <= rewardedLevel || level > currentLvl) return false;
@@ -101,6 +104,7 @@ bool BigManager::PayLevelReward(int level, Vec3 spawnpoint) {
 }
 
 void BigManager::AddCoins(int coinsAdded, Vec3 spawnpoint) {
+  const ProfileChange change;
   coins = Sum(coins, coinsAdded);
   ProfileSaveFile().Save(save_key::kCoins, coins);
   Mirror(account_field::kCoins);
@@ -109,6 +113,7 @@ void BigManager::AddCoins(int coinsAdded, Vec3 spawnpoint) {
 }
 
 void BigManager::AddDiamonds(int diamondsAdded, Vec3 spawnpoint) {
+  const ProfileChange change;
   diamonds = Sum(diamonds, diamondsAdded);
   ProfileSaveFile().Save(save_key::kDiamonds, diamonds);
   Mirror(account_field::kDiamonds);
@@ -117,6 +122,7 @@ void BigManager::AddDiamonds(int diamondsAdded, Vec3 spawnpoint) {
 }
 
 void BigManager::RemoveCoins(int coinsAdded) {
+  const ProfileChange change;
   coins = Sum(coins, -int64_t{coinsAdded});
   ProfileSaveFile().Save(save_key::kCoins, coins);
   Mirror(account_field::kCoins);
@@ -124,6 +130,7 @@ void BigManager::RemoveCoins(int coinsAdded) {
 }
 
 void BigManager::RemoveDiamonds(int diamondsAdded, const std::string& purchaseName) {
+  const ProfileChange change;
   diamonds = Sum(diamonds, -int64_t{diamondsAdded});
   ProfileSaveFile().Save(save_key::kDiamonds, diamonds);
   Mirror(account_field::kDiamonds);
@@ -139,6 +146,7 @@ void BigManager::UnlockSkin(const std::string& key) {
 }
 
 void BigManager::SaveUnlockedSkins(const std::string& skin) {
+  const ProfileChange change;
   ProfileSaveFile().Save(save_key::kUnlockedSkins, unlockedSkins);
   Mirror(account_field::UnlockedSkin(skin));
 }
@@ -147,6 +155,7 @@ void BigManager::UnlockCampaignLevel(const std::string& lvl) {
   if (Contains(unlockedCampaignLevels, lvl)) return;
   LoadAsset<LevelCampaign>(lvl).Then(*this, [this](const LevelCampaignPtr& level) {
     if (!level || currentLvl < level->levelToUnlock || Contains(unlockedCampaignLevels, level->name)) return;
+    const ProfileChange change;
     unlockedCampaignLevels.push_back(level->name);
     ProfileSaveFile().Save(save_key::kUnlockedCampaignLevels, unlockedCampaignLevels);
     Mirror(account_field::UnlockedCampaignLevel(level->name));
@@ -159,6 +168,7 @@ int BigManager::GetCampaignLevelNr(const std::string& levelName) {
 }
 
 void BigManager::ResetProgress() {
+  const ProfileChange change;
   currentXP = 0;
   coins = 0;
   ProfileSaveFile().Edit([](SaveDocument& profile) {

@@ -37,6 +37,8 @@ inline constexpr char kOpeningSlot[] = "currentlyOpeningChestSlot";
 inline constexpr char kFreeChest[] = "freeChest";
 inline constexpr char kFurtherFreeChests[] = "furtherFreeChests";
 inline constexpr char kOwedPrize[] = "owedChestPrize";
+// The experience and coins of a match that has been summed up and not yet paid.
+inline constexpr char kOwedMatchRewards[] = "owedMatchRewards";
 inline constexpr char kFreeStuffLevel[] = "freeStuffLevel";
 inline constexpr char kFreeStuffResetTime[] = "freeStuffResetTime";
 inline constexpr char kFreeGameAvailable[] = "Royale_freeGameAvailable";

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/save_store.h"
 #include "engine/ui/scene_transition.h"
 #include "engine/ui/text.h"
 #include "game/play/race/game_manager_shot.h"
@@ -61,6 +62,7 @@ void RaceRoyalePlacements::GetReward() {
   BigManager& profile = *BigManager::singleton;
   const RacePrize prize = Prizes()[place];
   const Vec3 from = rewards.front()->Parent()->Position();
+  const ProfileChange change;
   if (prize.diamonds > 0) profile.AddDiamonds(prize.diamonds, from);
   if (prize.coins > 0) profile.AddCoins(prize.coins, from);
   if (prize.chest) profile.OpenFreeChest(prize.chest);

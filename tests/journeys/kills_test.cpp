@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include "backend/client/paths.h"
+#include "backend/service/service.h"
+#include "backend/service/store.h"
+#include "base/text.h"
+#include "engine/core/save_store.h"
+#include "game/economy_ui/screen_chest_opening.h"
+#include "support/backend_admin.h"
+#include "support/classic_round.h"
+#include "support/economy.h"
+#include "support/online_play.h"
+#include "support/profile_writes.h"
+#include "support/sign_in.h"
+
+namespace pg {
+namespace {
+
+namespace fs = std::filesystem;
+namespace paths = backend::paths;
+using namespace std::chrono_literals;
+
+// What the player has, as the profile and as the account hold it.
+struct Holdings {
+  int coins = 0, diamonds = 0, xp = 0;
+  std::vector<std::string> items;
+  std::vector<std::string> chests;  // In the slots; the opening one is marked.
+  int freeRewardsClaimed = 0;
+
+  bool operator==(const Holdings&) const = default;
+};
+
+std::string Describe(const Holdings& holdings) {
+  return fmt::format("{} coins, {} diamonds, {} xp, items {}, chests {}, {} free rewards claimed", holdings.coins,
+                     holdings.diamonds, holdings.xp, Join(holdings.items, " "), Join(holdings.chests, " "),
+                     holdings.freeRewardsClaimed);
+}
+
+Holdings InProfile(GameHarness& game) {
+  game.Game();
+  const BigManager& profile = Profile();
+  Holdings holdings{profile.coins, profile.diamonds, profile.currentXP, profile.unlockedSkins};
+  for (int slot = 0; slot < std::ssize(profile.myChests); ++slot) {
+    holdings.chests.push_back(profile.myChests[slot]->name + (slot == profile.OpeningChestSlot() ? "*" : ""));
+  }
+  std::ranges::sort(holdings.items);
+  holdings.freeRewardsClaimed = profile.freeStuffLevel;
+  return holdings;
+}
+
+// The part of the holdings that the account keeps.
+Holdings OnAccount(GameHarness& game, const std::string& id) {
+  const backend::BackendAdmin admin(game.Shared()->service);
+  Holdings holdings{admin.Read(paths::UserCoins(id)).Int().value_or(0),
+                    admin.Read(paths::UserDiamonds(id)).Int().value_or(0),
+                    admin.Read(paths::UserXp(id)).Int().value_or(0)};
+  const backend::Snapshot items = admin.Read(paths::User(id) + "/unlockedSkins");
+  for (const backend::Snapshot& item : items.Children()) holdings.items.push_back(item.Key());
+  std::ranges::sort(holdings.items);
+  return holdings;
+}
+
+Holdings AccountPart(Holdings holdings) { return {holdings.coins, holdings.diamonds, holdings.xp, holdings.items}; }
+
+// Kills the game and keeps the backend's files as they are, so that each later start can begin from them afresh.
+class BackendAtRest {
+ public:
+  explicit BackendAtRest(GameHarness& game) : shared(*game.Shared()) {
+    game.Kill();
+    shared.service.reset();  // Writes all it has.
+    Copy(shared.folder.Path(), kept.Path());
+    Restore();
+  }
+
+  void Restore() {
+    const fs::path folder = shared.folder.Path() / fmt::format("backend-{}", ++restored);
+    fs::create_directories(folder);
+    Copy(kept.Path(), folder);
+    shared.service = std::make_shared<backend::Service>(backend::EmbeddedServiceOptions(folder, false), shared.clock);
+  }
+
+ private:
+  static void Copy(const fs::path& from, const fs::path& to) {
+    for (const auto& entry : fs::directory_iterator(from)) {
+      if (entry.path().filename().string().starts_with(backend::kSqliteFileName)) {
+        fs::copy_file(entry.path(), to / entry.path().filename(), fs::copy_options::overwrite_existing);
+      }
+    }
+  }
+
+  Surroundings& shared;
+  TemporaryFolder kept;
+  int restored = 0;
+};
+
+// A registered player with coins, a chest being unlocked and a second one waiting; the account knows it all.
+class JourneyKills : public testing::Test {
+ protected:
+  void SetUp() override {
+    id = RegisterByEmail(game, "Ann");
+    GiveCoins(game, 3000);
+    Profile().AddChest(ChestNamed("Basic"));
+    Profile().AddChest(ChestNamed("Basic"));
+    game.Tap("Chest Slot 1");
+    game.Tap("Start unlocking");
+    game.Tap("Back");
+    game.WaitFor("the account", [&] { return OnAccount(game, id) == AccountPart(InProfile(game)); });
+  }
+
+  // Does `action` offline and restarts the game as a kill after each of its saves would leave it. Each restart, once
+  // online, holds what the player had before or after the action, and so does the account.
+  void ExpectEveryKillToLeaveBeforeOrAfter(const std::function<void()>& action) {
+    game.online = false;
+    game.Run(1);
+    const Holdings before = InProfile(game);
+    ProfileSaves saves(game.DataFolder());
+    action();
+    saves.Pause(true);
+    const Holdings after = InProfile(game);
+    ASSERT_NE(before, after);
+    game.Quit();
+    ASSERT_FALSE(saves.Copies().empty());
+    BackendAtRest backend(game);
+
+    game.online = true;
+    for (size_t save = 0; save < saves.Copies().size(); ++save) {
+      SCOPED_TRACE(fmt::format("killed after save {} of {}", save + 1, saves.Copies().size()));
+      game.Kill();
+      backend.Restore();
+      ReplaceFolder(game.DataFolder(), saves.Copies()[save]);
+      game.WaitForScene("MainMenu");
+      CollectLevelUps();
+      const Holdings found = InProfile(game);
+      EXPECT_TRUE(found == before || found == after)
+          << "found " << Describe(found) << "\nbefore " << Describe(before) << "\nafter " << Describe(after);
+      if (save + 1 == saves.Copies().size()) {
+        EXPECT_EQ(Describe(found), Describe(after)) << "after the last save";
+      }
+      game.RunUntil([&] { return OnAccount(game, id) == AccountPart(found); }, 40);
+      EXPECT_EQ(Describe(OnAccount(game, id)), Describe(AccountPart(found))) << "on the account";
+    }
+  }
+
+  void CollectLevelUps() {
+    game.Run(2);
+    while (game.CanTap("COLLECT")) {
+      game.Tap("COLLECT");
+      game.Run(2);
+    }
+  }
+
+  GameHarness game;
+  std::string id;
+};
+
+TEST_F(JourneyKills, OpeningAChestEarly) {
+  ExpectEveryKillToLeaveBeforeOrAfter([&] {
+    game.Tap("Chest Slot 1");
+    game.Tap("Open now");
+    game.Tap("COLLECT", 20);
+    game.Run(2);
+  });
+}
+
+TEST_F(JourneyKills, OpeningAChestWhoseTimeHasCome) {
+  game.MoveClock(4h);
+  ExpectEveryKillToLeaveBeforeOrAfter([&] {
+    game.Tap("Chest Slot 1");
+    game.Tap("OPEN");
+    game.Tap("COLLECT", 20);
+    game.Run(2);
+  });
+}
+
+TEST_F(JourneyKills, BuyingAHat) {
+  ExpectEveryKillToLeaveBeforeOrAfter([&] {
+    game.Tap("Shop");
+    game.Tap("Balls & hats");
+    game.Tap("Buy");
+    game.Tap("Buy with coins");
+    game.Run(1);
+    game.Tap("Home");
+  });
+}
+
+TEST_F(JourneyKills, ClaimingAFreeReward) {
+  ExpectEveryKillToLeaveBeforeOrAfter([&] {
+    game.Tap("FREE");
+    game.Tap("Claim");
+    game.Run(1.5f);
+    game.Tap("Back");
+  });
+}
+
+// Beating the best of a first round brings a chest and a level.
+TEST_F(JourneyKills, CollectingTheRewardsOfAMatch) {
+  OpenCourse(game);
+  PlayRound(game, 4);
+  CollectRewards(game);
+  CollectLevelUps();
+  OpenCourse(game);
+  PlayRound(game, 0);
+  ExpectEveryKillToLeaveBeforeOrAfter([&] {
+    CollectRewards(game);
+    CollectLevelUps();
+  });
+}
+
+}  // namespace
+}  // namespace pg
