@@ -74,7 +74,6 @@ constexpr Rule kRules[] = {
     {set, "messages/{0}/match {2}", "A", "-1"},
     {set, "messages/{0}/gift 1", "", "coins 9999"},
     {remove, "messages/{0}/match {1}", "A"},
-    {remove, "matches/{0}/{1}", "AB"},
 
     {get, "IAP/packs/public", "ABC"},
     {set, "IAP/packs/public/Sale/Rewards/coins", ""},
@@ -96,6 +95,7 @@ constexpr Rule kRules[] = {
     {putFile, "Matches/{0}/{1}", "B"},
     {getFile, "Matches/{0}/{1}", "A"},
     {deleteFile, "Matches/{0}/{1}", "AB"},
+    {remove, "matches/{0}/{1}", "AB"},
 };
 
 Outcome Attempt(TestDevice& device, Operation operation, const std::string& path, const std::string& value,
@@ -195,6 +195,36 @@ TEST_P(BackendContract, WritesOfOneAccountAreBoundedInRate) {
   EXPECT_FALSE(Admin().Read(paths::UserCoins(ann.Id())).Exists());
   clock.Advance(std::chrono::minutes(1));
   EXPECT_EQ(write(ann, 3), kSuccess);
+}
+
+// A turn belongs to a match, and what an account stores is bounded.
+TEST_P(BackendContract, ATurnNeedsAMatchAndFilesAQuota) {
+  Restart([](ServiceOptions& options) { options.storedBytesPerAccount = 10; });
+  TestDevice &ann = NewPlayer("Ann"), &ben = NewPlayer("Ben");
+  const auto file = folder.Path() / "file";
+  WriteTestFile(file, "turn");
+  const auto put = [&](const std::string& path) { return ann.Try(ann.client.PutFile(path, file)); };
+  const std::string turn = paths::MatchTurnFile(ben.Id(), ann.Id());
+
+  EXPECT_EQ(put(turn), forbidden);
+  ann.Set(paths::Match(ben.Id(), ann.Id()), "1 FriendlyForest");
+  EXPECT_EQ(put(turn), forbidden);
+  EXPECT_EQ(put(paths::MatchTurnFile("x", ann.Id())), forbidden);
+  ann.Set(paths::Match(ann.Id(), ben.Id()), "-1 FriendlyForest");
+  EXPECT_EQ(put(turn), forbidden);
+  ann.Set(paths::Match(ann.Id(), ben.Id()), "0 FriendlyForest");
+  EXPECT_EQ(put(turn), kSuccess);
+
+  // 4 bytes each: replacing a file costs nothing, a third is too many, and a deletion by either player frees room.
+  EXPECT_EQ(put(turn), kSuccess);
+  EXPECT_EQ(put(paths::HighscoreGhostFile("FriendlyForest", "Total", ann.Id())), kSuccess);
+  const std::string last = paths::LastMatchGhostFile("Total", "FriendlyForest", ann.Id());
+  EXPECT_EQ(put(last), tooLarge);
+  EXPECT_FALSE(Admin().File(last));
+  EXPECT_EQ(ben.Try(ben.client.PutFile(paths::HighscoreGhostFile("FriendlyForest", "Total", ben.Id()), file)),
+            kSuccess);
+  ben.Await(ben.client.DeleteFile(turn));
+  EXPECT_EQ(put(last), kSuccess);
 }
 
 // What everybody reads is about the game's courses, modes and columns only; {0} is Ann's id.

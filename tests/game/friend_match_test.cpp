@@ -227,6 +227,24 @@ TEST_F(FriendMatch, ATurnArrivesWhicheverStepFailsAndNeverBeforeItsFile) {
   }
 }
 
+// The service takes a turn only for a match that both entries show, so a challenge writes them first.
+TEST_F(FriendMatch, AChallengeArrivesWhicheverStepFails) {
+  int index = 0;
+  for (const auto& step : {FaultyTransport::On(Operation::set, "matches/"), FaultyTransport::On(Operation::putFile),
+                           FaultyTransport::On(Operation::set, paths::Matches(me))}) {
+    const std::string enemy = fmt::format("friend{}", index++);
+    SCOPED_TRACE(enemy);
+    game.Network().Fail(step);
+    FinishTurn(enemy, 1);
+    game.Tap("OK");
+    EXPECT_EQ(Profile().missingUploadAsync, Names{enemy});
+    game.Run(11);
+    EXPECT_EQ(Entry(enemy, me), "1 FriendlyForest");
+    EXPECT_EQ(Entry(me, enemy), "0 FriendlyForest");
+    EXPECT_TRUE(admin.File(paths::MatchTurnFile(enemy, me)) && Profile().QueuedTurns().empty());
+  }
+}
+
 TEST_F(FriendMatch, QueuedTurnsOutlastACrashButNotTheirMatch) {
   for (const char* name : {"Ben", "Cleo"}) ReceiveTurn(game, name, 2);
   SetCoins(0);

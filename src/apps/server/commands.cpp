@@ -86,7 +86,8 @@ void ServeCommand::Run() const {
                      .resetFormAddress = (publicAddress.empty() ? "http" + here : publicAddress) + kResetFormPath,
                      .attemptsPerMinute = attemptsPerMinute,
                      .listenersWithoutSignIn = listenersWithoutSignIn,
-                     .writesPerMinute = writesPerMinute},
+                     .writesPerMinute = writesPerMinute,
+                     .storedBytesPerAccount = storedMegabytesPerAccount << 20},
       clock);
   if (const auto failure = service->Administer([](Database&) {})) throw std::runtime_error(failure->message);
 

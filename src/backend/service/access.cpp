@@ -82,7 +82,9 @@ class Rules {
 
   bool MayChangeFile() const {
     if (Is("Matches/@/*")) return request.operation == Operation::deleteFile;
-    if (Is("Matches/*/@")) return IsOther(keys[1]);
+    if (Is("Matches/*/@")) {
+      return IsOther(keys[1]) && (request.operation == Operation::deleteFile || IsMatchRunning(database, keys[1], me));
+    }
     if (Is("Highscore/*/*/@")) return ExpectKey(IsCourseAndMode(keys[1], keys[2]), "a course's best");
     return !Within("Ghosts/QuickPlayBackup") && IsOwnGhost("Ghosts");
   }

@@ -6,6 +6,7 @@
 #include "backend/service/balances.h"
 #include "backend/service/player_writes.h"
 #include "backend/service/refusal.h"
+#include "backend/service/stored_files.h"
 
 namespace pg::backend {
 namespace {
@@ -76,9 +77,11 @@ Packet Handler::Run() {
       break;
     case listen: Listen(); break;
     case stopListening: state.audience.StopListening(session, ListenerId()); break;
-    case putFile: database.PutFile(request.target, request.bytes); break;
+    case putFile:
+      PutPlayerFile(database, userId, request.target, request.bytes, state.options.storedBytesPerAccount);
+      break;
     case getFile: return GetFile();
-    case deleteFile: database.DeleteFile(request.target); break;
+    case deleteFile: DeletePlayerFile(database, request.target); break;
     case call: return Call();
     case logEvent: LogEvent(); break;
   }
@@ -181,8 +184,10 @@ Packet Handler::GetFile() {
 }
 
 Packet Handler::Call() {
-  if (request.target == kAddToBalance)
+  if (request.target == kAddToBalance) {
+    LimitWrites();
     return {.text = std::to_string(AddToBalance(database, RequireUser(), request.secret))};
+  }
   Require(request.target == kCheckBonuscode, ErrorCode::notFound, "There is no such function");
   Attempt("code " + RequireUser());
   return {.text = std::string(RedeemBonusCode(database, state.liveData, userId, request.secret))};

@@ -58,6 +58,10 @@ void RemoveMatch(Database& database, const std::string& writer, const std::strin
 
 }  // namespace
 
+bool IsMatchRunning(Database& database, const std::string& oneUserId, const std::string& otherUserId) {
+  return IsRunning(database, oneUserId, otherUserId) && IsRunning(database, otherUserId, oneUserId);
+}
+
 bool IsResultDue(Database& database, const std::string& recipient, const std::string& sender) {
   const bool senderSide = database.ValueAt(paths::Match(sender, recipient)).has_value() ||
                           !database.Record(TurnNote(sender, recipient, "left")).empty();

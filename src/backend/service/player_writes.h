@@ -13,6 +13,9 @@ struct LiveData;
 // the season board and the times of matches.
 void ApplyWrite(Database& database, const std::string& userId, const Request& request);
 
+// Whether both entries of the match show it under way: a new challenge, or a turn handed back.
+bool IsMatchRunning(Database& database, const std::string& oneUserId, const std::string& otherUserId);
+
 // Whether `sender` may end the current turn of its match with `recipient` by a result in the recipient's inbox: the
 // recipient's side shows the match still running, the sender's side shows it too or was closed in this turn, and the
 // turn has had no result yet.

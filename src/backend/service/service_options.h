@@ -31,6 +31,8 @@ struct ServiceOptions {
   std::size_t listenersWithoutSignIn = 8;
   // Sets, removals and files of one account. A change of name, the game's largest burst, takes about 60. 0 is no limit.
   int writesPerMinute = 600;
+  // What the files of one account may hold in all, where the game's own come to a megabyte or two. 0 is no quota.
+  std::int64_t storedBytesPerAccount = std::int64_t{16} << 20;
 };
 
 // For a service inside the game: SQLite and the mail outbox in `dataFolder`, the data that ships with the game.

@@ -29,9 +29,10 @@ bool FitsState(const SaveDocument& turn, int state) {
   return true;
 }
 
-// While a turn waits to be sent, its match may end or go on: a try that seemed to fail may have arrived.
+// While a turn waits to be sent, its match may end or go on: a try that seemed to fail may have arrived. A challenge
+// whose entries are written may still lack its file.
 bool IsStillDue(const TurnUpload& turn, const std::optional<MatchEntry>& ownEntry) {
-  if (turn.state == MatchEntry::kChallenged) return !ownEntry;
+  if (turn.state == MatchEntry::kChallenged) return !ownEntry || ownEntry == MatchEntry{MatchEntry::kWaiting, turn.map};
   return turn.state > MatchEntry::kChallenged && ownEntry == MatchEntry{turn.state - 1, turn.map};
 }
 
@@ -69,9 +70,12 @@ Routine BackendManager::SendTurn(TurnUpload turn, bool firstTry) {
   bool done = !Failed(read);
   const bool due =
       IsStillDue(turn, ownEntry) && GhostFile(ghost_path::MatchUploadCopy(turn.enemy, turn.fileCount)).Exists();
-  // The entries follow the file, so that nobody is sent to the file of an earlier turn.
+  // The entries of a later turn follow the file, so that nobody is sent to the file of an earlier turn. Those of a new
+  // match come first, as the service takes a turn only for a match that both entries show.
+  const bool opens = turn.state == MatchEntry::kChallenged;
+  if (done && due && opens && !ownEntry) done = co_await UploadAsyncDatabase(turn);
   if (done && due) done = co_await UploadAsync(turn.enemy, turn.fileCount);
-  if (done && due) done = co_await UploadAsyncDatabase(turn);
+  if (done && due && !opens) done = co_await UploadAsyncDatabase(turn);
   turnsOnTheirWay.erase(turn.enemy);
   if (!BigManager::singleton) co_return;
 
