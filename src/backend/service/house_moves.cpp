@@ -11,6 +11,7 @@
 #include "backend/client/records.h"
 #include "backend/service/database.h"
 #include "backend/service/player_writes.h"
+#include "backend/service/stored_files.h"
 #include "base/gzip.h"
 #include "base/log.h"
 
@@ -156,7 +157,7 @@ void HouseMoves::Move(Database& database, const std::string& house, const std::s
     // The player has ended the match, or it cannot go on: the house's side closes.
     remove(paths::Match(house, player));
     database.Remove(paths::MatchMessage(house, player));
-    database.DeleteFile(paths::MatchTurnFile(house, player));
+    DeletePlayerFile(database, paths::MatchTurnFile(house, player));
     return;
   }
   if (!run) {
@@ -171,7 +172,7 @@ void HouseMoves::Move(Database& database, const std::string& house, const std::s
   if (entry->state == holes + 1) {
     // The player has answered the last hole: the house has seen the verdict.
     remove(paths::Match(house, player));
-    database.DeleteFile(paths::MatchTurnFile(house, player));
+    DeletePlayerFile(database, paths::MatchTurnFile(house, player));
     return;
   }
   // In the order of a game: the file, the other's entry, the own entry.
