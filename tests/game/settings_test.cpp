@@ -72,6 +72,24 @@ TEST(Settings, TheConsentQuestionCanBeAnsweredAgainAndTheSwitchFollows) {
   }
 }
 
+// Once answered, the question may be left as it came: by its cross or by Escape, and the answer stays.
+TEST(Settings, TheReopenedConsentQuestionClosesWithoutAnAnswer) {
+  GameHarness game;
+  SignInAsGuest(game);
+  const std::optional<bool> answer = ProfileSaveFile().Find<bool>(save_key::kConsent);
+  ASSERT_TRUE(answer.has_value());
+  game.Tap("Settings");
+  for (const bool byKey : {true, false}) {
+    game.Tap("Privacy choices");
+    game.WaitForText("Allow personalised adverts?");
+    byKey ? game.Press(Key::Back) : game.Tap("Close");
+    game.Run(1);
+    EXPECT_FALSE(game.Shows("Allow personalised adverts?")) << (byKey ? "Escape" : "the cross");
+    EXPECT_EQ(ProfileSaveFile().Find<bool>(save_key::kConsent), answer);
+    EXPECT_TRUE(game.Shows("Settings")) << "the key closed the popup and nothing behind it";
+  }
+}
+
 TEST(Settings, ADeploymentFileThatCannotBeParsedIsReportedByLine) {
   const TemporaryFolder folder;
   const std::filesystem::path file = folder.Path() / "settings.json";

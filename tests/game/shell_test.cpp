@@ -24,6 +24,12 @@ TEST(Loader, WaitsForTheConsentQuestionAndAsksItOnce) {
   EXPECT_EQ(game.Scene(), "Loader");
   EXPECT_EQ(game.openedAddresses, std::vector{game.settings.privacyPolicyAddress});
 
+  game.Press(Key::Back);
+  game.Run(1);
+  EXPECT_TRUE(game.Shows("Allow personalised adverts?")) << "the first question needs an answer";
+  EXPECT_FALSE(game.CanTap("Close"));
+  EXPECT_FALSE(Service<Platform>().quitRequested);
+
   const auto left = [] { return Service<Scenes>().ActiveIndex() != 0; };
   game.Tap("Decline");
   EXPECT_TRUE(game.RunUntil(left, 1));

@@ -1,9 +1,11 @@
 #include "scenes/shell/shared_popups.h"
 
+#include "engine/core/save_store.h"
 #include "game/menus/async_match_list.h"
 #include "game/menus/opponent_choice.h"
 #include "game/profile/apk_start_load_menu.h"
 #include "game/profile/popup_gdpr_compliance.h"
+#include "game/profile/save_keys.h"
 #include "game/shell/deployment_settings.h"
 #include "scenes/kit/kit.h"
 
@@ -49,7 +51,9 @@ void BuildLoading(Object& root) {
 void BuildConsent(Object& root) {
   auto& popup = root.Add<PopupGdprCompliance>();
   popup.privacyPolicyUrl = Service<DeploymentSettings>().privacyPolicyAddress;
-  const CardFrame card = PopupCard(root, "Your privacy", Closing::kByGame);
+  // The first time, the game waits for an answer; later the question may be left with the answer given before.
+  const bool answered = ProfileSaveFile().Find<bool>(save_key::kConsent).has_value();
+  const CardFrame card = PopupCard(root, "Your privacy", answered ? Closing::kByPlayer : Closing::kByGame);
   card.Icon("shield", 170).Tint(style::color::kInfo);
   card.Label("Allow personalised adverts?", style::kHeading);
   card.Label("The game plays the same either way, and you can change your answer in the settings at any time.");
