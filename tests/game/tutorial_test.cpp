@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/core/save_store.h"
 #include "engine/render/effects.h"
+#include "engine/ui/text.h"
 #include "game/play/control_cam.h"
 #include "game/play/game_manager.h"
 #include "game/play/match_rules.h"
@@ -147,6 +148,21 @@ TEST_F(Tutorial, TheThreeHolesAskAnOpenConsentQuestionAndCanBeTheFirstCompletion
   EXPECT_TRUE(ProfileSaveFile().Has(save_key::kTutorialCompleted));
   EXPECT_EQ(std::ranges::count(GameManager::singleton->matchEvents, "Tutorial finished"), 1);
   EXPECT_EQ(WaitingChests(), 1);
+}
+
+TEST_F(Tutorial, TheThreeHolesShowTheStrokesOfAHoleUntilTheNextBegins) {
+  SignInAsGuest(game);
+  game.Tap("Tutorial");
+  std::string shown;
+  pupil.look = [&](const std::string& sight) {
+    if (sight == "08_next") shown = GameManager::singleton->currentHitText->text;
+  };
+  pupil.LearnTheCamera();
+  pupil.PlayAlone();
+  ASSERT_FALSE(GameManager::singleton->hits.empty());
+  EXPECT_EQ(shown, std::to_string(GameManager::singleton->hits.front())) << "behind the popup of the hole's end";
+  WaitForBall(game);
+  EXPECT_EQ(GameManager::singleton->currentHitText->text, "0");
 }
 
 TEST_F(Tutorial, TheLessonsLowerTheQualityOfASlowDevice) {

@@ -247,7 +247,8 @@ void GameManager::OnUpdate() {
 }
 
 void GameManager::UpdateMatch() {
-  if (currentHitText) currentHitText->text = std::to_string(currentHit);
+  // Between holes the count of the last one stays, under whatever tells of its end.
+  if (currentHitText && currentPlayer) currentHitText->text = std::to_string(currentHit);
   if (currentHit == kStrokeCap - 1 && ball && ball->ready && !ball->inCup) {
     ++currentHit;
     ++currentHitTotal;
