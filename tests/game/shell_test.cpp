@@ -49,6 +49,25 @@ class Shell : public testing::Test {
   GameHarness game;
 };
 
+TEST_F(Shell, EscapeAtHomeAsksBeforeQuittingAndTheCloseButtonDoesNot) {
+  const bool& quit = Service<Platform>().quitRequested;
+  game.Press(Key::Back);
+  game.WaitForText("Quit the game?");
+  EXPECT_FALSE(quit);
+  game.Press(Key::Back);
+  game.Run(1);
+  EXPECT_FALSE(game.Shows("Quit the game?")) << "Escape again stays";
+  EXPECT_FALSE(quit);
+  game.Press(Key::Back);
+  game.Tap("Quit");
+  EXPECT_TRUE(quit);
+
+  game.Restart();
+  game.WaitForScene("MainMenu");
+  game.RequestClose();
+  EXPECT_TRUE(Service<Platform>().quitRequested) << "nothing is at stake at home";
+}
+
 TEST_F(Shell, ThePlayerIsToldOnceThatSavingFails) {
   // A folder in its place stops even a user who may write anywhere.
   std::filesystem::remove(game.DataFolder() / "profile.json");
@@ -157,6 +176,7 @@ TEST_F(Shell, TheBackKeyUndoesOneStepAtATimeAndQuitsOnlyFromTheHomeScreen) {
   ASSERT_FALSE(Service<Platform>().quitRequested);
 
   game.Press(Key::Back);
+  game.Tap("Quit");
   EXPECT_TRUE(Service<Platform>().quitRequested);
 }
 

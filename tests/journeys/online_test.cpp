@@ -3,6 +3,7 @@
 #include "backend/client/paths.h"
 #include "engine/animation/clip_player.h"
 #include "engine/core/assets.h"
+#include "engine/core/platform.h"
 #include "engine/core/save_store.h"
 #include "engine/ui/text.h"
 #include "game/play/game_manager_quick_play.h"
@@ -251,6 +252,7 @@ TEST_F(JourneyOnlineQuickPlay, AShortOutageFreezesTheMatchAndALongOneEndsIt) {
   game.WaitForScene("MainMenu");
   EXPECT_EQ(Service<Time>().scale, 1);
   EXPECT_EQ(BigManager::singleton->coins, kPurse - kFee);
+  game.WaitForText("ended when the connection was lost");
   EXPECT_EQ(CoinsOn(paths::AllMapsBoard()), std::nullopt);
 }
 
@@ -359,6 +361,84 @@ TEST_F(JourneyOnlineQuickPlay, LeavingWhileTheLastBallLiesInTheCupKeepsTheWinnin
   EXPECT_EQ(BigManager::singleton->coins, kPurse - kFee + (won ? kPrize : 0) + extras + LevelUpCoins());
 }
 
+TEST_F(JourneyOnlineQuickPlay, ClosingTheWindowAsksFirstAndASecondRequestClosesIt) {
+  StartAgainst({.seconds = 600});
+  game.RequestClose();
+  game.WaitForText("Leave the match?");
+  EXPECT_TRUE(game.Shows("Its entry of 50 coins is spent already"));
+  EXPECT_FALSE(Service<Platform>().quitRequested);
+  game.Tap("Stay");
+  game.Run(1);
+  EXPECT_FALSE(game.Shows("Leave the match?"));
+  PlayHole(game);
+  EXPECT_GT(Match().currentHitTotal, 0) << "the match went on";
+
+  // Whoever closes it again means it, or is the system, which cannot wait.
+  game.RequestClose();
+  game.WaitForText("Leave the match?");
+  game.RequestClose();
+  EXPECT_TRUE(Service<Platform>().quitRequested);
+  game.Restart();
+  game.WaitForText("Match lost");
+  EXPECT_TRUE(
+      game.Shows("Your quick-play match on Friendly Forest ended when the game was closed. Its entry of 50 "
+                 "coins is spent."));
+  game.Tap("OK");
+  game.Restart();
+  game.WaitForScene("MainMenu");
+  game.Run(2);
+  EXPECT_FALSE(game.Shows("Match lost")) << "it is said once";
+}
+
+// The next start tells of every end of a paid match but the one that the player chose, knowing what it cost.
+TEST_F(JourneyOnlineQuickPlay, TheNextStartSaysWhatAMatchEndedWithoutAskingCost) {
+  struct Ending {
+    const char* name;
+    std::function<void()> end;
+    const char* report;  // Null: nothing is said.
+  };
+  const Ending endings[] = {
+      {"the question's Leave",
+       [&] {
+         game.RequestClose();
+         game.Tap("Leave");
+         EXPECT_TRUE(Service<Platform>().quitRequested);
+         game.Restart();
+       },
+       nullptr},
+      {"the menu's Leave",
+       [&] {
+         game.Tap("menu");
+         game.Tap("Leave");
+       },
+       nullptr},
+      {"the system", [&] { game.Restart(); }, "ended when the game was closed"},
+      {"a kill",
+       [&] {
+         game.Kill();
+         game.Restart();
+       },
+       "ended when the game stopped"},
+      {"a long pause", [&] { game.Background(10min); }, "ended while the game was in the background"},
+  };
+  uid = RegisterByEmail(game, "Ann");
+  RemoveHousePlayers(game);
+  AddRival(game, {.seconds = 600});
+  for (const Ending& ending : endings) {
+    SCOPED_TRACE(ending.name);
+    GiveCoins(game, kPurse);
+    StartQuickPlay(game);
+    ending.end();
+    game.WaitForScene("MainMenu");
+    game.Run(1.5f);
+    EXPECT_EQ(game.Shows("Match lost"), ending.report != nullptr);
+    if (!ending.report) continue;
+    EXPECT_TRUE(game.Shows(ending.report));
+    EXPECT_TRUE(game.Shows("Its entry of 50 coins is spent."));
+    game.Tap("OK");
+  }
+}
+
 TEST_F(JourneyOnlineQuickPlay, QuittingOnTheLastScoreCardKeepsTheWinnings) {
   StartAgainst({.seconds = 600});
   WinQuickPlay(game);
@@ -366,6 +446,8 @@ TEST_F(JourneyOnlineQuickPlay, QuittingOnTheLastScoreCardKeepsTheWinnings) {
   game.Restart();
   game.WaitForScene("MainMenu");
   EXPECT_EQ(BigManager::singleton->coins, kPurse - kFee + kPrize + extras + LevelUpCoins());
+  game.Run(1);
+  EXPECT_FALSE(game.Shows("Match lost")) << "the match had its result";
 }
 
 TEST(JourneyOnline, ANewInstallationHasHousePlayersForEveryStart) {

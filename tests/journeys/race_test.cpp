@@ -6,6 +6,7 @@
 
 #include "backend/client/paths.h"
 #include "engine/audio/audio.h"
+#include "engine/core/platform.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/play/ball_mounts.h"
 #include "game/play/ghosts/ghost_file.h"
@@ -213,6 +214,31 @@ TEST_F(JourneyRace, LeavingRightAfterTheCupStillPaysThePlaceOnce) {
     game.WaitForScene("MainMenu");
     EXPECT_EQ(Profile().diamonds, diamonds + 300);
   }
+}
+
+TEST_F(JourneyRace, ClosingTheWindowAsksAndTheNextStartSaysWhatAnEndedRaceCost) {
+  SignInAsGuest(game);
+  OpenRaceWithEmptyPool();
+  game.Tap(kFreeEntry);
+  WaitForTheStart(game);
+  game.RequestClose();
+  game.WaitForText("Leave the race?");
+  EXPECT_TRUE(game.Shows("Your free race of the day is spent already"));
+  EXPECT_FALSE(Service<Platform>().quitRequested);
+  game.Tap("Stay");
+  game.Kill();
+  game.Restart();
+  game.WaitForText("Race lost");
+  EXPECT_TRUE(game.Shows("Your race ended when the game stopped. Your free race of the day is spent."));
+  game.Tap("OK");
+
+  Profile().diamonds = 25;
+  OpenRaceWithEmptyPool();
+  game.Tap(kPaidEntry);
+  WaitForTheStart(game);
+  game.Background(5s);
+  game.WaitForText("Race lost");
+  EXPECT_TRUE(game.Shows("while the game was in the background. Its entry of 25 diamonds is spent."));
 }
 
 TEST_F(JourneyRace, NothingIsPaidUntilTheFieldIsComplete) {

@@ -60,6 +60,8 @@ TEST(JourneyTutorial, FromTheFirstStartToAQuickPlayAndThroughTheThreeHoles) {
   EXPECT_LT(Profile().coins, coins) << "the entry was paid";
 
   game.Restart();
+  game.WaitForText("Match lost");
+  game.Tap("OK");
   game.Tap("Tutorial");
   pupil.LearnTheCamera();
   EXPECT_FALSE(GameManager::singleton->currentHighscoreBall) << "the first hole is played alone";

@@ -88,6 +88,12 @@ void GameHarness::Quit() {
 
 void GameHarness::Kill() { world.reset(); }
 
+void GameHarness::RequestClose() {
+  Game();
+  Service<Input>().FeedCloseRequest();
+  Step();
+}
+
 void GameHarness::Restart() {
   Quit();
   Step();

@@ -70,8 +70,9 @@ class GameHarness {
   backend::FaultyTransport& Network();  // A new one after each restart.
 
   // The app.
-  void Quit();
-  void Kill();  // No quit handler runs.
+  void Quit();          // Also what the system's end of the game (SIGTERM) does.
+  void Kill();          // No quit handler runs.
+  void RequestClose();  // The window's close button. The game may ask first; see `Platform::quitRequested`.
   void Restart();
   void Background(std::chrono::seconds away);
   void Resize(Vec2 pixels);

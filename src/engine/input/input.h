@@ -64,6 +64,8 @@ class Input {
   const std::vector<Key>& KeyStrokes() const { return now.strokes; }
   const std::string& TypedText() const { return now.text; }  // UTF-8.
   bool BackPressed() const { return KeyPressed(Key::Back); }
+  // The window's close button, this frame. The interface answers it (`ui::AnswerCloseRequest`).
+  bool CloseRequested() const { return now.closeRequested; }
   // Arrow keys and WASD, each axis -1, 0 or 1.
   glm::vec2 KeyAxes() const;
 
@@ -92,6 +94,7 @@ class Input {
   void FeedKeyDown(Key key);
   void FeedKeyUp(Key key) { keysDown.erase(key); }
   void FeedText(const std::string& text) { next.text += text; }
+  void FeedCloseRequest() { next.closeRequested = true; }
   // Lets go of every touch and key without effect.
   void FeedFocusLost();
   void SetScreenSize(glm::vec2 pixels) { screenSize = pixels; }
@@ -115,6 +118,7 @@ class Input {
     std::vector<Key> strokes;
     std::string text;
     bool focusLost = false;
+    bool closeRequested = false;
   };
 
   Touch* FindTouch(int id);

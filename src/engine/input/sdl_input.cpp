@@ -135,6 +135,8 @@ AppEvent SdlInput::HandleWindow(const SDL_Event& event) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED: return SetPaused(false);
     case SDL_WINDOWEVENT_FOCUS_LOST: input.FeedFocusLost(); break;
+    // The game may ask first. SDL_QUIT comes from elsewhere, a signal or the end of the session, and cannot wait.
+    case SDL_WINDOWEVENT_CLOSE: input.FeedCloseRequest(); break;
     default: break;
   }
   return AppEvent::None;

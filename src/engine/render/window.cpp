@@ -67,6 +67,8 @@ glm::ivec2 FittedToDesktop(glm::ivec2 size) {
 Window::Window(const Options& options) {
   KeepFreedMemory();
   ChooseVideoDriver(options.offscreen);
+  // Closing the window is a request that the game answers, so it must not turn into SDL_QUIT as well.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   if (!videoStarted || (!options.offscreen && FellBackToNothing())) Fail("No display was found");
 

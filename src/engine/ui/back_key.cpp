@@ -1,5 +1,6 @@
 #include "engine/ui/back_key.h"
 
+#include "engine/core/platform.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
@@ -18,6 +19,13 @@ void AnswerBackKey() {
   for (BackKeyFallback* screen : FindAll<BackKeyFallback>()) {
     if (screen->IsLive() && (!front || front->element->Owner().IsWithin(screen->Owner()))) return screen->OnBackKey();
   }
+}
+
+void AnswerCloseRequest() {
+  for (CloseRequestHandler* handler : FindAll<CloseRequestHandler>()) {
+    if (handler->IsLive() && handler->OnCloseRequest()) return;
+  }
+  Service<Platform>().quitRequested = true;
 }
 
 }  // namespace pg::ui

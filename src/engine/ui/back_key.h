@@ -17,4 +17,14 @@ class BackKeyFallback : public Component {
 // The interface calls it for each press.
 void AnswerBackKey();
 
+// May answer the window's close request while it is enabled, for instance by asking the player first.
+class CloseRequestHandler : public Component {
+ public:
+  // False leaves the request to the next handler, and without one the app quits.
+  virtual bool OnCloseRequest() = 0;
+};
+
+// The interface calls it for each close request.
+void AnswerCloseRequest();
+
 }  // namespace pg::ui

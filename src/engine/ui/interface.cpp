@@ -83,6 +83,7 @@ void Interface::OnInput() {
   Input& input = Service<Input>();
   Type();
   if (input.BackPressed() && !destination) AnswerBackKey();
+  if (input.CloseRequested()) AnswerCloseRequest();
   const Touch* followed = nullptr;
   for (const Touch& touch : input.Touches()) {
     if (touch.phase == TouchPhase::Began) Press(touch);

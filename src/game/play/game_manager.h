@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,13 @@ class VirtualCamera;
 
 // The player's name on tags and score cards, also before there is an account.
 std::string OwnName();
+
+// What the player is told before leaving a match in which something is at stake.
+struct LeaveWarning {
+  std::string title;
+  std::string explanation;
+  std::string answer;  // The button that leaves.
+};
 
 // Runs one match in a course scene. As it stands it plays the classic modes; every other mode is a subclass that puts
 // the protected steps together in its own way.
@@ -77,6 +85,10 @@ class GameManager : public Component {
   // The player is leaving the scene or the app: pays, once, whatever has been won and not yet collected, also for a
   // last putt that has dropped and whose hole the cup has not closed yet.
   virtual void SettleUp();
+  // Empty while leaving costs nothing that the match has not paid already.
+  virtual std::optional<LeaveWarning> WarningBeforeLeaving() const { return std::nullopt; }
+  // The player leaves by their own choice, having been told what it costs: nothing is reported at the next start.
+  void LeaveKnowingly();
 
   // The buttons.
   virtual void StartShooting();
@@ -104,7 +116,8 @@ class GameManager : public Component {
  protected:
   void OnCreate() override;
   void OnStart() override;
-  void OnQuit() override { SettleUp(); }
+  // The system ends the game: a paid match is reported at the next start.
+  void OnQuit() override;
   // Once a frame, with `ball` up to date: shows the strokes and applies the cap.
   virtual void UpdateMatch();
   virtual Routine StartGameWaiting();

@@ -32,6 +32,7 @@ class GameManagerAsync : public GameManager {
   // Gives the match up, unless the visit is over.
   void Abandon();
 
+  std::optional<LeaveWarning> WarningBeforeLeaving() const override;
   void GhostFinished() override { PlayerFinished(); }
   Object* GhostAnchor() const override { return currentPlayer ? currentPlayer : currentReplay; }
   float SpeedUpTimeScale() const override { return speedUpTimeScale; }

@@ -11,6 +11,7 @@
 #include "game/play/ghosts/highscore_ball.h"
 #include "game/play/ghosts/player_recorder.h"
 #include "game/play/match_rules.h"
+#include "game/play/match_stake.h"
 #include "game/play/score_screen.h"
 #include "game/profile/big_manager.h"
 #include "game/shell/analytics.h"
@@ -250,8 +251,17 @@ void GameManagerQuickPlay::Resume() {
   }
 }
 
+std::optional<LeaveWarning> GameManagerQuickPlay::WarningBeforeLeaving() const {
+  const std::optional<MatchStake> stake = MatchStake::Current();
+  if (!stake || IsCompleted()) return std::nullopt;
+  return LeaveWarning{"Leave the match?",
+                      stake->Entry() + " is spent already. If you leave now, you lose the match and win nothing.",
+                      "Leave"};
+}
+
 void GameManagerQuickPlay::LeaveMatch() {
   LogInfo("Time is up!");
+  MatchStake::NoteEnding(lostConnection ? MatchStake::Ending::kConnectionLost : MatchStake::Ending::kAway);
   Thaw();
   SettleUp();
   Get<ui::SceneTransition>()->PerformTransition();

@@ -30,6 +30,7 @@ class GameManagerQuickPlay : public GameManager {
 
   void FinishedCourse() override;
   void GhostFinished() override;
+  std::optional<LeaveWarning> WarningBeforeLeaving() const override;
 
  private:
   void OnCreate() override;

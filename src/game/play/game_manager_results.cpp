@@ -11,6 +11,7 @@
 #include "game/play/game_manager.h"
 #include "game/play/ghosts/player_recorder.h"
 #include "game/play/match_rules.h"
+#include "game/play/match_stake.h"
 #include "game/play/player.h"
 #include "game/play/score_screen.h"
 #include "game/play/ui_match_events.h"
@@ -174,6 +175,7 @@ Routine GameManager::CopyInBackground(std::function<void()> copy) {
 }
 
 void GameManager::ShowResult() {
+  MatchStake::Forget();
   ScoreScreen& score = *ScoreScreen::singleton;
   score.FinishedMatch();
   AddMatchEvent(match_event::kCompleted);
@@ -227,6 +229,16 @@ void GameManager::SettleUp() {
     ShowMatchEvents();
   }
   if (rewardScreen) rewardScreen->SettleUp();
+}
+
+void GameManager::LeaveKnowingly() {
+  MatchStake::Forget();
+  SettleUp();
+}
+
+void GameManager::OnQuit() {
+  MatchStake::NoteEnding(MatchStake::Ending::kClosed);
+  SettleUp();
 }
 
 }  // namespace pg

@@ -1,6 +1,7 @@
 #include "game/play/match_screens.h"
 
 #include "engine/animation/tween.h"
+#include "engine/ui/popup.h"
 #include "game/play/game_manager.h"
 #include "game/profile/big_manager.h"
 
@@ -59,5 +60,13 @@ void PopupGameMenu::OnStart() {
 }
 
 void PopupGameMenu::RestartGame() { GameManager::singleton->Restart(); }
+
+bool LeaveQuestionOnClose::OnCloseRequest() {
+  const GameManager* match = GameManager::singleton;
+  if (!match || !match->WarningBeforeLeaving()) return false;
+  if (asked && !asked->IsClosing()) return false;
+  asked = ui::OpenPopup(question);
+  return true;
+}
 
 }  // namespace pg

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/ui/back_key.h"
+
+namespace pg::ui {
+class Popup;
+}
 
 namespace pg {
 
@@ -45,6 +50,17 @@ class PopupGameMenu : public Component {
 
  private:
   void OnStart() override;
+};
+
+// Asks before the window closes on a match in which something is at stake. A second close request does not wait.
+class LeaveQuestionOnClose : public ui::CloseRequestHandler {
+ public:
+  Template question;  // Reads `GameManager::WarningBeforeLeaving`.
+
+  bool OnCloseRequest() override;
+
+ private:
+  Ref<ui::Popup> asked;
 };
 
 }  // namespace pg

@@ -1,8 +1,11 @@
 #include "scenes/menu/main_menu.h"
 
 #include "engine/audio/audio.h"
+#include "engine/core/platform.h"
 #include "engine/core/scenes.h"
 #include "engine/render/effects.h"
+#include "game/menus/stake_report.h"
+#include "game/play/match_stake.h"
 #include "game/profile/apk_start_load_menu.h"
 #include "game/profile/level_manager.h"
 #include "game/profile/quality_manager.h"
@@ -18,6 +21,7 @@
 #include "scenes/menu/menu_island.h"
 #include "scenes/race/race.h"
 #include "scenes/settings/settings.h"
+#include "scenes/shell/shared_popups.h"
 #include "scenes/shell/shell.h"
 #include "scenes/turns/turn_screens.h"
 #include "scenes/tutorial/tutorials.h"
@@ -54,6 +58,23 @@ Widget AddScreens(const Widget& canvas) {
   const Widget screens = canvas.Box("Screens");
   screens.Add<MenuNavigation>().BuildTabBar(canvas);
   return screens;
+}
+
+// Escape on the home screen asks before the game closes, in the words of a match's Leave.
+void BuildQuitQuestion(Object& root) {
+  const CardFrame card = ErrorCard(root, "Quit the game?", "logout",
+                                   "Nothing is lost: your progress is saved, and chests go on opening meanwhile.");
+  const Widget buttons = card.Row();
+  buttons.Button("Stay", style::kNavy).Grow().ClosesPopup();
+  buttons.Button("Quit", style::kAlert, "logout").Grow().OnTap([] { Service<Platform>().quitRequested = true; });
+}
+
+void BuildStakeReport(Object& root) {
+  const std::optional<MatchStake> stake = MatchStake::Current();
+  const bool race = stake && stake->kind == MatchStake::Kind::kRace;
+  ErrorCard(root, race ? "Race lost" : "Match lost", "logout", stake ? stake->Report() : "")
+      .Button("OK", style::kInfo)
+      .ClosesPopup();
 }
 
 Widget AddSideColumn(const Widget& home, std::string name, Vec2 corner, float width) {
@@ -94,7 +115,8 @@ MainMenu::MainMenu(ScreenManager& registry)
   friendMatches = modes.TileButton("Friends", "swap_horiz", style::kAlert).Height(186).Named("Friend Matches");
   chests = play.Row(18).Named("Chests").Height(236);
 
-  home.Add<LevelManager>();
+  home.Add<LevelManager>().question = {"QuitQuestion", BuildQuitQuestion};
+  home.Add<StakeReport>().popup = {"StakeReport", BuildStakeReport};
   cameraRig.Add<QualityManager>();
 
   registry.mainMenu = home;

@@ -1,5 +1,6 @@
 #include "scenes/play/hud.h"
 
+#include "engine/core/platform.h"
 #include "game/play/game_manager.h"
 #include "game/play/match_rules.h"
 #include "game/play/match_screens.h"
@@ -8,6 +9,7 @@
 #include "game/profile/apk_start_load_menu.h"
 #include "scenes/kit/back_button.h"
 #include "scenes/kit/kit.h"
+#include "scenes/shell/shared_popups.h"
 #include "scenes/turns/turn_match.h"
 
 namespace pg {
@@ -64,6 +66,19 @@ Widget AddItemBar(const Widget& controls) {
   return bar.Hidden();
 }
 
+// Asked when the window is to close on a match with something at stake; leaving closes the game.
+void BuildLeaveQuestion(Object& root) {
+  GameManager& match = *GameManager::singleton;
+  const LeaveWarning warning = match.WarningBeforeLeaving().value_or(LeaveWarning{"Leave?", "", "Leave"});
+  const CardFrame card = ErrorCard(root, warning.title, "logout", warning.explanation);
+  const Widget buttons = card.Row();
+  buttons.Button("Stay", style::kNavy).Grow().ClosesPopup();
+  buttons.Button(warning.answer, style::kAlert, "logout").Grow().OnTap(match, [&match] {
+    match.LeaveKnowingly();
+    Service<Platform>().quitRequested = true;
+  });
+}
+
 Widget AddRecordBanner(const Widget& holder, const std::string& text, const ui::PanelStyle& look) {
   const Widget banner = holder.Row(20).Named(text).Size(kFit, 124).Background(look).Padding({56, 0, 64, look.lip});
   banner.Icon("emoji_events", 84);
@@ -94,6 +109,7 @@ Hud BuildHud() {
   scout.At(Anchor::kBottomRight, {-style::kEdge, 270}).OnTap(buttons, &CanvasGameplay::Scout);
 
   controls.Add<MatchKeys>().shootButton = shoot;
+  canvas.Add<LeaveQuestionOnClose>().question = {"LeaveQuestion", BuildLeaveQuestion};
   WithBackKey(menu);
 
   return {.canvas = canvas,
@@ -131,8 +147,8 @@ void BuildGameMenu(Object& root) {
   card.Button("Resume", style::kGo, "play_arrow").ClosesPopup();
   menu.restartButton = card.Button("Restart", style::kInfo, "replay").OnTap(menu, &PopupGameMenu::RestartGame);
   const Widget leave = card.Button("Leave", style::kAlert, "logout");
-  menu.leaveButton =
-      match.asyncMatch ? leave.Opens(AbandonMatchPopup()) : LeadsToMenu(leave).OnTap(match, &GameManager::SettleUp);
+  menu.leaveButton = match.asyncMatch ? leave.Opens(AbandonMatchPopup())
+                                      : LeadsToMenu(leave).OnTap(match, &GameManager::LeaveKnowingly);
 }
 
 Widget LeadsToMenu(const Widget& button) {

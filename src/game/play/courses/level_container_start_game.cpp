@@ -8,6 +8,7 @@
 #include "game/online/requests.h"
 #include "game/play/courses/level_container.h"
 #include "game/play/courses/matchmaking.h"
+#include "game/play/match_stake.h"
 #include "game/profile/big_manager.h"
 #include "game/profile/save_keys.h"
 #include "game/shell/deployment_settings.h"
@@ -126,6 +127,8 @@ Routine LevelContainerStartGame::GetEnemy(std::vector<int> selection) {
   if (!fetched) co_return ScreenManager::singleton->searchPlayerScreen->SetActive(false);
   level->downloadFinished = true;
   BigManager::singleton->RemoveCoins(level->level->feeAmount);
+  MatchStake::Begin(
+      {.kind = MatchStake::Kind::kQuickPlay, .course = level->level->showName, .coins = level->level->feeAmount});
   transition->PerformTransition();
 }
 

@@ -16,6 +16,7 @@
 #include "game/play/ball_mounts.h"
 #include "game/play/control_cam.h"
 #include "game/play/ghosts/player_recorder.h"
+#include "game/play/match_stake.h"
 #include "game/play/race/highscore_ball_royal.h"
 #include "game/play/race/race_royale_placements.h"
 #include "game/profile/apk_start_load_menu.h"
@@ -46,7 +47,16 @@ void GameManagerShot::OnCreate() {
 
 void GameManagerShot::OnPause(bool paused) {
   SettleUp();
-  if (!paused) Service<Scenes>().Load(kMenuScene);
+  if (paused) return;
+  MatchStake::NoteEnding(MatchStake::Ending::kAway);
+  Service<Scenes>().Load(kMenuScene);
+}
+
+std::optional<LeaveWarning> GameManagerShot::WarningBeforeLeaving() const {
+  const std::optional<MatchStake> stake = MatchStake::Current();
+  if (!stake || !payed || finished || ended) return std::nullopt;
+  return LeaveWarning{"Leave the race?", stake->Entry() + " is spent already. If you leave now, you win nothing.",
+                      "Leave"};
 }
 
 void GameManagerShot::SettleUp() {
@@ -173,6 +183,7 @@ void GameManagerShot::CheckPlayersDownloaded() {
 void GameManagerShot::ChargeEntry() {
   BigManager& profile = *BigManager::singleton;
   freeMatch ? profile.FreeRoundStarted() : profile.RemoveDiamonds(profile.raceRoyaleEntryFee, "RaceRoyale_Entry");
+  MatchStake::Begin({.kind = MatchStake::Kind::kRace, .diamonds = freeMatch ? 0 : profile.raceRoyaleEntryFee});
 }
 
 Routine GameManagerShot::StartGameDelay() {
@@ -234,6 +245,7 @@ void GameManagerShot::EnemyFinshed(const std::string& enemyUid) {
 
 void GameManagerShot::FinishedCourse() {
   if (!started || std::exchange(finished, true)) return;
+  MatchStake::Forget();  // The place is won, and leaving from now on pays it.
   finishedPlayers.push_back(BigManager::singleton->userID);
   rewardDue = true;
   RaceRecorder().SaveEvent(PlayerRecorderEvents::finished);
@@ -261,6 +273,7 @@ void GameManagerShot::TimeUp() {
   LogInfo("TimeUp!");
   if (OwnPlace()) return LogInfo("TimeUp! - Player already finished");
   LogInfo("TimeUp! - Player not finished");
+  MatchStake::Forget();
   RaceRecorder().recordingPaused = true;
   CloseRun(false);
   currentPlayer->Destroy();

@@ -62,6 +62,7 @@ class GameManagerShot : public GameManager {
   void SearchGame();
   // Also ends a search: whatever still arrives starts no race and costs nothing.
   void SettleUp() override;
+  std::optional<LeaveWarning> WarningBeforeLeaving() const override;
 
   void SpawnEnemy(int startingPos, const std::string& enemyUid);
   void CheckPlayersDownloaded();
