@@ -12,6 +12,27 @@
 namespace pg {
 namespace {
 
+// What closing the window during a race asks, and what a start after a kill says; Escape at home asks too.
+TEST(RacePictures, LeavingByTheWindow) {
+  GameHarness game;
+  SignInAsGuest(game);
+  game.Press(Key::Back);
+  game.Run(0.6f);
+  game.Picture("race_quit_question");
+  game.Tap("Stay");
+  OpenRace(game);
+  game.Tap("RACE FOR FREE");
+  WaitForTheStart(game);
+  game.RequestClose();
+  game.Run(0.6f);
+  game.Picture("race_leave_question");
+  game.Kill();
+  game.Restart();
+  game.WaitForText("Race lost");
+  game.Run(0.6f);
+  game.Picture("race_lost_report");
+}
+
 TEST(RacePictures, FromTheMenuToTheSummit) {
   GameHarness game;
   const auto after = [&](float seconds, const std::string& name) {
