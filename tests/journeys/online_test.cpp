@@ -365,7 +365,7 @@ TEST_F(JourneyOnlineQuickPlay, ClosingTheWindowAsksFirstAndASecondRequestClosesI
   StartAgainst({.seconds = 600});
   game.RequestClose();
   game.WaitForText("Leave the match?");
-  EXPECT_TRUE(game.Shows("Its entry of 50 coins is spent already"));
+  EXPECT_TRUE(game.Shows("The entry of 50 coins is spent already"));
   EXPECT_FALSE(Service<Platform>().quitRequested);
   game.Tap("Stay");
   game.Run(1);
@@ -381,7 +381,7 @@ TEST_F(JourneyOnlineQuickPlay, ClosingTheWindowAsksFirstAndASecondRequestClosesI
   game.Restart();
   game.WaitForText("Match lost");
   EXPECT_TRUE(
-      game.Shows("Your quick-play match on Friendly Forest ended when the game was closed. Its entry of 50 "
+      game.Shows("Your quick-play match on Friendly Forest ended when the game was closed. The entry of 50 "
                  "coins is spent."));
   game.Tap("OK");
   game.Restart();
@@ -434,7 +434,7 @@ TEST_F(JourneyOnlineQuickPlay, TheNextStartSaysWhatAMatchEndedWithoutAskingCost)
     EXPECT_EQ(game.Shows("Match lost"), ending.report != nullptr);
     if (!ending.report) continue;
     EXPECT_TRUE(game.Shows(ending.report));
-    EXPECT_TRUE(game.Shows("Its entry of 50 coins is spent."));
+    EXPECT_TRUE(game.Shows("The entry of 50 coins is spent."));
     game.Tap("OK");
   }
 }

@@ -238,7 +238,7 @@ TEST_F(JourneyRace, ClosingTheWindowAsksAndTheNextStartSaysWhatAnEndedRaceCost) 
   WaitForTheStart(game);
   game.Background(5s);
   game.WaitForText("Race lost");
-  EXPECT_TRUE(game.Shows("while the game was in the background. Its entry of 25 diamonds is spent."));
+  EXPECT_TRUE(game.Shows("while the game was in the background. The entry of 25 diamonds is spent."));
 }
 
 TEST_F(JourneyRace, NothingIsPaidUntilTheFieldIsComplete) {

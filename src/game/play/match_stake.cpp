@@ -53,8 +53,8 @@ const char* HowItEnded(MatchStake::Ending ending) {
 }  // namespace
 
 std::string MatchStake::Entry() const {
-  if (coins > 0) return fmt::format("Its entry of {} coins", coins);
-  if (diamonds > 0) return fmt::format("Its entry of {} diamonds", diamonds);
+  if (coins > 0) return fmt::format("The entry of {} coins", coins);
+  if (diamonds > 0) return fmt::format("The entry of {} diamonds", diamonds);
   return "Your free race of the day";
 }
 

@@ -19,7 +19,7 @@ struct MatchStake {
   int diamonds = 0;  // A race without coins or diamonds was the free race of the day.
   Ending ending = Ending::kStopped;
 
-  // The entry that leaving now would lose, as "Its entry of 50 coins" or "Your free race of the day".
+  // The entry that leaving now would lose, as "The entry of 50 coins" or "Your free race of the day".
   std::string Entry() const;
   // What the next start tells the player.
   std::string Report() const;
