@@ -6,6 +6,7 @@
 #include "backend/postgres/postgres_connection.h"
 #include "backend/postgres/postgres_store.h"
 #include "backend/raw_socket.h"
+#include "backend/server/network_address.h"
 #include "backend/service/course_list.h"
 #include "backend/service/service.h"
 #include "backend/test_device.h"
@@ -260,6 +261,24 @@ TEST(BackendServer, ConnectionsAreLimitedPerAddressAndInAll) {
     held.pop_front();
     EXPECT_TRUE(Eventually([&] { return RawSocket(server.Address()).Upgrade(); })) << limit;
   }
+}
+
+// The loopback network has one IPv6 address only, so on the wire the count by network shows in the log.
+TEST(BackendServer, AnIpv6AddressCountsByItsNetwork) {
+  for (const auto& [address, network] :
+       std::vector<std::pair<std::string, std::string>>{{"192.0.2.7", "192.0.2.7"},
+                                                        {"::ffff:192.0.2.7", "192.0.2.7"},
+                                                        {"2001:db8:1:2:3:4:5:6", "2001:db8:1:2::/64"},
+                                                        {"2001:db8:1:2::9", "2001:db8:1:2::/64"},
+                                                        {"2001:db8:1:3::9", "2001:db8:1:3::/64"},
+                                                        {"fe80::1%lo", "fe80::/64"}}) {
+    EXPECT_EQ(NetworkOf(address), network) << address;
+  }
+  ServerProcess server({"--listen", "::1", "--connections-per-address", "1"});
+  const auto held = Connect(server);
+  EXPECT_EQ(SendRaw(*held, {.operation = Operation::hello}), kSuccess);
+  EXPECT_EQ(SendRaw(*Connect(server), {.id = 1, .operation = Operation::hello}), ErrorCode::offline);
+  server.Process().AwaitOutput("Refused a connection from ::/64");
 }
 
 TEST(BackendServer, WhatHalfSentMessagesHoldIsLimitedInAll) {

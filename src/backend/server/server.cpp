@@ -9,6 +9,7 @@
 #include <set>
 #include <thread>
 
+#include "backend/server/network_address.h"
 #include "backend/server/pages.h"
 #include "backend/service/service.h"
 #include "backend/websocket/socket.h"
@@ -371,7 +372,7 @@ class Server::Core {
   // A connection beyond the limits is closed at once, before it costs more than its socket.
   void Admit(Tcp::socket socket) {
     error_code ignored;
-    std::string peer = socket.remote_endpoint(ignored).address().to_string();
+    std::string peer = NetworkOf(socket.remote_endpoint(ignored).address().to_string());
     const auto& options = site.options;
     const auto same = site.visitorsByAddress.find(peer);
     const bool full = options.connections != 0 && site.visitors.size() >= options.connections;

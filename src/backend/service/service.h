@@ -39,7 +39,8 @@ class Service {
   // Finishes what has been sent.
   ~Service();
 
-  // `peer` is the device's network address. `deliver` runs on the service's thread, maybe after the connection's end.
+  // `peer` is what the limits count the device by, such as its network address. `deliver` runs on the service's thread,
+  // maybe after the connection's end.
   std::unique_ptr<Connection> Connect(std::string peer, std::function<void(Delivery)> deliver);
 
   // Waits until all that anybody has sent is answered, and the jobs that are due by the clock have run.
