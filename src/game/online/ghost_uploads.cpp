@@ -59,7 +59,9 @@ Routine BackendManager::SendCourseBest(std::string map, std::string mode, bool f
       LogInfo("Uploading File: {}", FileAddress(copy));
       const auto upload =
           co_await storageRef.PutFile(paths::HighscoreGhostFile(map, mode, UserId()), FileAddress(copy));
-      if (!Failed(upload)) sent = co_await WriteScore(board, map, *strokes);
+      sent = !Failed(upload);
+      // The developer tools' trial course has no board.
+      if (sent && map != paths::kTrialMap) sent = co_await WriteScore(board, map, *strokes);
       if (sent && firstTry) StartForAccount(UploadLastGhost(map, mode, *strokes, true, FileAddress(copy)));
     }
   }
