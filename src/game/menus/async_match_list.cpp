@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/core/assets.h"
+#include "engine/core/save_store.h"
 #include "engine/core/world.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/scene_transition.h"
@@ -74,6 +75,7 @@ Routine AsyncMatchMatches::DownloadAndStart(int deposit) {
     co_return ScreenManager::singleton->OpenPopupErrorDownloadingAsyncGhost();
   }
   if (deposit > 0) {
+    const ProfileChange change;
     setup.RemoveCoins(deposit);
     NoteDepositPaid(setup.currentEnemy);
   }

@@ -86,10 +86,14 @@ Routine BackendManager::SendTurn(TurnUpload turn, bool firstTry) {
     if (ScreenManager::singleton) ScreenManager::singleton->OpenPopupErrorUpload();
     co_return;
   }
-  BigManager::singleton->RemoveQueuedTurn(turn);
+  {
+    // A refund is due exactly when its turn leaves the queue.
+    const ProfileChange change;
+    BigManager::singleton->RemoveQueuedTurn(turn);
+    if (!due) RefundCrossedChallenge(turn, ownEntry);
+  }
   if (due) co_return;
   LogInfo("Dropped a turn that the match against {} no longer waits for", turn.enemy);
-  RefundCrossedChallenge(turn, ownEntry);
   SortAsyncMatches();
 }
 

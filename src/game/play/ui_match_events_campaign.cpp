@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "engine/audio/audio.h"
 #include "engine/core/assets.h"
+#include "engine/core/save_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scene_transition.h"
 #include "engine/ui/text.h"
@@ -137,6 +138,7 @@ Routine UiMatchEventsCampaign::SetMatchEvents() {
 
 // A player who does not wait for the count has earned its star all the same.
 void UiMatchEventsCampaign::SettleUp() {
+  const ProfileChange change;
   if (!gmc) ReadResult();
   RewardPlayer();
   if (currentScore > BigManager::singleton->starsScoreNeeded[0]) UnlockNextLevel();

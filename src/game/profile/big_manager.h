@@ -125,7 +125,7 @@ class BigManager : public Component {
   void UnlockSkin(const std::string& key);
   // For a caller that has appended `skin` to `unlockedSkins` itself.
   void SaveUnlockedSkins(const std::string& skin);
-  // Takes effect in the next frame, and only if the player's level allows it.
+  // Only if the player's level allows it.
   void UnlockCampaignLevel(const std::string& lvl);
   // 0 for a name without a number.
   static int GetCampaignLevelNr(const std::string& levelName);

@@ -153,13 +153,13 @@ void BigManager::SaveUnlockedSkins(const std::string& skin) {
 
 void BigManager::UnlockCampaignLevel(const std::string& lvl) {
   if (Contains(unlockedCampaignLevels, lvl)) return;
-  LoadAsset<LevelCampaign>(lvl).Then(*this, [this](const LevelCampaignPtr& level) {
-    if (!level || currentLvl < level->levelToUnlock || Contains(unlockedCampaignLevels, level->name)) return;
-    const ProfileChange change;
-    unlockedCampaignLevels.push_back(level->name);
-    ProfileSaveFile().Save(save_key::kUnlockedCampaignLevels, unlockedCampaignLevels);
-    Mirror(account_field::UnlockedCampaignLevel(level->name));
-  });
+  // At once, so that it is saved with what the caller paid for it.
+  const LevelCampaignPtr level = Service<Assets>().Find<LevelCampaign>(lvl);
+  if (!level || currentLvl < level->levelToUnlock || Contains(unlockedCampaignLevels, level->name)) return;
+  const ProfileChange change;
+  unlockedCampaignLevels.push_back(level->name);
+  ProfileSaveFile().Save(save_key::kUnlockedCampaignLevels, unlockedCampaignLevels);
+  Mirror(account_field::UnlockedCampaignLevel(level->name));
 }
 
 int BigManager::GetCampaignLevelNr(const std::string& levelName) {

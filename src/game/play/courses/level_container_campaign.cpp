@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "engine/core/save_store.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/scene_transition.h"
 #include "engine/ui/text.h"
@@ -100,6 +101,7 @@ void LevelContainerCampaign::UnlockEarly() {
   BigManager& profile = *BigManager::singleton;
   if (!LevelReached() || Owner().IsDoomed()) return;
   if (profile.diamonds < profile.diamondsToUnlockEarly) return feedback::Banner("Not enough Diamonds");
+  const ProfileChange change;
   profile.RemoveDiamonds(profile.diamondsToUnlockEarly, "levelUnlock");
   profile.UnlockCampaignLevel(level->name);
   Owner().GetInParents<ScreenCampaignLevelselection>()->BuildList();

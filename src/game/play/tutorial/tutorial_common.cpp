@@ -48,6 +48,7 @@ void AddTutorialMatchEvents(std::vector<std::string>& matchEvents) {
 
 void CompleteTutorial(ChestPtr rewardChest) {
   if (CompletedBefore()) return;
+  const ProfileChange change;
   ProfileSaveFile().Save(save_key::kTutorialCompleted, true);
   BigManager::singleton->OpenFreeChest(std::move(rewardChest));
   Service<backend::Client>().LogEvent(analytics::kTutorialComplete);
