@@ -78,10 +78,16 @@ float Scout::CostOf(const Outcome& outcome) const {
          (outcome.kind == Outcome::Kind::putBack ? 3 : 0);
 }
 
+Stroke Scout::Plain(const Lie& lie) const {
+  const std::vector<Vec3> way = ways->WayFrom(lie.position);
+  return {-1, HeadingTo(lie.position, way[std::min<size_t>(way.size() - 1, 14)]),
+          SpeedFor(ways->DistanceToCup(lie.position))};
+}
+
 Stroke Scout::Guess(const Lie& lie, bool plain, Random& random) const {
+  if (plain) return Plain(lie);
   const std::vector<Vec3> way = ways->WayFrom(lie.position);
   const float speed = SpeedFor(ways->DistanceToCup(lie.position));
-  if (plain) return {-1, HeadingTo(lie.position, way[std::min<size_t>(way.size() - 1, 14)]), speed};
 
   const int idea = random.Int(0, 10);
   const float anySpeed = random.Float(1, kHardestStroke);
@@ -198,6 +204,33 @@ std::optional<Strokes> PlanHole(Scout& scout, const Lie& start, int mostStrokes,
     lines = std::move(best);
   }
   return std::nullopt;
+}
+
+std::vector<Aim> OrdinaryAims(Scout& scout, const Course& course, int hole, const std::vector<Lie>& parPlaces) {
+  std::vector<Aim> aims;
+  for (const Lie& lie : parPlaces) aims.push_back({lie, scout.Plain(lie)});
+  if (aims.empty()) aims.push_back({Range(course, {hole}).PresentLie(), {}});
+  aims.front().stroke = scout.Plain(aims.front().lie);
+  aims.front().stroke.heading = course.holes[hole].tee.heading;
+  return aims;
+}
+
+std::vector<SpreadStroke> PlaySpread(Scout& scout, const std::vector<Aim>& aims) {
+  constexpr int kSteps = 5;
+  std::vector<SpreadStroke> played;
+  for (const auto& [lie, aimed] : aims) {
+    for (int turn = 0; turn < kSteps; ++turn) {
+      for (int hard = 0; hard < kSteps; ++hard) {
+        Stroke stroke = aimed;
+        stroke.heading += kSpreadDegrees * (2.f * turn / (kSteps - 1) - 1);
+        stroke.speed *= std::lerp(kSpreadSpeeds[0], kSpreadSpeeds[1], static_cast<float>(hard) / (kSteps - 1));
+        stroke.speed = std::clamp(stroke.speed, kSoftestStroke, kHardestStroke);
+        const Trial trial = scout.Try(lie, stroke);
+        played.push_back({lie.position, trial.stroke, trial.outcome.kind});
+      }
+    }
+  }
+  return played;
 }
 
 std::vector<EndlessStroke> FindEndlessStrokes(Scout& scout, int strokes) {

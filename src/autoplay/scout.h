@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "autoplay/range.h"
@@ -34,6 +35,9 @@ class Scout {
 
   // The first frame from `earliest` on at which the stroke can be played.
   Stroke Scheduled(Stroke stroke, int earliest) const;
+  // What a player who knows the hole would try first: along the floor towards the cup, as far as it is in sight, and as
+  // hard as that distance asks on the flat.
+  Stroke Plain(const Lie& lie) const;
 
   const WayMap& Ways() const { return *ways; }
 
@@ -58,6 +62,30 @@ struct EndlessStroke {
   Stroke stroke;
   Vec3 stillMovingAt{0};
 };
+
+// Swings that a newcomer plays: round an aimed stroke, up to `kSpreadDegrees` to either side and from `kSpreadSpeeds`
+// of its speed, five of each.
+inline constexpr float kSpreadDegrees = 10;
+inline constexpr std::array<float, 2> kSpreadSpeeds{0.6f, 1.5f};
+// More than one in twenty of the spread leaving a hole, and a newcomer will meet it.
+inline constexpr float kMostLeavingTheCourse = 0.05f;
+
+struct Aim {
+  Lie lie;
+  Stroke stroke;
+};
+
+struct SpreadStroke {
+  Vec3 from{0};
+  Stroke stroke;
+  Outcome::Kind kind = Outcome::Kind::rested;
+};
+
+// Where a newcomer aims on a hole: from the tee as it faces, then from where the par run rests, if it is given, along
+// the plain stroke.
+std::vector<Aim> OrdinaryAims(Scout& scout, const Course& course, int hole, const std::vector<Lie>& parPlaces);
+// Plays the spread round each aim, and gives every stroke with how it ended.
+std::vector<SpreadStroke> PlaySpread(Scout& scout, const std::vector<Aim>& aims);
 
 // Plays that many random strokes, each from where an earlier one came to rest, and returns those that did not end.
 std::vector<EndlessStroke> FindEndlessStrokes(Scout& scout, int strokes);

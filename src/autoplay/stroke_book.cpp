@@ -68,4 +68,15 @@ std::optional<Recording> Replay(const Course& course, const Run& run) {
   return range.FinishRecording();
 }
 
+std::vector<Lie> PlacesOf(const Course& course, const Run& run) {
+  Range range(course, run.start);
+  std::vector<Lie> places{range.PresentLie()};
+  for (const Stroke& stroke : run.strokes) {
+    const Outcome outcome = range.Play(stroke);
+    if (outcome.kind != Outcome::Kind::rested) break;
+    places.push_back(outcome.lie);
+  }
+  return places;
+}
+
 }  // namespace pg::autoplay

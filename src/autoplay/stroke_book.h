@@ -32,5 +32,7 @@ struct StrokeBook {
 
 // Plays the run on a fresh range. Nothing unless its last stroke, and no earlier one, drops at the stored time.
 std::optional<Recording> Replay(const Course& course, const Run& run);
+// Where each of its strokes is played from, the tee first.
+std::vector<Lie> PlacesOf(const Course& course, const Run& run);
 
 }  // namespace pg::autoplay

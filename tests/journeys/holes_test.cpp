@@ -67,6 +67,31 @@ TEST_P(JourneyHoles, TheHouseRunsStillFitAndAreWhatTheGhostsShow) {
 
 INSTANTIATE_TEST_SUITE_P(, JourneyHoles, testing::ValuesIn(CourseNames()), [](const auto& info) { return info.param; });
 
+// A newcomer swings at middling strength roughly along the view from the tee, and plays on from where the ball stops.
+// On the first course none of it leaves the floor.
+TEST(JourneyHolesNewcomer, SwingsAlongTheViewStayOnTheFirstCourse) {
+  const Course forest = LoadCourse("FriendlyForest");
+  for (int hole = 0; hole < std::ssize(forest.holes); ++hole) {
+    SCOPED_TRACE(forest.holes[hole].name);
+    Course alone = forest;
+    alone.holes = {forest.holes[hole]};
+    GameHarness game;
+    game.Game();
+    Service<Scenes>().Register("Alone", [&] { BuildClassicScene(alone); });
+    StartCourse(game, "Alone");
+    for (const auto& [wavering, speed] : {std::pair{-5.f, 3.5f}, {5.f, 4.5f}, {-4.f, 5.5f}}) {
+      const Ref<Player> ball = WaitForBall(game);
+      const Vec3 from = ball->Owner().Position();
+      AimAt(game, forest.holes[hole].tee.heading + wavering);
+      SwingMouse(game, speed);
+      WaitForRest(game);
+      if (!ball || ball->inCup) break;
+      EXPECT_GT(glm::distance(ball->Owner().Position(), from), 0.05f)
+          << "put back after a swing at " << speed << " u/s";
+    }
+  }
+}
+
 TEST(JourneyHolesSeed, ListsTheRunsAsTheyAre) {
   EXPECT_TRUE(ReadFile(ContentFolder() / "house" / "seed.json") == autoplay::SeedText())
       << "the seed is stale" << kRemedy;

@@ -106,6 +106,32 @@ bool RecordCourse(const Course& course, bool afresh) {
   return complete;
 }
 
+bool SpreadCourse(const Course& course) {
+  const StrokeBook book = StrokeBook::Load(course.name);
+  bool allWell = true;
+  for (int hole = 0; hole < std::ssize(course.holes); ++hole) {
+    const Run* par = book.Find(kParPlayer, {hole});
+    Scout scout(course, hole);
+    const std::vector<SpreadStroke> played =
+        PlaySpread(scout, OrdinaryAims(scout, course, hole, par ? PlacesOf(course, *par) : std::vector<Lie>{}));
+    std::vector<const SpreadStroke*> off;
+    for (const SpreadStroke& stroke : played) {
+      if (stroke.kind == Outcome::Kind::putBack) off.push_back(&stroke);
+    }
+    const float share = static_cast<float>(off.size()) / static_cast<float>(played.size());
+    const bool tooMany = share > kMostLeavingTheCourse;
+    allWell &= !tooMany;
+    Say(course, hole,
+        fmt::format("{} of {} ordinary swings leave the course ({:.0f}%){}", off.size(), played.size(), 100 * share,
+                    tooMany ? ", TOO MANY" : ""));
+    for (const SpreadStroke* stroke : tooMany ? off : std::vector<const SpreadStroke*>{}) {
+      fmt::print("  OFF: from {} heading {:.1f} at {:.2f} u/s\n", PointText(course.holes[hole], stroke->from),
+                 stroke->stroke.heading, stroke->stroke.speed);
+    }
+  }
+  return allWell;
+}
+
 bool WriteSeed() {
   Write(ContentFolder() / "house" / "seed.json", SeedText());
   return true;

@@ -20,7 +20,9 @@ int main(int argc, char** argv) {
       app.add_subcommand("solve", "Look for a way within par and for strokes that never end. Writes nothing.");
   CLI::App* record =
       app.add_subcommand("record", "Bring content/house up to date, replacing the runs that no longer fit.");
-  for (CLI::App* command : {check, solve, record}) {
+  CLI::App* spread = app.add_subcommand(
+      "spread", "Play a spread of ordinary swings on each hole and print the share of them that leaves the course.");
+  for (CLI::App* command : {check, solve, record, spread}) {
     command->add_option("courses", courses, "Names such as FriendlyForest; all if none is given.");
   }
   solve->add_option("--hole", hole, "Only this hole, counted from 1.")->check(CLI::PositiveNumber);
@@ -40,9 +42,10 @@ int main(int argc, char** argv) {
   for (const std::string& name : courses.empty() ? pg::CourseNames() : courses) {
     attempt([&] {
       const pg::Course course = pg::LoadCourse(name);
-      return *check   ? pg::CheckCourse(course)
-             : *solve ? pg::SolveCourse(course, hole, randomStrokes)
-                      : pg::RecordCourse(course, afresh);
+      return *check    ? pg::CheckCourse(course)
+             : *solve  ? pg::SolveCourse(course, hole, randomStrokes)
+             : *spread ? pg::SpreadCourse(course)
+                       : pg::RecordCourse(course, afresh);
     });
   }
   if (*record) attempt(pg::WriteSeed);
