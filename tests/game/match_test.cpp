@@ -7,6 +7,7 @@
 #include "engine/core/save_store.h"
 #include "engine/core/scenes.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
@@ -407,24 +408,21 @@ TEST_F(Match, TheHoveringSkinLooksUpTheClimbAndNeverDipsItsNose) {
   EXPECT_GT(highest, 0.45f);
 }
 
-TEST_F(Match, BetweenHolesTheViewBlendsToTheHoleCameraAndOnToTheTee) {
+TEST_F(Match, BetweenHolesTheViewFliesOnToTheTeeWithoutACut) {
   Start();
   PlayHole(game);
   const CameraBrain& brain = *Camera::Main()->Get<CameraBrain>();
-  const Vec3 before = brain.Owner().Position();
+  Vec3 was = brain.Owner().Position();
   game.Tap("CONTINUE");
-  const VirtualCamera& holeCamera = *Manager().bahnenCams.at(1);
-  EXPECT_EQ(brain.Current(), &holeCamera);
-  EXPECT_LT(glm::distance(brain.Owner().Position(), before), 0.5f) << "no cut";
-  game.Run(0.45f);
-  EXPECT_EQ(brain.Current(), &holeCamera);
-  EXPECT_TRUE(brain.IsBlending());
-
-  game.Run(0.1f);
-  EXPECT_NE(brain.Current(), &holeCamera);
-  EXPECT_FALSE(holeCamera.Owner().IsActiveSelf());
-  EXPECT_TRUE(brain.IsBlending()) << "on to the tee";
+  float longestStep = 0;
+  while (!game.RunUntil([] { return Manager().ball && Manager().currentCourse == 1; }, GameHarness::kFrame)) {
+    longestStep = std::max(longestStep, glm::distance(brain.Owner().Position(), was));
+    was = brain.Owner().Position();
+  }
   const Player& ball = WaitForBall(game);
+  longestStep = std::max(longestStep, glm::distance(brain.Owner().Position(), was));
+  EXPECT_LT(longestStep, 1) << "no cut";
+  EXPECT_FALSE(Manager().bahnenCams.at(1)->Owner().IsActiveSelf());
   EXPECT_EQ(brain.Current(), ball.Get<ControlCam>()->cam.Get());
 }
 
@@ -442,21 +440,36 @@ TEST_F(Match, AfterTheShipThrowsTheBallAshoreTheSwingWaitsForItToRest) {
   EXPECT_TRUE(game.CanTap("Button Shoot"));
 }
 
-TEST_F(Match, OnTheWayToTheNextHoleTheViewKeepsItsTeeInSight) {
+// Between every two holes the view passes through nothing solid, and it sees the next tee, not hidden by the land,
+// for most of the flight.
+TEST_F(Match, OnTheWayToTheNextHoleTheViewFliesClearAndKeepsItsTeeInSight) {
   game.Game();
   StartCourse(game, "FriendlyForest");
-  WaitForBall(game);
-  PlayHole(game);
-  game.Tap("CONTINUE");
-  const Vec3 tee = Manager().Tee(1).Position();
-  int frames = 0, inSight = 0;
-  while (!game.RunUntil([] { return Manager().ball && Manager().currentCourse == 1; }, GameHarness::kFrame)) {
-    const std::optional<Vec2> seen = Camera::Main()->ToScreen(tee, game.ScreenSize());
-    inSight += seen && glm::all(glm::greaterThan(*seen, Vec2(0))) && glm::all(glm::lessThan(*seen, game.ScreenSize()));
-    ++frames;
+  constexpr QueryFilter kSolid{};
+  for (int next = 1; next < 6; ++next) {
+    SCOPED_TRACE(next);
+    WaitForBall(game);
+    PlayHole(game);
+    game.Tap("CONTINUE");
+    const Vec3 tee = Manager().Tee(next).Position() + kUp * 0.1f;
+    Vec3 was = Camera::Main()->Owner().Position();
+    int frames = 0, inSight = 0;
+    while (!game.RunUntil([next] { return Manager().ball && Manager().currentCourse == next; }, GameHarness::kFrame)) {
+      const Vec3 at = Camera::Main()->Owner().Position();
+      const auto crossed = Service<Physics>().Raycast(was, at - was, glm::distance(at, was), kSolid);
+      EXPECT_FALSE(crossed && glm::distance(at, was) > 1e-4f)
+          << "through " << crossed->collider->Owner().name << " after " << frames << " frames";
+      was = at;
+      const std::optional<Vec2> seen = Camera::Main()->ToScreen(tee, game.ScreenSize());
+      const bool onScreen =
+          seen && glm::all(glm::greaterThan(*seen, Vec2(0))) && glm::all(glm::lessThan(*seen, game.ScreenSize()));
+      const auto cover = Service<Physics>().Raycast(at, tee - at, glm::distance(at, tee) - 0.05f, kSolid);
+      inSight += onScreen && !(cover && cover->collider->Owner().name == "Ground");
+      ++frames;
+    }
+    EXPECT_GT(frames, 60);
+    EXPECT_GT(inSight, frames * 0.8) << inSight << " of " << frames << " frames";
   }
-  EXPECT_GT(frames, 60);
-  EXPECT_GT(inSight, frames * 0.8) << inSight << " of " << frames << " frames";
 }
 
 }  // namespace

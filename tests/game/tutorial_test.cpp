@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/camera/camera.h"
+#include "engine/camera/camera_brain.h"
 #include "engine/core/random.h"
 #include "engine/core/save_store.h"
 #include "engine/render/effects.h"
@@ -24,6 +26,18 @@ TutorialManager1& Driver() { return *TutorialManager1::singleton; }
 struct Tutorial : testing::Test {
   GameHarness game;
   Pupil pupil{game};
+
+  // Frames until the next ball can be played and the view is its own, in which the swing button could be tapped.
+  int SwingButtonShownInFlight() {
+    const CameraBrain& brain = *Camera::Main()->Get<CameraBrain>();
+    const auto landed = [&] {
+      const Player* ball = GameManager::singleton->ball;
+      return ball && ball->ready && !brain.IsBlending() && brain.Current() == ball->Get<ControlCam>()->cam.Get();
+    };
+    int shown = 0;
+    while (!game.RunUntil(landed, GameHarness::kFrame)) shown += game.CanTap(kShootButtonName);
+    return shown;
+  }
 
   // Enough frames at ten a second to fill the frame-rate test's window.
   void Crawl() {
@@ -163,6 +177,17 @@ TEST_F(Tutorial, TheThreeHolesShowTheStrokesOfAHoleUntilTheNextBegins) {
   EXPECT_EQ(shown, std::to_string(GameManager::singleton->hits.front())) << "behind the popup of the hole's end";
   WaitForBall(game);
   EXPECT_EQ(GameManager::singleton->currentHitText->text, "0");
+}
+
+TEST_F(Tutorial, TheThreeHolesShowTheSwingButtonOnlyOnceTheFlightToTheNextHasLanded) {
+  SignInAsGuest(game);
+  game.Tap("Tutorial");
+  pupil.LearnTheCamera();
+  pupil.PlayAlone();
+  EXPECT_EQ(SwingButtonShownInFlight(), 0) << "to the second hole";
+  EXPECT_TRUE(game.CanTap(kShootButtonName));
+  pupil.PlayTheGhost();
+  EXPECT_EQ(SwingButtonShownInFlight(), 0) << "to the pier";
 }
 
 TEST_F(Tutorial, TheLessonsLowerTheQualityOfASlowDevice) {

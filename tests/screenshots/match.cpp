@@ -78,6 +78,19 @@ TEST(Match, ARoundAndTheNextAgainstItsGhost) {
   game.Picture("match_result");
 }
 
+TEST(Match, TheFlightToTheNextHole) {
+  GameHarness game;
+  game.Game();
+  StartCourse(game, "FriendlyForest");
+  PlayHole(game);
+  game.Tap("CONTINUE");
+  // Climbing out of the trees round the cup, high over the next hole, and coming down behind its tee.
+  for (const auto& [name, seconds] : {std::pair{"climb", 0.3f}, {"over", 0.6f}, {"landing", 0.45f}}) {
+    game.Run(seconds);
+    game.Picture(std::string("match_flight_") + name);
+  }
+}
+
 // From the side, as it goes up a ramp, and at the top.
 TEST(Match, TheHoveringSkinOnARamp) {
   constexpr char kRamp[] = R"({"title": "Ramp", "setting": "woods", "holes": [

@@ -31,10 +31,8 @@ CameraPose Blend(const CameraPose& from, const CameraPose& to, float t) {
     if (glm::length(sight) > 1e-3f) towards = LookRotation(sight);
     turn = glm::smoothstep(0.f, kTurnToSubject, t);
   }
-  Vec3 angles = ToEuler(from.rotation);
-  const Vec3 goal = ToEuler(towards);
-  for (int axis = 0; axis < 3; ++axis) angles[axis] += DeltaAngle(angles[axis], goal[axis]) * turn;
-  return {position, FromEuler(angles), Lerp(from.fieldOfView, to.fieldOfView, t), Lerp(from.focus, to.focus, t)};
+  return {position, LevelTurn(from.rotation, towards, turn), Lerp(from.fieldOfView, to.fieldOfView, t),
+          Lerp(from.focus, to.focus, t)};
 }
 
 }  // namespace

@@ -2,6 +2,13 @@
 
 namespace pg {
 
+Quat LevelTurn(Quat from, Quat to, float t) {
+  Vec3 angles = ToEuler(from);
+  const Vec3 goal = ToEuler(to);
+  for (int axis = 0; axis < 3; ++axis) angles[axis] += DeltaAngle(angles[axis], goal[axis]) * t;
+  return FromEuler(angles);
+}
+
 CameraPose VirtualCamera::Advance(float /*dt*/) {
   // As drawn, so that a camera on a vehicle glides with it between physics steps.
   const Mat4 pose = Owner().DrawMatrix();

@@ -11,6 +11,9 @@ struct CameraPose {
   float focus = 0;  // How far ahead, along the view, its subject lies; 0 where it has none.
 };
 
+// The share `t` of the turn from one view's rotation to another's, by Euler angles, so that the horizon stays level.
+Quat LevelTurn(Quat from, Quat to, float t);
+
 // A point of view that a `CameraBrain` may take. As it stands it is a fixed camera: it has its object's pose.
 class VirtualCamera : public Component {
  public:

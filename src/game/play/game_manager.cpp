@@ -8,6 +8,7 @@
 #include "engine/audio/audio.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_brain.h"
+#include "engine/camera/flight_camera.h"
 #include "engine/core/save_store.h"
 #include "engine/core/scenes.h"
 #include "engine/physics/rigid_body.h"
@@ -29,6 +30,9 @@ namespace {
 namespace analytics = backend::analytics;
 
 CameraBrain& Brain() { return *Camera::Main()->Get<CameraBrain>(); }
+
+// How long the view rests on a hole's camera before it comes down to the tee.
+constexpr float kHoleCameraSeconds = 0.5f;
 
 void ShowChild(const Object* parent, std::string_view name, bool shown) {
   if (Object* child = parent ? parent->FindChild(name) : nullptr) child->SetActive(shown);
@@ -128,7 +132,7 @@ Routine GameManager::HoleCameraSequence() {
   CollectHoles();
   if (const Ref<VirtualCamera> camera = HoleCamera()) {
     camera->SetActive(true);
-    co_await Wait(0.5f);
+    co_await Wait(kHoleCameraSeconds);
     Service<Audio>().Play("Match Camtransition");
     co_await BlendToTee();
     camera->Owner().Destroy();
@@ -137,13 +141,34 @@ Routine GameManager::HoleCameraSequence() {
 }
 
 Routine GameManager::ShowNextHole() {
-  const Ref<VirtualCamera> camera = HoleCamera();
-  if (!camera) co_return;
-  // The view sets off from the last cup towards the next hole, and turns down to its tee on the way.
-  camera->SetActive(true);
-  co_await Wait(0.5f);
-  camera->SetActive(false);
-  co_await BlendToTee();
+  const Ref<VirtualCamera> holeCamera = HoleCamera();
+  if (!holeCamera) co_return;
+  // The view climbs out of what stands round the last cup, flies high over towards the next hole with the hole in
+  // sight, and comes down steeply behind its tee.
+  const Ref<Object> rig = Instantiate(spawnCam, Tee(currentCourse));
+  co_await EndOfFrame();
+  const Ref<ControlCam> control = rig->GetInChildren<ControlCam>();
+  control->active = false;
+  const Camera& main = *Camera::Main();
+  const Ref<FlightCamera> flight = NewObject("Flight").Add<FlightCamera>();
+  flight->priority = 1;
+  flight->from = {main.Owner().Position(), main.Owner().Rotation(), main.fieldOfView};
+  flight->over = holeCamera->Advance(0);
+  flight->to = control->camGameplay;
+  flight->seconds = kHoleCameraSeconds + Brain().defaultBlendTime;
+  Brain().CutToNext();
+  co_await WaitUntil([flight] { return !flight || flight->Landed(); });
+  if (flight) flight->Owner().Destroy();
+  rig->Destroy();
+}
+
+void GameManager::FlyToNextHole() { StartRoutine(FlightToNextHole()); }
+
+Routine GameManager::FlightToNextHole() {
+  gameplayCanvas->SetActive(false);
+  co_await ShowNextHole();
+  NextCourse();
+  gameplayCanvas->SetActive(true);
 }
 
 Routine GameManager::BlendToTee() {

@@ -80,6 +80,8 @@ class GameManager : public Component {
   virtual void ShowMatchEvents();
   void ContinueToNextCourse();
   void NextCourse();
+  // Flies to the hole `currentCourse` and puts the ball on its tee. The controls are hidden until the view is there.
+  void FlyToNextHole();
   void AddMatchEvent(std::string matchEvent) { matchEvents.push_back(std::move(matchEvent)); }
   void Restart();
   // The player is leaving the scene or the app: pays, once, whatever has been won and not yet collected, also for a
@@ -166,6 +168,7 @@ class GameManager : public Component {
   void InstantiatePlayer(const Object& start);
   VirtualCamera* HoleCamera() const;
   Routine ShowNextHole();
+  Routine FlightToNextHole();
   Routine BlendToTee();
   Routine CopyInBackground(std::function<void()> copy);
   gameMode BoardMode() const;

@@ -36,7 +36,7 @@ void TutorialPopups::StartShooting() { GameManager::singleton->StartShooting(); 
 
 void TutorialPopups::NextMap() {
   ++GameManager::singleton->currentCourse;
-  GameManager::singleton->NextCourse();
+  GameManager::singleton->FlyToNextHole();
 }
 
 void TutorialPopups::CheckPrivacyConsent() {
