@@ -202,8 +202,13 @@ void GameManager::NextCourse() {
   currentCourseTimer.Start();
   LogInfo("New Course: {}", currentCourse);
   InstantiatePlayer(Tee(currentCourse));
+  ShowStrokeCount();  // Also where the hole begins after this frame's count, at the end of a flight.
   SpawnHighscoreGhost();
   SetHoleBestUI();
+}
+
+void GameManager::ShowStrokeCount() const {
+  if (currentHitText) currentHitText->text = std::to_string(currentHit);
 }
 
 void GameManager::SpawnPlayer(const Object& start) {
@@ -273,7 +278,7 @@ void GameManager::OnUpdate() {
 
 void GameManager::UpdateMatch() {
   // Between holes the count of the last one stays, under whatever tells of its end.
-  if (currentHitText && currentPlayer) currentHitText->text = std::to_string(currentHit);
+  if (currentPlayer) ShowStrokeCount();
   if (currentHit == kStrokeCap - 1 && ball && ball->ready && !ball->inCup) {
     ++currentHit;
     ++currentHitTotal;

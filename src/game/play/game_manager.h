@@ -169,6 +169,7 @@ class GameManager : public Component {
   VirtualCamera* HoleCamera() const;
   Routine ShowNextHole();
   Routine FlightToNextHole();
+  void ShowStrokeCount() const;
   Routine BlendToTee();
   Routine CopyInBackground(std::function<void()> copy);
   gameMode BoardMode() const;
