@@ -91,6 +91,26 @@ double ThroughClients(const std::function<std::unique_ptr<Transport>()>& connect
   });
 }
 
+// Guest sign-ins, one under way at a time on each line, all from one address and each counted against its limits.
+double SignInsPerSecond(const std::function<std::unique_ptr<Transport>()>& connect) {
+  std::vector<std::unique_ptr<Transport>> lines;
+  std::int64_t lastId = 0;
+  const auto signIn = [&](Transport& line) { line.Send({.id = ++lastId, .operation = Operation::signInAsGuest}); };
+  for (int i = 0; i < kClients; ++i) signIn(*lines.emplace_back(connect()));
+  return WritesPerSecond([&] {
+    int finished = 0;
+    for (const auto& line : lines) {
+      for (const Packet& reply : line->Receive()) {
+        if (reply.kind != Packet::Kind::reply) continue;
+        if (!reply.error) ++finished;
+        signIn(*line);
+      }
+    }
+    if (finished == 0) std::this_thread::sleep_for(kPollTime);
+    return finished;
+  });
+}
+
 Figures Writes() {
   const TemporaryFolder folder;
   const SystemClock clock;
@@ -98,12 +118,16 @@ Figures Writes() {
   options.writesPerMinute = 0;  // Each client writes as fast as it can.
   const auto service = std::make_shared<Service>(std::move(options), clock);
   const hosting::ServerProcess server({"--attempts-per-minute", "0", "--writes-per-minute", "0"});
+  ServiceOptions limited = EmbeddedServiceOptions(folder.Path() / "limited");
+  limited.attemptsPerMinute = 1'000'000;  // Counted, but never reached.
+  const auto limitedService = std::make_shared<Service>(limited, clock);
   const auto thread = StartNetworkThread();
   return {{"sqlite_writes_per_s", BareSqlite(1)},
           {"sqlite_batched_writes_per_s", BareSqlite(kClients)},
           {"backend_writes_per_s", ThroughClients([&] { return MakeEmbeddedTransport(service); })},
           {"server_writes_per_s",
-           ThroughClients([&] { return MakeWebSocketTransport({.address = server.Address(), .thread = thread}); })}};
+           ThroughClients([&] { return MakeWebSocketTransport({.address = server.Address(), .thread = thread}); })},
+          {"backend_sign_ins_per_s", SignInsPerSecond([&] { return MakeEmbeddedTransport(limitedService); })}};
 }
 
 // Signed-in players, each on a connection of its own and listening for invitations.
@@ -302,7 +326,10 @@ Figures Fanout() {
 }
 
 const bool registered =
-    Measure("backend_writes_per_s sqlite_writes_per_s sqlite_batched_writes_per_s server_writes_per_s", Writes) &&
+    Measure(
+        "backend_writes_per_s sqlite_writes_per_s sqlite_batched_writes_per_s server_writes_per_s "
+        "backend_sign_ins_per_s",
+        Writes) &&
     Measure(
         "server_listeners server_rss_mb server_event_p99_ms_100 server_event_p99_ms_10000 server_fanout_write_ms "
         "server_fanout_rss_mb",

@@ -211,6 +211,10 @@ TEST_P(BackendContract, GuessingIsRateLimited) {
   EXPECT_EQ(device.Try(client.SendPasswordReset(kAnn.email)), tooManyAttempts);
   clock.Advance(1min);
   EXPECT_EQ(device.Try(client.SignIn(kAnn)), kSuccess);
+  // The counts stay only until the hourly cleanup after their minute.
+  EXPECT_GT(Admin().CountRecords("attempts"), 0u);
+  clock.Advance(1h);
+  EXPECT_EQ(Admin().CountRecords("attempts"), 0u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <thread>
 
 #include "backend/test_device.h"
 #include "backend/websocket/websocket_transport.h"
@@ -77,6 +78,42 @@ TEST(SeveralServers, AnOutageOfTheDatabaseIsLoggedInAFewLines) {
     EXPECT_LE(std::ranges::count(log, '\n'), 8) << log;
   }
   EXPECT_GT(failed, 1000);
+}
+
+// A limit by the minute holds only within one; this waits for a fresh one if the present one is nearly over.
+void AwaitAFreshMinute() {
+  const auto now = std::chrono::system_clock::now();
+  const auto minute = std::chrono::floor<std::chrono::minutes>(now);
+  if (now - minute > std::chrono::seconds(40)) std::this_thread::sleep_until(minute + std::chrono::minutes(1));
+}
+
+TEST(SeveralServers, AttemptsAreCountedOnceForAllServers) {
+  constexpr int kPerMinute = 2;
+  TwoServers hosting({"--attempts-per-minute", std::to_string(kPerMinute)});
+  std::deque<TestDevice> devices;
+  for (std::size_t i = 0; i < 2; ++i) devices.emplace_back(hosting.Connect(i));
+  const EmailCredential ann{"ann@example.org", "secret1"}, guess{ann.email, "guess"};
+  AwaitAFreshMinute();
+  // Every attempt from this address, on either server, counts against it.
+  int attempts = 1;
+  devices[0].Await(devices[0].client.CreateAccount(ann));
+
+  // Guesses at one password, by turns on each server, are as many as one server alone allows.
+  std::vector<Outcome> answers;
+  for (std::size_t i = 0; i < 2 * kPerMinute; ++i, ++attempts) {
+    answers.push_back(devices[i % 2].Try(devices[i % 2].client.SignIn(guess)));
+  }
+  const Outcome wrong = ErrorCode::wrongPassword, refused = ErrorCode::tooManyAttempts;
+  EXPECT_EQ(answers, (std::vector{wrong, wrong, refused, refused}));
+
+  // So are the guest accounts that one address makes.
+  int guests = 0;
+  for (std::size_t i = 0; i < 12 * kPerMinute && devices[i % 2].Try(devices[i % 2].client.SignInAsGuest()) == kSuccess;
+       ++i) {
+    ++guests;
+  }
+  EXPECT_EQ(guests, 6 * kPerMinute - attempts);
+  for (TestDevice& device : devices) EXPECT_EQ(device.Try(device.client.SignInAsGuest()), refused);
 }
 
 }  // namespace

@@ -42,6 +42,13 @@ class BackendAdmin {
     Run([&](Database& database) { database.DeleteFile(path); });
   }
 
+  // How many of the service's own records lie below `key`.
+  std::size_t CountRecords(const std::string& key) const {
+    std::size_t count = 0;
+    Run([&](Database& database) { count = database.RecordsBelow(key).size(); });
+    return count;
+  }
+
   // Oldest first; all of them, or those with one name.
   std::vector<AnalyticsEvent> Events(std::string_view name = {}) const {
     std::vector<AnalyticsEvent> events;

@@ -235,8 +235,10 @@ void Handler::LimitWrites() {
 void Handler::Attempt(const std::string& subject) {
   const int limit = state.options.attemptsPerMinute;
   if (limit == 0 || passwordHash) return;  // A request that comes back with its hash has been counted.
-  const bool allowed = state.limiter.Allow("address " + session.peer, limit * kAttemptsPerAddress, database.Now()) &&
-                       (subject.empty() || state.limiter.Allow(subject, limit, database.Now()));
+  // Counted where every process that shares the database sees them, so that more servers give no more guesses.
+  SharedRateLimiter attempts(database);
+  const bool allowed = attempts.Allow("address " + session.peer, limit * kAttemptsPerAddress) &&
+                       (subject.empty() || attempts.Allow(subject, limit));
   Require(allowed, ErrorCode::tooManyAttempts, "Too many attempts; try again in a minute");
 }
 

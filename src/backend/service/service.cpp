@@ -209,6 +209,7 @@ class Service::Core {
   void RunJobs(Batch& batch) {
     batch.Run([&](Database& database) {
       Accounts(database).ForgetExpired();
+      SharedRateLimiter(database).ForgetPast();
       state.house.Play(database);
       const DateTime next =
           std::min({AdvanceSeason(database, state.liveData), database.Now() + kCleanUpInterval, state.house.Due()});
