@@ -5,7 +5,7 @@
 #include "backend/service/store.h"
 #include "base/text.h"
 #include "engine/core/save_store.h"
-#include "game/economy_ui/screen_chest_opening.h"
+#include "game/profile/save_keys.h"
 #include "support/backend_admin.h"
 #include "support/classic_round.h"
 #include "support/economy.h"
@@ -24,16 +24,17 @@ using namespace std::chrono_literals;
 struct Holdings {
   int coins = 0, diamonds = 0, xp = 0;
   std::vector<std::string> items;
-  std::vector<std::string> chests;  // In the slots; the opening one is marked.
+  std::vector<std::string> chests;   // In the slots; the opening one is marked.
+  std::vector<std::string> granted;  // Chests that wait to be opened.
   int freeRewardsClaimed = 0;
 
   bool operator==(const Holdings&) const = default;
 };
 
 std::string Describe(const Holdings& holdings) {
-  return fmt::format("{} coins, {} diamonds, {} xp, items {}, chests {}, {} free rewards claimed", holdings.coins,
-                     holdings.diamonds, holdings.xp, Join(holdings.items, " "), Join(holdings.chests, " "),
-                     holdings.freeRewardsClaimed);
+  return fmt::format("{} coins, {} diamonds, {} xp, items {}, chests {}, granted {}, {} free rewards claimed",
+                     holdings.coins, holdings.diamonds, holdings.xp, Join(holdings.items, " "),
+                     Join(holdings.chests, " "), Join(holdings.granted, " "), holdings.freeRewardsClaimed);
 }
 
 Holdings InProfile(GameHarness& game) {
@@ -44,6 +45,10 @@ Holdings InProfile(GameHarness& game) {
     holdings.chests.push_back(profile.myChests[slot]->name + (slot == profile.OpeningChestSlot() ? "*" : ""));
   }
   std::ranges::sort(holdings.items);
+  if (const auto first = ProfileSaveFile().Find<std::string>(save_key::kFreeChest)) holdings.granted.push_back(*first);
+  for (const std::string& further : ProfileSaveFile().Load<std::vector<std::string>>(save_key::kFurtherFreeChests)) {
+    holdings.granted.push_back(further);
+  }
   holdings.freeRewardsClaimed = profile.freeStuffLevel;
   return holdings;
 }
@@ -166,6 +171,24 @@ TEST_F(JourneyKills, OpeningAChestWhoseTimeHasCome) {
   game.MoveClock(4h);
   ExpectEveryKillToLeaveBeforeOrAfter([&] {
     game.Tap("Chest Slot 1");
+    game.Tap("OPEN");
+    game.Tap("COLLECT", 20);
+    game.Run(2);
+  });
+}
+
+TEST_F(JourneyKills, BuyingAChest) {
+  ExpectEveryKillToLeaveBeforeOrAfter([&] {
+    game.Tap("Shop");
+    game.Tap("Buy Basic");
+    game.Locate("OPEN");
+  });
+}
+
+TEST_F(JourneyKills, OpeningABoughtChest) {
+  game.Tap("Shop");
+  game.Tap("Buy Basic");
+  ExpectEveryKillToLeaveBeforeOrAfter([&] {
     game.Tap("OPEN");
     game.Tap("COLLECT", 20);
     game.Run(2);
