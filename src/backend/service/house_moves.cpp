@@ -137,7 +137,7 @@ void HouseMoves::Answer(Database& database, const std::string& house, const std:
   database.Set(paths::Friend(house, player), kMarker);
   database.Set(paths::Friend(player, house), kMarker);
   database.Remove(paths::Invite(house, player));
-  LogInfo("House player {} befriended {}", house, player);
+  log.Write(LogLevel::info, "befriended", fmt::format("House player {} befriended {}", house, player));
 }
 
 void HouseMoves::Move(Database& database, const std::string& house, const std::string& player,
@@ -166,7 +166,7 @@ void HouseMoves::Move(Database& database, const std::string& house, const std::s
     write(paths::MatchMessage(player, house), declined);
     write(paths::Match(player, house), declined);
     remove(paths::Match(house, player));
-    LogInfo("House player {} has no run on {}", house, entry->map);
+    log.Write(LogLevel::info, "no run", fmt::format("House player {} has no run on {}", house, entry->map));
     return;
   }
   if (entry->state == holes + 1) {

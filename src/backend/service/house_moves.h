@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/clock.h"
+#include "base/log.h"
 
 namespace pg::backend {
 
@@ -44,6 +45,8 @@ class HouseMoves {
   bool scanned = false;
   std::map<std::string, DateTime> seen;
   DateTime due = DateTime::max();
+  // Any number of players can ask them, so what they do is logged at most every 10 s.
+  RepeatedLog log{std::chrono::seconds(10)};
 };
 
 // A house player's run on a course, as its ghost file on the boards holds it.
