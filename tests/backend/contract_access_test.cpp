@@ -68,6 +68,7 @@ constexpr Rule kRules[] = {
     {remove, "matches timestamp/{0},{1},FriendlyForest", "AB"},
     {get, "matches timestamp", ""},
 
+    {putFile, "Matches/{0}/{1}", "B"},
     {get, "messages/{0}", "A"},
     {set, "messages/{0}/match {1}", "B", "-2 FriendlyForest"},
     {set, "messages/{0}/match {2}", "", "-2 FriendlyForest"},
@@ -92,7 +93,6 @@ constexpr Rule kRules[] = {
     {putFile, "Ghosts/QuickPlay/FriendlyForest/{0}/1", "A"},
     {putFile, "Ghosts/Royale/IslandClimb/3/{0}", "A"},
     {getFile, "Ghosts/Royale/IslandClimb/3/{0}", "ABC"},
-    {putFile, "Matches/{0}/{1}", "B"},
     {getFile, "Matches/{0}/{1}", "A"},
     {deleteFile, "Matches/{0}/{1}", "AB"},
     {remove, "matches/{0}/{1}", "AB"},
@@ -298,36 +298,81 @@ TEST_P(BackendContract, APlayerWearsOnlyANameItHolds) {
   EXPECT_EQ(ben.client.CurrentUser()->DisplayName, "BEN");
 }
 
-// B pays out a result, so it needs a match that both sides show, and comes once for each turn.
-TEST_P(BackendContract, AMatchResultNeedsAMatchAndComesOncePerTurn) {
+// Ben pays out a result, so it needs a turn of a match that both sides show, and comes once for each turn.
+TEST_P(BackendContract, AMatchResultNeedsATurnAndComesOncePerTurn) {
   TestDevice &ann = NewPlayer("Ann"), &ben = NewPlayer("Ben");
   const std::string result = paths::MatchMessage(ben.Id(), ann.Id());
-  const auto send = [&] { return ann.Try(ann.client.Set(result, "-2 FriendlyForest")); };
+  const auto send = [&](const char* value = "-2 FriendlyForest") { return ann.Try(ann.client.Set(result, value)); };
+  const auto file = folder.Path() / "file";
+  WriteTestFile(file, "turn");
+  const auto play = [&](TestDevice& player, TestDevice& other, int state) {
+    player.Set(paths::Match(other.Id(), player.Id()), fmt::format("{} FriendlyForest", state));
+    player.Set(paths::Match(player.Id(), other.Id()), "0 FriendlyForest");
+    player.Await(player.client.PutFile(paths::MatchTurnFile(other.Id(), player.Id()), file));
+  };
 
   ann.Set(paths::Match(ann.Id(), ben.Id()), "0 FriendlyForest");
   EXPECT_EQ(send(), forbidden);
-  EXPECT_FALSE(Admin().Read(result).Exists());
+  ann.Set(paths::Match(ben.Id(), ann.Id()), "1 FriendlyForest");
+  EXPECT_EQ(send(), forbidden) << "no turn has been sent";
 
   // A challenge, then a surrender in the order of the game: the result first, then the opponent's side, then its own.
-  ann.Set(paths::Match(ben.Id(), ann.Id()), "1 FriendlyForest");
+  play(ann, ben, 1);
+  for (const char* value : {"-100 FriendlyForest", "7 FriendlyForest", "-2 NoSuchMap", "-1 FriendlyForest", "-2 x y"}) {
+    EXPECT_EQ(send(value), malformed) << value;
+  }
   EXPECT_EQ(send(), kSuccess);
-  ann.Set(paths::Match(ben.Id(), ann.Id()), "-2 FriendlyForest");
-  ann.Await(ann.client.Remove(paths::Match(ann.Id(), ben.Id())));
   ben.Await(ben.client.Remove(result));
-  EXPECT_EQ(send(), forbidden);
-
-  // A game that closed its own side before it sent the result still pays, once.
+  EXPECT_EQ(send(), forbidden) << "one result for each turn";
   ann.Set(paths::Match(ben.Id(), ann.Id()), "1 FriendlyForest");
   ann.Set(paths::Match(ann.Id(), ben.Id()), "0 FriendlyForest");
+  EXPECT_EQ(send(), forbidden) << "writing the entries again is no new turn";
+  ann.Set(paths::Match(ben.Id(), ann.Id()), "-2 FriendlyForest");
   ann.Await(ann.client.Remove(paths::Match(ann.Id(), ben.Id())));
-  EXPECT_EQ(send(), kSuccess);
+  EXPECT_EQ(send(), forbidden);
+  ben.Await(ben.client.Remove(paths::Match(ben.Id(), ann.Id())));
+
+  // A game that closed its own side before it sent the result still pays, once.
+  play(ann, ben, 1);
+  ann.Await(ann.client.Remove(paths::Match(ann.Id(), ben.Id())));
+  EXPECT_EQ(send("-3"), kSuccess);
   ben.Await(ben.client.Remove(result));
   EXPECT_EQ(send(), forbidden);
 
-  // Ben has played since: a new turn may end with a result again.
-  ben.Set(paths::Match(ann.Id(), ben.Id()), "2 FriendlyForest");
-  ben.Set(paths::Match(ben.Id(), ann.Id()), "0 FriendlyForest");
+  // Ben has played since, which takes a while: a new turn may end with a result again.
+  clock.Advance(std::chrono::minutes(1));
+  ann.Set(paths::Match(ann.Id(), ben.Id()), "0 FriendlyForest");
+  play(ben, ann, 2);
   EXPECT_EQ(send(), kSuccess);
+  play(ann, ben, 3);
+  EXPECT_EQ(send("-3 FriendlyForest"), forbidden) << "a result waits to be collected";
+  EXPECT_EQ(Admin().Read(result).Text(), "-2 FriendlyForest");
+}
+
+// Neither a match started again nor another turn renews what one player may send another.
+TEST_P(BackendContract, ResultsAndNewMatchesToOnePlayerAreBoundedInRate) {
+  Restart([](ServiceOptions& options) { options.sendsPerMinute = 3; });
+  TestDevice &ann = NewPlayer("Ann"), &ben = NewPlayer("Ben"), &cat = NewPlayer("Cat");
+  const auto file = folder.Path() / "file";
+  WriteTestFile(file, "turn");
+  const auto challengeAndGiveUp = [&](TestDevice& to) {
+    Outcome outcome = ann.Try(ann.client.Set(paths::Match(to.Id(), ann.Id()), "1 FriendlyForest"));
+    if (outcome != kSuccess) return outcome;
+    ann.Set(paths::Match(ann.Id(), to.Id()), "0 FriendlyForest");
+    ann.Await(ann.client.PutFile(paths::MatchTurnFile(to.Id(), ann.Id()), file));
+    outcome = ann.Try(ann.client.Set(paths::MatchMessage(to.Id(), ann.Id()), "-2 FriendlyForest"));
+    to.Await(to.client.Remove(paths::MatchMessage(to.Id(), ann.Id())));
+    for (const auto& [owner, other] : {std::pair(&ann, &to), {&to, &ann}}) {
+      owner->Await(owner->client.Remove(paths::Match(owner->Id(), other->Id())));
+    }
+    return outcome;
+  };
+  EXPECT_EQ(challengeAndGiveUp(ben), kSuccess);         // 2 sent
+  EXPECT_EQ(challengeAndGiveUp(ben), tooManyAttempts);  // the result would be the 4th
+  EXPECT_EQ(challengeAndGiveUp(ben), tooManyAttempts);
+  EXPECT_EQ(challengeAndGiveUp(cat), kSuccess);
+  clock.Advance(std::chrono::minutes(1));
+  EXPECT_EQ(challengeAndGiveUp(ben), kSuccess);
 }
 
 }  // namespace

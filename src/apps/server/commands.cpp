@@ -87,6 +87,7 @@ void ServeCommand::Run() const {
                      .attemptsPerMinute = attemptsPerMinute,
                      .listenersWithoutSignIn = listenersWithoutSignIn,
                      .writesPerMinute = writesPerMinute,
+                     .sendsPerMinute = sendsPerMinute,
                      .storedBytesPerAccount = storedMegabytesPerAccount << 20},
       clock);
   if (const auto failure = service->Administer([](Database&) {})) throw std::runtime_error(failure->message);

@@ -18,6 +18,7 @@ struct ServeCommand {
   int attemptsPerMinute = 10;
   std::size_t listenersWithoutSignIn = backend::ServiceOptions().listenersWithoutSignIn;
   int writesPerMinute = backend::ServiceOptions().writesPerMinute;
+  int sendsPerMinute = backend::ServiceOptions().sendsPerMinute;
   std::int64_t storedMegabytesPerAccount = backend::ServiceOptions().storedBytesPerAccount >> 20;
   std::size_t unfinishedMessageMegabytes = backend::ServerOptions().unfinishedMessageBytes >> 20;
 

@@ -33,6 +33,10 @@ void Describe(CLI::App& app, pg::ServeCommand& serve) {
   app.add_option("--writes-per-minute", serve.writesPerMinute, "Sets, removals and files of one account; 0 is no limit")
       ->check(CLI::NonNegativeNumber)
       ->capture_default_str();
+  app.add_option("--sends-per-minute", serve.sendsPerMinute,
+                 "Results and new matches that one player sends another; 0 is no limit")
+      ->check(CLI::NonNegativeNumber)
+      ->capture_default_str();
   app.add_option("--stored-mb-per-account", serve.storedMegabytesPerAccount,
                  "What the files of one account may hold in all; 0 is no quota")
       ->check(CLI::Range(std::int64_t{0}, std::int64_t{1} << 30))

@@ -121,11 +121,15 @@ class Rules {
     return entry && entry->kind == InboxEntry::Kind::match && entry->match.state == MatchEntry::kAbandoned;
   }
 
-  // The opponent pays out what it is sent, so only once for each turn of a match that both still play.
+  // The opponent pays out what it is sent, so only once for each turn of a match that both still play, and never in
+  // place of a result that it has not collected yet.
   bool IsResultForOpponent(const std::string& other, const std::string& key) const {
-    if (request.target != paths::MatchMessage(other, me)) return false;
-    Expect(InboxEntry::Parse(key, Text()).has_value(), "a match result");
-    return IsResultDue(database, other, me);
+    if (request.target != paths::MatchMessage(other, me) || !IsResultDue(database, other, me)) return false;
+    Require(!database.ValueAt(request.target), ErrorCode::forbidden, "A result waits to be collected");
+    const auto entry = InboxEntry::Parse(key, Text());
+    const bool given =
+        entry && (entry->match.state == MatchEntry::kSurrendered || entry->match.state == MatchEntry::kDeclined);
+    return Expect(given && courses.Map(entry->match.map), "a match result: -2 or -3 and a map of the game");
   }
 
   // In a race the start position comes before the user; in other modes a hole may come after.

@@ -6,7 +6,6 @@
 #include "backend/service/balances.h"
 #include "backend/service/player_writes.h"
 #include "backend/service/refusal.h"
-#include "backend/service/stored_files.h"
 
 namespace pg::backend {
 namespace {
@@ -72,16 +71,15 @@ Packet Handler::Run() {
     case get: return {.entries = database.Read(request.target)};
     case set:
     case remove:
+      LimitSending();
       ApplyWrite(database, userId, request);
       state.house.Notice(request.target, database.Now());
       break;
     case listen: Listen(); break;
     case stopListening: state.audience.StopListening(session, ListenerId()); break;
     case putFile:
-      PutPlayerFile(database, userId, request.target, request.bytes, state.options.storedBytesPerAccount);
-      break;
+    case deleteFile: ApplyFileWrite(database, userId, request, state.options.storedBytesPerAccount); break;
     case getFile: return GetFile();
-    case deleteFile: DeletePlayerFile(database, request.target); break;
     case call: return Call();
     case logEvent: LogEvent(); break;
   }
@@ -230,6 +228,15 @@ void Handler::LimitWrites() {
   const int limit = state.options.writesPerMinute;
   Require(userId.empty() || limit == 0 || state.limiter.Allow("writes " + userId, limit, database.Now()),
           ErrorCode::tooManyAttempts, "There are too many writes; try again in a minute");
+}
+
+void Handler::LimitSending() {
+  const int limit = state.options.sendsPerMinute;
+  if (limit == 0) return;
+  const std::string recipient = RecipientOfSending(userId, request);
+  Require(
+      recipient.empty() || state.limiter.Allow(fmt::format("sends {} {}", userId, recipient), limit, database.Now()),
+      ErrorCode::tooManyAttempts, "There are too many results and new matches for this player; try again later");
 }
 
 void Handler::Attempt(const std::string& subject) {

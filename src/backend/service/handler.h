@@ -70,6 +70,8 @@ class Handler {
   std::string RequireNewHash() const;
   // Counts a change to the tree or the files against the account.
   void LimitWrites();
+  // Counts what one player sends into another's inbox against the two of them.
+  void LimitSending();
   // Counts an attempt against the network address and, unless it is empty, against `subject`.
   void Attempt(const std::string& subject);
 

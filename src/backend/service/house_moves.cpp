@@ -177,7 +177,11 @@ void HouseMoves::Move(Database& database, const std::string& house, const std::s
   }
   // In the order of a game: the file, the other's entry, the own entry.
   const int sends = entry->state + 1;
-  database.PutFile(paths::MatchTurnFile(player, house), run->Turn(sends));
+  ApplyFileWrite(
+      database, house,
+      Request{
+          .operation = Operation::putFile, .target = paths::MatchTurnFile(player, house), .bytes = run->Turn(sends)},
+      0);
   write(paths::Match(player, house), MatchEntry{sends, entry->map}.ToText());
   write(paths::Match(house, player), MatchEntry{MatchEntry::kWaiting, entry->map}.ToText());
 }

@@ -6,6 +6,7 @@
 #include "backend/service/database.h"
 #include "backend/service/live_data.h"
 #include "backend/service/seasons.h"
+#include "backend/service/stored_files.h"
 #include "base/text.h"
 
 namespace pg::backend {
@@ -35,10 +36,10 @@ void WriteMatch(Database& database, const std::string& writer, const std::string
                 const Value& value) {
   database.Set(paths::Match(owner, other), value);
   const auto entry = MatchEntry::Parse(ToText(value));
-  // Ending a match is not a move.
+  // Ending a match is not a move. Nor is a new turn the writing of entries, which a player may repeat at will: a turn
+  // begins with its file.
   if (entry && entry->state >= MatchEntry::kWaiting) {
     database.Set(paths::MatchTimestamp(MatchName(owner, other), entry->map), ToUnixMilliseconds(database.Now()));
-    database.EraseRecord(TurnNotes(owner, other));
   }
   if (writer != owner) database.Push(owner, "match");
 }
@@ -65,8 +66,31 @@ bool IsMatchRunning(Database& database, const std::string& oneUserId, const std:
 bool IsResultDue(Database& database, const std::string& recipient, const std::string& sender) {
   const bool senderSide = database.ValueAt(paths::Match(sender, recipient)).has_value() ||
                           !database.Record(TurnNote(sender, recipient, "left")).empty();
+  const auto hasFile = [&](const std::string& to, const std::string& from) {
+    return database.store.Get(Table::files, paths::MatchTurnFile(to, from)).has_value();
+  };
   return IsRunning(database, recipient, sender) && senderSide &&
+         (hasFile(recipient, sender) || hasFile(sender, recipient)) &&
          database.Record(TurnNote(recipient, sender, "result")).empty();
+}
+
+std::string RecipientOfSending(const std::string& userId, const Request& request) {
+  if (request.operation != Operation::set) return {};
+  const auto keys = Split(request.target, '/');
+  if (keys.size() != 3 || keys[1] == userId) return {};
+  if (request.target == paths::MatchMessage(keys[1], userId)) return keys[1];
+  if (!IsMatch(keys, request.target) || keys[2] != userId) return {};
+  const auto entry = MatchEntry::Parse(ToText(request.value));
+  return entry && entry->state == MatchEntry::kChallenged ? keys[1] : std::string();
+}
+
+void ApplyFileWrite(Database& database, const std::string& userId, const Request& request, std::int64_t quotaBytes) {
+  if (request.operation == Operation::deleteFile) return DeletePlayerFile(database, request.target);
+  PutPlayerFile(database, userId, request.target, request.bytes, quotaBytes);
+  const auto keys = Split(request.target, '/');
+  if (keys.size() == 3 && keys[2] == userId && request.target == paths::MatchTurnFile(keys[1], userId)) {
+    database.EraseRecord(TurnNotes(keys[1], userId));
+  }
 }
 
 void ApplyWrite(Database& database, const std::string& userId, const Request& request) {

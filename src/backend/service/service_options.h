@@ -31,6 +31,9 @@ struct ServiceOptions {
   std::size_t listenersWithoutSignIn = 8;
   // Sets, removals and files of one account. A change of name, the game's largest burst, takes about 60. 0 is no limit.
   int writesPerMinute = 600;
+  // Results and new matches that one player sends another. A real game sends about one a minute at most, as each
+  // follows a hole. 0 is no limit.
+  int sendsPerMinute = 6;
   // What the files of one account may hold in all, where the game's own come to a megabyte or two. 0 is no quota.
   std::int64_t storedBytesPerAccount = std::int64_t{16} << 20;
 };
