@@ -95,6 +95,34 @@ TEST(JourneyEvents, TheGiftTileStartsTheStarterPackOnceAndMakesWayForTheOffer) {
   EXPECT_EQ(admin.Read(paths::DisabledPack(uid, kStarterPack)).Int(), 1);
 }
 
+// The account hears of a claim once it can; until then the device remembers it.
+TEST(JourneyEvents, APackClaimedOfflineIsNotGivenAgain) {
+  GameHarness game;
+  const backend::BackendAdmin admin(game.Shared()->service);
+  const std::string uid = JoinSeason(game);
+  const auto offered = [] {
+    return std::ranges::any_of(EventManager::singleton->packs,
+                               [](const EventPackPtr& pack) { return pack->packName == "PicnicPack"; });
+  };
+  game.WaitFor("the offer", offered);
+
+  game.online = false;
+  const int coins = Profile().coins;
+  game.Tap("Offer");
+  game.WaitForText("Picnic Pack");
+  game.Tap("Claim");
+  game.Run(2);
+  ASSERT_EQ(Profile().coins, coins + 300);
+
+  game.online = true;
+  game.Restart();
+  game.WaitFor("the account to hear of the claim",
+               [&] { return admin.Read(paths::DisabledPack(uid, "PicnicPack")).Int() == 1; });
+  game.Run(3);
+  EXPECT_FALSE(offered());
+  EXPECT_EQ(Profile().coins, coins + 300);
+}
+
 // The loudest sample of the mix while the player opens and leaves a screen.
 float PeakWhileTapping(GameHarness& game) {
   Mixer mixer(Service<Audio>().Library(), Mixer::Output::kLoopback);

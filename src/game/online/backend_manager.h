@@ -384,6 +384,9 @@ class BackendManager : public Component {
  private:
   void ForgetPacks();
   Routine GetPacksTask();
+  // A claim is kept on the device until the account has it, and is sent again at each download of the packs.
+  void ResendClaims(const backend::Snapshot& disabled);
+  Routine ConfirmClaim(std::string packName);
   Routine ResumePrivatePack(std::string packName, DateTime end);
   Routine ActivatePrivatePackTask(std::string packName);
   // Without `pack` it is a public one.

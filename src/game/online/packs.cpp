@@ -12,6 +12,21 @@ namespace pg {
 namespace {
 
 using backend::Snapshot;
+using Names = std::vector<std::string>;
+
+// "<user id> <pack>" of the packs claimed here whose claim the account has not confirmed.
+constexpr char kClaimedPacks[] = "Events_claimedPacks";
+
+std::string ClaimOf(const std::string& uid, const std::string& packName) { return uid + ' ' + packName; }
+
+void DropClaim(const std::string& claim) {
+  ProfileSaveFile().Edit([&](SaveDocument& saved) {
+    Names claims = saved.Load<Names>(kClaimedPacks);
+    std::erase(claims, claim);
+    if (claims.empty()) return saved.Delete(kClaimedPacks);
+    saved.Save(kClaimedPacks, claims);
+  });
+}
 
 DateTime TimeOf(const Snapshot& unixSeconds) {
   return BigManager::UnixTimeStampToDateTime(static_cast<double>(unixSeconds.Int64().value_or(0)), true);
@@ -92,6 +107,7 @@ Routine BackendManager::GetPacksTask() {
   const auto disabled = co_await DBreference.Get(paths::DisabledPacks(UserId()));
   if (Failed(disabled)) co_return;
   for (const Snapshot& pack : disabled.Result().Children()) events.deactivatedPacks.push_back(pack.Key());
+  ResendClaims(disabled.Result());
   packsChecked = true;
 
   const auto active = co_await DBreference.Get(paths::ActivePacks(UserId()));
@@ -196,8 +212,47 @@ RoutineOf<ImagePtr> BackendManager::LoadFileOnline(std::string path, std::string
 
 void BackendManager::DeactivatePack(const std::string& packName, bool purchased) {
   EventManager::singleton->deactivatedPacks.push_back(packName);
-  DBreference.Set(paths::DisabledPack(UserId(), packName), purchased ? 1 : 0);
-  DBreference.Remove(paths::ActivePack(UserId(), packName));
+  if (!purchased) {
+    DBreference.Set(paths::DisabledPack(UserId(), packName), 0);
+    DBreference.Remove(paths::ActivePack(UserId(), packName));
+    return;
+  }
+  // In the save of what the pack gives, and sent once that is on the disk.
+  const std::string claim = ClaimOf(UserId(), packName);
+  ProfileSaveFile().Edit([&](SaveDocument& saved) {
+    Names claims = saved.Load<Names>(kClaimedPacks);
+    if (std::ranges::find(claims, claim) == claims.end()) claims.push_back(claim);
+    saved.Save(kClaimedPacks, claims);
+  });
+  Service<SaveStore>().AfterProfileWrite([this, packName] { StartForAccount(ConfirmClaim(packName)); });
+}
+
+void BackendManager::ResendClaims(const Snapshot& disabled) {
+  const std::string prefix = UserId() + ' ';
+  for (const std::string& claim : ProfileSaveFile().Load<Names>(kClaimedPacks)) {
+    if (!claim.starts_with(prefix)) continue;
+    const std::string packName = claim.substr(prefix.size());
+    // A damaged save file must not lead a write elsewhere.
+    if (!backend::IsValidIdentifier(packName)) {
+      DropClaim(claim);
+      continue;
+    }
+    EventManager::singleton->deactivatedPacks.push_back(packName);
+    if (disabled.Child(packName).Int() == 1) {
+      DropClaim(claim);
+    } else {
+      StartForAccount(ConfirmClaim(packName));
+    }
+  }
+}
+
+Routine BackendManager::ConfirmClaim(std::string packName) {
+  const std::string uid = UserId();
+  const backend::Task<> disabled = DBreference.Set(paths::DisabledPack(uid, packName), 1);
+  const backend::Task<> removed = DBreference.Remove(paths::ActivePack(uid, packName));
+  co_await disabled;
+  co_await removed;
+  if (!Failed(disabled) && !Failed(removed)) DropClaim(ClaimOf(uid, packName));
 }
 
 }  // namespace pg
