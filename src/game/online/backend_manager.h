@@ -254,6 +254,7 @@ class BackendManager : public Component {
  private:
   // Takes the map's entries off the queue once its ghost and board entry have arrived.
   Routine SendCourseBest(std::string map, std::string mode, bool firstTry);
+  Routine UploadTrialFile(std::string map, std::string mode);
   Routine RaceRoyaleUploadGhost(std::string map, int startingPos);
 
   std::set<std::string> courseBestsOnTheirWay;  // "<map> <mode>"; the account's routines end with it.

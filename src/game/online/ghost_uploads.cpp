@@ -59,9 +59,7 @@ Routine BackendManager::SendCourseBest(std::string map, std::string mode, bool f
       LogInfo("Uploading File: {}", FileAddress(copy));
       const auto upload =
           co_await storageRef.PutFile(paths::HighscoreGhostFile(map, mode, UserId()), FileAddress(copy));
-      sent = !Failed(upload);
-      // The developer tools' trial course has no board.
-      if (sent && map != paths::kTrialMap) sent = co_await WriteScore(board, map, *strokes);
+      if (!Failed(upload)) sent = co_await WriteScore(board, map, *strokes);
       if (sent && firstTry) StartForAccount(UploadLastGhost(map, mode, *strokes, true, FileAddress(copy)));
     }
   }
@@ -121,7 +119,18 @@ Routine BackendManager::ReuploadData(int index) {
 
 void BackendManager::TestFileTransfer(bool upload) {
   const std::string map(paths::kTrialMap), mode(paths::kTrialMode);
-  upload ? UploadData(map, mode, 30) : DownloadData(map, mode, UserId());
+  if (upload) {
+    StartForAccount(UploadTrialFile(map, mode));
+  } else {
+    DownloadData(map, mode, UserId());
+  }
+}
+
+// The trial's map has no board, so only its file goes.
+Routine BackendManager::UploadTrialFile(std::string map, std::string mode) {
+  const std::string copy = FileAddress(NewestCopy(folder::kCourseBestUploads, map));
+  const auto upload = co_await storageRef.PutFile(paths::HighscoreGhostFile(map, mode, UserId()), copy);
+  LogInfo("{}", Failed(upload) ? "FailedToUpload" : "Upload Successfully");
 }
 
 void BackendManager::TestSetData() { SetHighscoreTotalMap(std::string(paths::kTrialBoardMap), 5, gameMode::Total); }
