@@ -26,12 +26,16 @@ TEST_F(BackendEmbedded, ADatabaseThatCannotBeUsedFailsTheCheckAndStaysAsItIs) {
   constexpr std::size_t kLastByteOfVersion = 63;
   newer[kLastByteOfVersion] = kSchemaVersion + 1;
 
-  for (const std::string& contents : {newer, std::string(5000, 'x')}) {
+  // Only a damaged file is named, for the player to find.
+  for (const auto& [contents, code] :
+       {std::pair{newer, ErrorCode::unusable}, {std::string(5000, 'x'), ErrorCode::damaged}}) {
     WriteTestFile(file, contents);
     {
       TestDevice device(Connect());
-      EXPECT_EQ(device.Try(device.client.CheckDependencies()), ErrorCode::unusable);
-      EXPECT_EQ(device.Try(device.client.SignInAsGuest()), ErrorCode::unusable);
+      const Task<> check = device.client.CheckDependencies();
+      EXPECT_EQ(device.Try(check), code);
+      EXPECT_EQ(check.Fault().file, code == ErrorCode::damaged ? file.string() : "");
+      EXPECT_EQ(device.Try(device.client.SignInAsGuest()), code);
     }
     EXPECT_TRUE(ReadFile(file) == contents);
   }

@@ -171,35 +171,47 @@ TEST(JourneyAccounts, ExperienceBeyondTheSaveFileIsTheTopLevel) {
   EXPECT_GE(OnAccount(admin, paths::UserXp(id)).value_or(0), Profile().XpAtStartOf(BigManager::kTopLevel));
 }
 
-// What a full disk or a damaged file leaves: the embedded backend cannot open its database.
+// What a damaged file leaves, or a full disk, where the file cannot even be made: the embedded backend cannot open its
+// database. Only a damaged file is worth the player's looking for, and only room on the disk is worth making.
 TEST(JourneyAccounts, ABackendThatCannotOpenItsDataSaysWhatToDoAndOverwritesNothing) {
-  GameHarness ann;
-  RegisterByEmail(ann, "Ann");
-  GiveCoins(ann, 300);
-  ann.Run(1);
-  ann.Quit();
+  for (const bool damaged : {true, false}) {
+    SCOPED_TRACE(damaged ? "damaged" : "no room");
+    GameHarness ann;
+    RegisterByEmail(ann, "Ann");
+    GiveCoins(ann, 300);
+    ann.Run(1);
+    ann.Quit();
 
-  const std::filesystem::path database = ann.Shared()->folder.Path() / "broken" / backend::kSqliteFileName;
-  const std::string bytes(100, 'x');
-  ASSERT_FALSE(WriteFileAtomically(database, bytes));
-  const auto working = std::exchange(
-      ann.Shared()->service, std::make_shared<backend::Service>(
-                                 backend::EmbeddedServiceOptions(database.parent_path(), false), ann.Shared()->clock));
-  ann.Restart();
-  ann.WaitForScene("MainMenu");
-  ann.WaitForText("free some space");
-  EXPECT_EQ(Profile().coins, 300);
-  ann.Tap("OK");
-  ann.Run(1);
-  EXPECT_FALSE(ann.Shows("free some space"));
-  EXPECT_EQ(ReadFile(database), bytes);
+    const std::filesystem::path database = ann.Shared()->folder.Path() / "broken" / backend::kSqliteFileName;
+    const std::string bytes(100, 'x');
+    if (damaged) {
+      ASSERT_FALSE(WriteFileAtomically(database, bytes));
+    } else {
+      std::filesystem::create_directories(database);
+    }
+    const auto working =
+        std::exchange(ann.Shared()->service,
+                      std::make_shared<backend::Service>(backend::EmbeddedServiceOptions(database.parent_path(), false),
+                                                         ann.Shared()->clock));
+    ann.Restart();
+    ann.WaitForScene("MainMenu");
+    ann.WaitForText("Account unavailable");
+    EXPECT_EQ(ann.Shows("free some space"), !damaged);
+    EXPECT_EQ(ann.Shows("is damaged"), damaged);
+    EXPECT_EQ(ann.Shows(database.string()), damaged);
+    EXPECT_EQ(Profile().coins, 300);
+    ann.Tap("OK");
+    ann.Run(1);
+    EXPECT_FALSE(ann.Shows("Account unavailable"));
+    EXPECT_EQ(ReadFile(database), damaged ? std::optional(bytes) : std::nullopt);
 
-  // Once the backend can work again, the player is still signed in.
-  ann.Shared()->service = working;
-  ann.Restart();
-  ann.WaitForScene("MainMenu");
-  ann.WaitFor("the name", [] { return Profile().username == "Ann"; });
-  EXPECT_EQ(Profile().coins, 300);
+    // Once the backend can work again, the player is still signed in.
+    ann.Shared()->service = working;
+    ann.Restart();
+    ann.WaitForScene("MainMenu");
+    ann.WaitFor("the name", [] { return Profile().username == "Ann"; });
+    EXPECT_EQ(Profile().coins, 300);
+  }
 }
 
 }  // namespace

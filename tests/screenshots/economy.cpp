@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/online/backend_manager.h"
 #include "game/shell/messages_manager.h"
 #include "game/shell/screen_manager.h"
 #include "support/sign_in.h"
@@ -48,6 +49,11 @@ TEST(ShellPictures, LoaderAndNotices) {
   ScreenManager::singleton->OpenPopupErrorBackendUnusable();
   player.Run(1.5f);
   player.Picture("shell_account_unavailable");
+  ScreenManager::singleton->CloseAllPopups();
+  BackendManager::singleton->damagedFile = (player.DataFolder() / "backend.sqlite").string();
+  ScreenManager::singleton->OpenPopupErrorBackendUnusable();
+  player.Run(1.5f);
+  player.Picture("shell_account_damaged");
 }
 
 TEST_F(EconomyPictures, MatchRewards) {

@@ -30,12 +30,14 @@ enum class ErrorCode {
   userNotFound,
   invalidCredential,
   credentialAlreadyInUse,
+  damaged,  // The embedded service cannot open its database, because the file is damaged.
 };
-inline constexpr ErrorCode kLastErrorCode = ErrorCode::credentialAlreadyInUse;
+inline constexpr ErrorCode kLastErrorCode = ErrorCode::damaged;
 
 struct Error {
   ErrorCode code = ErrorCode::malformed;
   std::string message;  // For the log; never holds a password, token or code.
+  std::string file;     // With `damaged`, the file on this device, for the player to find. It never crosses the wire.
 };
 
 }  // namespace pg::backend

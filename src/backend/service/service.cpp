@@ -152,6 +152,10 @@ class Service::Core {
       batch.Finish();
       if (batch.Failure()) throw StoreError(batch.Failure()->message);
       nextJobs = now;
+    } catch (const DamagedStoreError& error) {
+      LogError("The backend cannot start, as {} is damaged: {}", error.file.string(), error.what());
+      startFailure = Error{ErrorCode::damaged, error.what(), error.file.string()};
+      store.reset();
     } catch (const std::runtime_error& error) {
       LogError("The backend cannot start: {}", error.what());
       startFailure = Error{ErrorCode::unusable, error.what()};

@@ -57,7 +57,13 @@ class Statement {
   }
 
   void Check(int status) const {
-    if (status != SQLITE_OK) throw StoreError(sqlite3_errmsg(database));
+    if (status == SQLITE_OK) return;
+    const int cause = status & 0xff;  // Without the extended part.
+    if (cause == SQLITE_NOTADB || cause == SQLITE_CORRUPT) {
+      const char* file = sqlite3_db_filename(database, "main");
+      throw DamagedStoreError(sqlite3_errmsg(database), file ? file : "");
+    }
+    throw StoreError(sqlite3_errmsg(database));
   }
 
   sqlite3* database;

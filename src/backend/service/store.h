@@ -19,6 +19,15 @@ class StoreError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// What is there is no database, or a broken one; unlike a full disk, waiting does not help.
+class DamagedStoreError : public StoreError {
+ public:
+  DamagedStoreError(const std::string& message, std::filesystem::path file)
+      : StoreError(message), file(std::move(file)) {}
+
+  std::filesystem::path file;
+};
+
 // `records` is what only the service sees: accounts, tokens, indexes.
 enum class Table { tree, files, records, analytics };
 inline constexpr std::array kTableNames{"tree", "files", "records", "analytics"};

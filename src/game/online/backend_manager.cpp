@@ -56,6 +56,7 @@ Routine BackendManager::CheckDependencies() {
   const auto check = co_await auth.CheckDependencies();
   if (check.IsFaulted()) {
     dependencyStatus = DependencyStatus::unusable;
+    if (check.Fault().code == backend::ErrorCode::damaged) damagedFile = check.Fault().file;
     LogError("The backend is unusable: {}", check.Fault());
     ExplainUnusable();
     co_return;

@@ -45,6 +45,7 @@ class BackendManager : public Component {
   backend::Client& functions = auth;
 
   DependencyStatus dependencyStatus = DependencyStatus::available;
+  std::string damagedFile;  // Where the embedded backend's database lies, when it is unusable because it is damaged.
   bool initialized = false;
   bool authStateChange = false;  // The first sign-in event has come.
   backend::AccountRef User;      // Null while signed out.

@@ -3,6 +3,7 @@
 #include "engine/core/save_store.h"
 #include "game/menus/async_match_list.h"
 #include "game/menus/opponent_choice.h"
+#include "game/online/backend_manager.h"
 #include "game/profile/apk_start_load_menu.h"
 #include "game/profile/popup_gdpr_compliance.h"
 #include "game/profile/save_keys.h"
@@ -15,6 +16,23 @@ namespace {
 Template Notice(const char* name, const char* title, const char* icon, const char* explanation) {
   return {name,
           [=](Object& root) { ErrorCard(root, title, icon, explanation).Button("OK", style::kInfo).ClosesPopup(); }};
+}
+
+// Without a server of its own, the game keeps the accounts in its data folder.
+std::string WhyTheBackendIsUnusable() {
+  if (!Service<DeploymentSettings>().serverAddress.empty()) {
+    return "The server cannot open its data, so you cannot sign in or play online. Please start the game again later.";
+  }
+  const BackendManager* gateway = BackendManager::singleton;
+  if (gateway && !gateway->damagedFile.empty()) {
+    return fmt::format(
+        "The file in which the game keeps its accounts on this device is damaged, so you cannot sign in or play "
+        "online. It is kept at\n{}\nPut back a copy of it, or move it away to begin with new accounts, then start the "
+        "game again.",
+        gateway->damagedFile);
+  }
+  return "The game cannot open its account data on this device, so you cannot sign in or play online. Please free "
+         "some space on the device, then start the game again.";
 }
 
 // The match cannot start without its ghost, so the popup cannot simply be closed.
@@ -93,15 +111,9 @@ Template ConnectionFailedPopup() {
 
 Template BackendUnusablePopup() {
   return {"BackendUnusablePopup", [](Object& root) {
-            // Without a server of its own, the game keeps the accounts in its data folder.
-            const bool onDevice = Service<DeploymentSettings>().serverAddress.empty();
-            const char* explanation =
-                onDevice
-                    ? "The game cannot open its account data on this device, so you cannot sign in or play online. "
-                      "Please free some space on the device, then start the game again."
-                    : "The server cannot open its data, so you cannot sign in or play online. Please start the "
-                      "game again later.";
-            ErrorCard(root, "Account unavailable", "warning", explanation).Button("OK", style::kInfo).ClosesPopup();
+            ErrorCard(root, "Account unavailable", "warning", WhyTheBackendIsUnusable())
+                .Button("OK", style::kInfo)
+                .ClosesPopup();
           }};
 }
 
