@@ -173,6 +173,10 @@ TEST_F(FriendMatch, AChallengeNeedsAFreeFriendAndItsStakeOnce) {
   game.Tap("CHOOSE");
   game.Tap("START");
   game.WaitForText("You have not enough coins");
+  game.Run(1);
+  for (const std::string& text : ui::PartlyCoveredTexts()) {
+    EXPECT_TRUE(text != "Challenge" && text != "Cleo") << text << " is half hidden by the banner";
+  }
   SetCoins(2 * (kDeposit + kFirstCourseFee));
   TapTwice("START");
   game.WaitForScene(kFirstCourse);

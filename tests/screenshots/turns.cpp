@@ -2,6 +2,7 @@
 
 #include "backend/client/paths.h"
 #include "engine/ui/query.h"
+#include "game/profile/big_manager.h"
 #include "support/backend_admin.h"
 #include "support/faulty_transport.h"
 #include "support/friend_match.h"
@@ -61,6 +62,10 @@ TEST_F(TurnPictures, Menus) {
   Take("course");
   game.Tap("CHOOSE");
   Take("create");
+  BigManager::singleton->RemoveCoins(BigManager::singleton->coins);
+  game.Tap("START");
+  Take("create-no-coins", 1);
+  GiveCoins(game, 1240);
   game.Tap("Course");
   Take("create-courses");
 }

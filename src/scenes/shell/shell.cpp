@@ -27,7 +27,8 @@ void AddProfile() {
 void AddMessages() {
   constexpr ui::PanelStyle kStrip{WithAlpha(style::color::kInk, 0.94f), WithAlpha(style::color::kPanel, 0.94f)};
   const Widget canvas = NewCanvas("MessagesManager", kBannerOrder);
-  const Widget banner = canvas.Box("Banner").Height(176).At(Anchor::kTop, {0, -style::kTopBarHeight}).Untouchable();
+  // In the room that screens leave at the top for the level bar, clear of their titles.
+  const Widget banner = canvas.Box("Banner").Height(style::kTopBarHeight).At(Anchor::kTop).Untouchable();
   const Widget strip = banner.Panel(kStrip);
   strip.Get<ui::Panel>().reachesWindowSides = true;
   const Widget note = banner.Row().Size(kFit, 124).Background(style::kMain).Padding({44, 0, 44, 10});
