@@ -5,6 +5,7 @@
 #include "engine/core/save_store.h"
 #include "engine/render/image.h"
 #include "engine/ui/picture.h"
+#include "engine/ui/snapshot.h"
 #include "engine/ui/text.h"
 #include "game/economy_ui/popup_skin_preview.h"
 #include "game/menus/event_manager.h"
@@ -113,6 +114,14 @@ TEST_F(LiveEvents, PacksThatLoadAtOnceKeepTheirPicturesAndTakeTurnsOnTheButton) 
 
   VisitMenu();
   const auto& button = *FindFirst<ScreenEventPackButton>();
+  {
+    const ui::Snapshot snapshot;
+    const ui::Item* time = snapshot.Find(*button.timeLeftText);
+    const ui::Item* seconds = snapshot.Find(*button.timeLeftSecondsText);
+    ASSERT_TRUE(time && seconds);
+    EXPECT_NEAR(time->ScreenArea().Center().y, seconds->ScreenArea().Center().y, 1) << "the seconds share the line";
+    EXPECT_LE(time->ScreenArea().max.x, seconds->ScreenArea().min.x + 1);
+  }
   const auto expectTurns = [&](int turns) {
     for (int turn = 0; turn < turns; ++turn) {
       const EventPack& due = *Events().packs[turn % Events().packs.size()];

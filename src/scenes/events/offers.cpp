@@ -84,7 +84,7 @@ Widget AddOfferButton(const Widget& column) {
   auto& button = tile.Add<ScreenEventPackButton>();
   tile.OnTap(button, &ScreenEventPackButton::OpenPack);
 
-  const Widget window = tile.Box("Window").Margin({13, 13, 13, 94});
+  const Widget window = tile.Box("Window").Margin({13, 13, 13, 64});
   window.Add<ui::Mask>();
   button.mainImage = window.Cover(nullptr, 28);
   button.nextImage = window.Cover(nullptr, 28);
@@ -92,10 +92,12 @@ Widget AddOfferButton(const Widget& column) {
   button.targetTop = window.Owner().AddChild("Above").SetLocalPosition({0, kSlide, 0});
   button.targetBottom = window.Owner().AddChild("Below").SetLocalPosition({0, -kSlide, 0});
 
-  const Widget time = tile.Box("Time").Margin({12, 13, 12, 16});
+  // The seconds stand on the line of the rest of the time, which shrinks rather than wrapping them under it.
+  const Widget time = tile.Box("Time").Margin({10, 13, 10, 12});
   button.timeLeftParent = time;
-  button.timeLeftText = time.Label("", style::kCaption).FontSize(34).OneLine().Height(48).At(Anchor::kBottom, {0, 30});
-  button.timeLeftSecondsText = time.Label("", style::kCaption).FontSize(30).OneLine().Height(38).At(Anchor::kBottom);
+  const Widget line = time.Row(8).Width(kFill).Height(48).At(Anchor::kBottom);
+  button.timeLeftText = line.Label("", style::kCaption).FontSize(32).OneLine();
+  button.timeLeftSecondsText = line.Label("", style::kCaption).FontSize(32).OneLine();
   return tile;
 }
 
