@@ -2,13 +2,17 @@
 
 #include "backend/client/paths.h"
 #include "engine/animation/clip_player.h"
+#include "engine/camera/camera.h"
 #include "engine/core/assets.h"
 #include "engine/core/platform.h"
 #include "engine/core/save_store.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/snapshot.h"
 #include "engine/ui/text.h"
 #include "game/play/game_manager_quick_play.h"
 #include "game/play/ghosts/ghost_file.h"
 #include "game/play/ghosts/highscore_ball.h"
+#include "game/play/ghosts/player_name.h"
 #include "game/play/player.h"
 #include "game/play/score_screen.h"
 #include "game/profile/big_manager.h"
@@ -359,6 +363,33 @@ TEST_F(JourneyOnlineQuickPlay, LeavingWhileTheLastBallLiesInTheCupKeepsTheWinnin
   EXPECT_GT(xp, 0) << "the match has been settled at once";
   game.WaitForScene("MainMenu");
   EXPECT_EQ(BigManager::singleton->coins, kPurse - kFee + (won ? kPrize : 0) + extras + LevelUpCoins());
+}
+
+// Wherever the view is turned, a tag whose ghost is on the screen is read whole, pushed in from the edge if need be.
+TEST_F(JourneyOnlineQuickPlay, TheGhostsNameTagIsNeverCutAtTheScreensEdge) {
+  StartAgainst({.name = "Bartholomew", .seconds = 20});
+  game.Run(4);
+  const Object& ghost = *Match().currentHighscoreBall;
+  const auto* tag = FindAll<PlayerName>().front()->Owner().Child(0).GetInChildren<ui::Panel>();
+  ASSERT_TRUE(tag);
+  int nearEdge = 0;
+  for (int turn = 0; turn < 48; ++turn) {
+    game.Drag(game.ScreenSize() * Vec2(0.3f, 0.6f), game.ScreenSize() * Vec2(0.33f, 0.6f));
+    game.Run(0.5f);
+    const Camera& camera = *Camera::Main();
+    const Vec2 screen = game.ScreenSize();
+    const std::optional<Vec2> ball = camera.ToScreen(ghost.Position(), screen);
+    if (!ball || ball->x < 0 || ball->x > screen.x || ball->y < 0 || ball->y > screen.y) continue;
+    const Mat4 worldToClip = camera.Projection(screen.x / screen.y) * camera.View();
+    const ui::Snapshot snapshot(&worldToClip);
+    const ui::Item* shown = snapshot.Find(*tag);
+    if (!shown) continue;
+    const auto area = shown->ScreenArea();
+    nearEdge += area.min.x < 40 || area.max.x > screen.x - 40;
+    EXPECT_TRUE(area.min.x >= -0.5f && area.max.x <= screen.x + 0.5f)
+        << "turn " << turn << ": from " << area.min.x << " to " << area.max.x;
+  }
+  EXPECT_GT(nearEdge, 0) << "the ghost came near an edge";
 }
 
 TEST_F(JourneyOnlineQuickPlay, ClosingTheWindowAsksFirstAndASecondRequestClosesIt) {

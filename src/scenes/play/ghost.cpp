@@ -1,6 +1,8 @@
 #include "engine/animation/clip_player.h"
 #include "engine/camera/camera.h"
+#include "engine/input/input.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/rect.h"
 #include "game/play/ball_mounts.h"
 #include "game/play/game_manager.h"
 #include "game/play/ghosts/highscore_ball.h"
@@ -51,12 +53,43 @@ class GhostLook : public Component {
   Vec3 before{0};
 };
 
-// Grows with its distance from the camera, so that a far tag can still be read.
+constexpr float kLabelHeight = 0.07f;  // Over the tag's object, which floats over the ball.
+
+// Grows with its distance from the camera, so that a far tag can still be read, and slides its label in from the
+// screen's edge, so that a ghost near the edge has its whole name shown.
 class KeepReadable : public Component {
+ public:
+  Ref<ui::Rect> plate;  // What must be seen whole, under the tag's child 0.
+
+ private:
   void OnLateUpdate() override {
     constexpr float kTrueSizeAt = 3.2f;
     const Camera* camera = Camera::Main();
-    if (camera) Owner().SetLocalScale(glm::distance(Owner().Position(), camera->Owner().Position()) / kTrueSizeAt);
+    if (!camera) return;
+    Owner().SetLocalScale(glm::distance(Owner().Position(), camera->Owner().Position()) / kTrueSizeAt);
+    Owner().Child(0).SetLocalPosition({Inward(*camera), kLabelHeight, 0});
+  }
+
+  // Along the tag's own X axis, which faces the camera's way: what keeps the plate within the screen.
+  float Inward(const Camera& camera) const {
+    constexpr float kMargin = 6;  // Pixels.
+    const Vec2 screen = Service<Input>().ScreenSize();
+    const float half = plate->LocalArea().Size().x / 2 * plate->Owner().Scale().x;
+    const Vec3 side = Owner().Right() * half;
+    const Vec3 centre = plate->WorldCenter() - Owner().Child(0).Position() + Owner().ToWorld({0, kLabelHeight, 0});
+    const std::optional<Vec2> left = camera.ToScreen(centre - side, screen);
+    const std::optional<Vec2> right = camera.ToScreen(centre + side, screen);
+    if (!left || !right || right->x - left->x < 1) return 0;
+    const float width = right->x - left->x;
+    float pixels = 0;
+    if (width > screen.x - 2 * kMargin) {
+      pixels = screen.x / 2 - (left->x + right->x) / 2;
+    } else if (left->x < kMargin) {
+      pixels = kMargin - left->x;
+    } else if (right->x > screen.x - kMargin) {
+      pixels = screen.x - kMargin - right->x;
+    }
+    return pixels / width * 2 * half / Owner().Scale().x;
   }
 };
 
@@ -90,12 +123,12 @@ Template NameTagTemplate(bool neverHidden) {
             // In this order: the follower keeps the local height that the tag has once it hangs under the tee's ball.
             root.Add<PlayerName>().dontHideName = neverHidden;
             root.Add<DistanceToObject>().directConnect = true;
-            root.Add<KeepReadable>();
+            auto& readable = root.Add<KeepReadable>();
 
             const Widget label = MakeWorldCanvas(root.AddChild("Label"), {520, 76}, 0.9f).Untouchable();
-            label.Owner().SetLocalPosition({0, 0.07f, 0});
+            label.Owner().SetLocalPosition({0, kLabelHeight, 0});
             label.Icon("emoji_events", 60).Tint(style::color::kGold).At(Anchor::kTop, {0, 62}).Hidden();
-            label.Pill("");
+            readable.plate = label.Pill("").Get<ui::Rect>();
           }};
 }
 
