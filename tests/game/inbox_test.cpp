@@ -6,6 +6,7 @@
 #include "game/profile/big_manager.h"
 #include "game/shell/messages_manager.h"
 #include "support/backend_admin.h"
+#include "support/faulty_transport.h"
 #include "support/sign_in.h"
 
 namespace pg {
@@ -116,6 +117,24 @@ TEST_F(InboxTest, WhatAnotherDeviceHasCollectedPaysNothing) {
   admin.Remove(paths::GiftMessage(id, "a"));
   CollectAndClose();
   EXPECT_EQ(profile.coins, 0);
+}
+
+// The account carries out a removal whose answer dies with the game.
+TEST_F(InboxTest, AGiftWhoseRemovalOutlivesTheGameIsPaidOnceAtTheNextStart) {
+  Deliver("gift a", "coins 500");
+  Open();
+  const std::string entry = paths::GiftMessage(id, "a");
+  game.Network().LoseAnswer(backend::FaultyTransport::On(backend::Operation::remove, entry));
+  game.Tap("Collect");
+  game.WaitFor("the account to remove it", [&] { return !admin.Read(entry).Exists(); });
+  game.Run(1);
+  game.Kill();
+
+  for (int start = 0; start < 2; ++start) {
+    game.Restart();
+    game.Run(3);
+    EXPECT_EQ(BigManager::singleton->coins, 500) << "start " << start + 1;
+  }
 }
 
 TEST_F(InboxTest, AMatchResultRemovesOnlyAnEndedMatch) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +33,8 @@ class FaultyTransport final : public Transport {
   }
   // The request vanishes, so its task times out.
   void Swallow(Match match, int times = 1) { faults.push_back({std::move(match), times, false}); }
+  // The service carries the request out, but its answer vanishes, as when the line breaks or the game is killed.
+  void LoseAnswer(Match match, int times = 1) { faults.push_back({std::move(match), times, false, true}); }
   void Heal() { faults.clear(); }
 
   // Every request so far, spoilt or not, without the contents of files.
@@ -43,13 +46,18 @@ class FaultyTransport final : public Transport {
       if (fault.times == 0 || !fault.match(request)) continue;
       if (fault.times > 0) --fault.times;
       if (fault.answered) failures.push_back({.id = request.id, .error = Error{ErrorCode::unavailable, "Spoilt"}});
-      return;
+      if (!fault.reaches) return;
+      lostAnswers.push_back(request.id);
+      break;
     }
     inner->Send(std::move(request));
   }
 
   std::vector<Packet> Receive() override {
     std::vector<Packet> packets = inner->Receive();
+    std::erase_if(packets, [&](const Packet& packet) {
+      return packet.kind == Packet::Kind::reply && std::ranges::find(lostAnswers, packet.id) != lostAnswers.end();
+    });
     for (Packet& failure : std::exchange(failures, {})) packets.push_back(std::move(failure));
     return packets;
   }
@@ -62,11 +70,13 @@ class FaultyTransport final : public Transport {
     Match match;
     int times;
     bool answered;
+    bool reaches = false;
   };
 
   std::unique_ptr<Transport> inner;
   std::vector<Fault> faults;
   std::vector<Packet> failures;
+  std::vector<std::int64_t> lostAnswers;
   std::vector<Request> sent;
 };
 

@@ -1,4 +1,5 @@
 #include "backend/client/records.h"
+#include "base/text.h"
 #include "engine/audio/audio.h"
 #include "engine/core/assets.h"
 #include "engine/core/save_store.h"
@@ -67,14 +68,77 @@ std::string EntryPath(const std::string& uid, const Message& message) {
   return message.type == MessagesType::gift ? paths::GiftMessage(uid, message.index) : paths::SeasonRewardMessage(uid);
 }
 
-void Pay(const Message& message, Vec3 from) {
+// What is paid for each entry that this device has asked the account to remove, until it is paid. The request may
+// arrive while its answer does not, as when the game is killed: an entry that is gone at the next download was
+// removed by it and is paid then, and one that is still there is listed again.
+constexpr char kOwedRewards[] = "owedInboxRewards";
+constexpr char kEntry[] = "entry";
+
+using OwedRewards = std::vector<SaveRecord>;
+
+std::string Field(const SaveRecord& owed, const char* field) {
+  const auto found = owed.find(field);
+  return found == owed.end() ? "" : found->second;
+}
+
+int Amount(const SaveRecord& owed, const char* field) { return std::max(ParseInt(Field(owed, field)).value_or(0), 0); }
+
+void SaveOwed(const std::function<void(OwedRewards&)>& change) {
+  ProfileSaveFile().Edit([&](SaveDocument& saved) {
+    OwedRewards owed = saved.Load<OwedRewards>(kOwedRewards);
+    change(owed);
+    if (owed.empty()) return saved.Delete(kOwedRewards);
+    saved.Save(kOwedRewards, owed);
+  });
+}
+
+void Drop(OwedRewards& owed, const std::string& entryPath) {
+  std::erase_if(owed, [&](const SaveRecord& reward) { return Field(reward, kEntry) == entryPath; });
+}
+
+void Owe(const std::string& entryPath, const Message& message) {
+  SaveOwed([&](OwedRewards& owed) {
+    Drop(owed, entryPath);
+    owed.push_back({{kEntry, entryPath},
+                    {"type", std::to_string(static_cast<int>(message.type))},
+                    {"coins", std::to_string(message.coinsReward)},
+                    {"diamonds", std::to_string(message.diamondsReward)},
+                    {"xp", std::to_string(message.xpReward)},
+                    {"skin", message.skin ? message.skin->ItemKey() : ""}});
+  });
+}
+
+// In the save that forgets what is owed. Nothing when nothing is owed for the entry.
+void PayOwed(const std::string& entryPath, Vec3 from) {
   const ProfileChange change;
+  const OwedRewards owed = ProfileSaveFile().Load<OwedRewards>(kOwedRewards);
+  const auto reward = std::ranges::find_if(owed, [&](const SaveRecord& r) { return Field(r, kEntry) == entryPath; });
+  if (reward == owed.end()) return;
+  SaveOwed([&](OwedRewards& all) { Drop(all, entryPath); });
+
   BigManager& profile = *BigManager::singleton;
-  if (message.coinsReward > 0) profile.AddCoins(message.coinsReward, from);
-  if (message.diamondsReward > 0) profile.AddDiamonds(message.diamondsReward, from);
-  if (message.xpReward > 0) profile.AddXP(message.xpReward);
-  if (message.skin) profile.UnlockSkin(*message.skin);
-  if (message.type != MessagesType::youEndedMatch) Service<Audio>().Play("Reward");
+  if (const int coins = Amount(*reward, "coins")) profile.AddCoins(coins, from);
+  if (const int diamonds = Amount(*reward, "diamonds")) profile.AddDiamonds(diamonds, from);
+  if (const int xp = Amount(*reward, "xp")) profile.AddXP(xp);
+  const std::string skin = Field(*reward, "skin");
+  if (!skin.empty() && Service<Assets>().Find<const Skin>(InfoAddress(skin))) profile.UnlockSkin(skin);
+  const auto type = MemberByNumber<MessagesType>(ParseInt(Field(*reward, "type")).value_or(0));
+  if (type != MessagesType::youEndedMatch) Service<Audio>().Play("Reward");
+}
+
+// Pays what is owed for the entries that `inbox` no longer holds, and forgets it for those that it still holds.
+void SettleOwed(const OwedRewards& owed, const backend::Snapshot& inbox, const std::string& uid,
+                const std::set<std::string>& collecting) {
+  const std::string inboxPath = paths::Messages(uid) + '/';
+  for (const SaveRecord& reward : owed) {
+    const std::string path = Field(reward, kEntry);
+    if (!path.starts_with(inboxPath) || collecting.contains(path)) continue;
+    if (inbox.HasChild(path.substr(inboxPath.size()))) {
+      SaveOwed([&](OwedRewards& all) { Drop(all, path); });
+    } else {
+      PayOwed(path, feedback::RewardPoint());
+    }
+  }
 }
 
 // By entry rather than by identity: a download may have replaced the record since its row was made.
@@ -138,8 +202,11 @@ Routine BackendManager::BlockTriggerMessages() {
 
 Routine BackendManager::GetMessageTask() {
   LogInfo("Downloading Messages");
+  // Only a removal asked for before this download is sure to be in it.
+  const OwedRewards owed = ProfileSaveFile().Load<OwedRewards>(kOwedRewards);
   const auto inbox = co_await DBreference.Get(paths::Messages(UserId()));
   if (Failed(inbox)) co_return;
+  SettleOwed(owed, inbox.Result(), UserId(), collecting);
 
   std::vector<Message> downloaded;
   for (const backend::Snapshot& child : inbox.Result().Children()) {
@@ -168,15 +235,20 @@ Routine BackendManager::CollectMessageTask(MessagePtr message, Ref<Object> row) 
   if (!collecting.insert(path).second) co_return;
   const Vec3 from = row && IsAboutAMatch(*message) ? row->Position() : feedback::RewardPoint();
 
-  // Removing what is absent succeeds too. So the entry is read first, and what is paid is what was there.
+  // Removing what is absent succeeds too. So the entry is read first, and what is paid is what was there, or what an
+  // earlier removal of it left owed.
   const auto entry = co_await DBreference.Get(path);
   bool removed = !Failed(entry);
   if (entry.Result().Exists()) {
     const std::optional<Message> owed = co_await ReadMessage(entry.Result());
+    if (owed) Owe(path, *owed);
     removed = co_await Written(DBreference.Remove(path), "Removed Database-Entry: Message");
-    if (removed && owed) Pay(*owed, from);
   }
-  if (removed) RemoveFromStore(UserId(), path);
+  if (removed) {
+    const ProfileChange change;
+    PayOwed(path, from);
+    RemoveFromStore(UserId(), path);
+  }
 
   bool rowDone = removed;
   if (IsAboutAMatch(*message)) rowDone = co_await RemoveEndedMatch(message->enemyUID);
