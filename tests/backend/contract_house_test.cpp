@@ -79,10 +79,13 @@ TEST_P(HousePlayers, PlayTheirTurnsFromTheirRecordedRun) {
   const std::string own = paths::Match(ann.Id(), kHouse), theirs = paths::Match(kHouse, ann.Id());
   const auto turnFile = folder.Path() / "turn";
   WriteTestFile(turnFile, "played");
+  // In the game's order: a challenge's entries come before its file, a later turn's after it.
   const auto send = [&](int state) {
-    ann.Await(ann.client.PutFile(paths::MatchTurnFile(kHouse, ann.Id()), turnFile));
+    const auto file = [&] { ann.Await(ann.client.PutFile(paths::MatchTurnFile(kHouse, ann.Id()), turnFile)); };
+    if (state != MatchEntry::kChallenged) file();
     ann.Set(theirs, MatchEntry{state, kMap}.ToText());
     ann.Set(own, MatchEntry{MatchEntry::kWaiting, kMap}.ToText());
+    if (state == MatchEntry::kChallenged) file();
   };
 
   // Each answer carries the holes that its state says, and the tracks to replay.
