@@ -170,6 +170,63 @@ TEST(JourneyAccounts, GamePlatformKnowsItsPlayerAfterASignOut) {
   EXPECT_EQ(ProfileOf(game).coins, 300);
 }
 
+// Signing out forgets what the account has yet to hear of, so that goes first; where it cannot, the player is asked.
+TEST(JourneyAccounts, SigningOutSendsWhatTheAccountLacksOrAsksBeforeDroppingIt) {
+  GameHarness ann;
+  const backend::BackendAdmin admin(ann.Shared()->service);
+  const std::string id = RegisterByEmail(ann, "Ann");
+  using Balances = std::pair<std::optional<int>, std::optional<int>>;  // Coins and diamonds.
+  const auto onTheAccount = [&] {
+    return Balances(admin.Read(paths::UserCoins(id)).Int(), admin.Read(paths::UserDiamonds(id)).Int());
+  };
+  // The first free reward is coins, the second diamonds.
+  const auto earnOffline = [&] {
+    ann.online = false;
+    ann.Tap("FREE");
+    ann.Tap("Claim");
+    ann.Run(1.5f);
+    ann.Tap("Back");
+    return Balances(ProfileOf(ann).coins, ProfileOf(ann).diamonds);
+  };
+  const auto signOut = [&] {
+    ProfileOf(ann).admin = true;
+    ann.Tap("Friend list");
+    ann.Tap("Sign out");
+  };
+  const auto waitForTheSignInPopup = [&] {
+    ann.WaitFor("the sign-in popup", [] { return FindObject("AuthenticateUserPopup(Clone)") != nullptr; });
+  };
+
+  // Out of reach, the player may stay.
+  const Balances earned = earnOffline();
+  signOut();
+  ann.WaitForText("Sign out?");
+  EXPECT_TRUE(ann.Shows("these from this device: coins."));
+  ann.Tap("Stay");
+  ann.Run(1);
+  EXPECT_EQ(BackendManager::singleton->UserId(), id);
+
+  // In reach, though the first try to catch up has failed, it goes before the sign-out.
+  ann.Network().Fail(backend::FaultyTransport::On(backend::Operation::set, paths::UserCoins(id)));
+  ann.online = true;
+  ann.Run(1);
+  ASSERT_NE(onTheAccount(), earned);
+  signOut();
+  waitForTheSignInPopup();
+  EXPECT_EQ(onTheAccount(), earned);
+
+  // Out of reach, the player may sign out all the same, and the account stays as it was.
+  LogInByEmail(ann, "Ann");
+  ASSERT_NE(earnOffline(), earned);
+  signOut();
+  ann.WaitForText("these from this device: diamonds.");
+  ann.Tap("Sign out");
+  waitForTheSignInPopup();
+  ann.online = true;
+  ann.Run(1);
+  EXPECT_EQ(onTheAccount(), earned);
+}
+
 TEST(JourneyAccounts, NothingOfOneAccountReachesTheNext) {
   GameHarness game;
   const backend::BackendAdmin admin(game.Shared()->service);

@@ -54,6 +54,14 @@ TEST(ShellPictures, LoaderAndNotices) {
   ScreenManager::singleton->OpenPopupErrorBackendUnusable();
   player.Run(1.5f);
   player.Picture("shell_account_damaged");
+  ScreenManager::singleton->CloseAllPopups();
+  player.online = false;
+  Profile().AddCoins(325, Vec3(0));
+  Profile().AddDiamonds(8, Vec3(0));
+  Profile().AddXP(100);
+  ScreenManager::singleton->OpenPopup(ScreenManager::singleton->unsentProgress);
+  player.Run(1.5f);
+  player.Picture("shell_sign_out_unsent");
 }
 
 TEST_F(EconomyPictures, MatchRewards) {

@@ -9,8 +9,10 @@
 #include "game/online/feedback.h"
 #include "game/online/requests.h"
 #include "game/online/username_rules.h"
+#include "game/profile/account_backlog.h"
 #include "game/profile/big_manager.h"
 #include "game/profile/save_keys.h"
+#include "game/shell/screen_manager.h"
 
 namespace pg {
 namespace {
@@ -248,7 +250,45 @@ Routine BackendManager::ResetPassword(std::string email) {
   Flash(errorLoginText, "Email for password reset has been send", feedback::kGreen);
 }
 
+// What has not reached the account is sent first, because signing out drops it.
 void BackendManager::SignOutButton() {
+  if (account_backlog::Fields().empty()) return SignOutNow();
+  StartAccountFlow(SignOutOnceCaughtUp());
+}
+
+Routine BackendManager::SignOutOnceCaughtUp() {
+  feedback::OpenLoading();
+  CatchUpAccount();
+  co_await WaitUntil([this] { return backlogSending.IsCompleted(); });
+  feedback::CloseLoading();
+  if (account_backlog::Fields().empty()) co_return SignOutNow();
+  if (ScreenManager::singleton) ScreenManager::singleton->OpenPopup(ScreenManager::singleton->unsentProgress);
+}
+
+std::vector<std::string> BackendManager::UnsentProgress() const {
+  const std::vector<std::string> fields = account_backlog::Fields();
+  const auto unsent = [&](const std::string& field) { return std::ranges::count(fields, field) > 0; };
+  const auto anyUnsent = [&](const std::vector<std::string>& keys, std::string (*fieldOf)(const std::string&)) {
+    return std::ranges::any_of(keys, [&](const std::string& key) { return unsent(fieldOf(key)); });
+  };
+  std::vector<std::string> kinds;
+  const BigManager* profile = BigManager::singleton;
+  if (unsent(account_field::kCoins)) kinds.emplace_back("coins");
+  if (unsent(account_field::kDiamonds)) kinds.emplace_back("diamonds");
+  if (unsent(account_field::kXp)) kinds.emplace_back("experience");
+  if (profile && anyUnsent(profile->unlockedSkins, account_field::UnlockedSkin))
+    kinds.emplace_back("new balls and hats");
+  if (profile && anyUnsent(profile->unlockedCampaignLevels, account_field::UnlockedCampaignLevel)) {
+    kinds.emplace_back("unlocked campaign levels");
+  }
+  if (unsent(account_field::Worn(SkinType::Ball)) || unsent(account_field::Worn(SkinType::Hat))) {
+    kinds.emplace_back("the ball and hat that you wear");
+  }
+  if (kinds.empty()) kinds.emplace_back("your latest progress");
+  return kinds;
+}
+
+void BackendManager::SignOutNow() {
   ProfileSaveFile().Edit([](SaveDocument& profile) {
     using namespace save_key;
     // What the account has not heard of yet would otherwise reach it from a profile that is no longer its own.

@@ -163,7 +163,12 @@ class BackendManager : public Component {
   void RegisterButton(bool anonym);
   void LoginButton();
   void ResetPasswordButton();
+  // Sends first what the account has yet to hear of, and asks before it drops what cannot be sent.
   void SignOutButton();
+  // Whatever the account has yet to hear of is lost.
+  void SignOutNow();
+  // What the account has yet to hear of, in words: "coins", "diamonds" and so on; never nothing.
+  std::vector<std::string> UnsentProgress() const;
   void ClearLoginFeilds();
   void ClearRegisterFeilds();
 
@@ -173,6 +178,7 @@ class BackendManager : public Component {
   Routine Register(std::string email, std::string password, std::string username, bool anonym);
   Routine CreateGuestUsername();
   Routine RegisterGuestUser(std::string username, backend::Credential credential, bool externLogin);
+  Routine SignOutOnceCaughtUp();
   Routine Login(std::string email, std::string password);
   Routine ResetPassword(std::string email);
   bool CheckRegistration(const std::string& username, bool withPassword, ui::Text* label);

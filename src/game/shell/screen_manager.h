@@ -77,6 +77,7 @@ class ScreenManager : public Component {
   Template uploadFailed;
   Template connectionFailed;
   Template backendUnusable;
+  Template unsentProgress;  // Before signing out loses it.
   Template loadingPopupPrefab;
   Template gdprPopup;
   Template skinPreviewPopupPrefab;

@@ -1,5 +1,7 @@
 #include "scenes/shell/shared_popups.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/core/save_store.h"
 #include "game/menus/async_match_list.h"
 #include "game/menus/opponent_choice.h"
@@ -114,6 +116,28 @@ Template BackendUnusablePopup() {
             ErrorCard(root, "Account unavailable", "warning", WhyTheBackendIsUnusable())
                 .Button("OK", style::kInfo)
                 .ClosesPopup();
+          }};
+}
+
+Template UnsentProgressPopup() {
+  return {"UnsentProgressPopup", [](Object& root) {
+            BackendManager& gateway = *BackendManager::singleton;
+            std::vector<std::string> kinds = gateway.UnsentProgress();
+            std::string list = kinds.back();
+            if (kinds.size() > 1) {
+              kinds.pop_back();
+              list = fmt::format("{} and {}", fmt::join(kinds, ", "), list);
+            }
+            const CardFrame card = ErrorCard(
+                root, "Sign out?", "cloud_off",
+                fmt::format("Your account has yet to receive these from this device: {}. If you sign out now, they are "
+                            "lost. With a connection, they are sent before you are signed out.",
+                            list));
+            const Widget buttons = card.Row();
+            buttons.Button("Stay", style::kNavy).Grow().ClosesPopup();
+            buttons.Button("Sign out", style::kAlert, "logout").Grow().ClosesPopup().OnTap(gateway, [&gateway] {
+              gateway.SignOutNow();
+            });
           }};
 }
 

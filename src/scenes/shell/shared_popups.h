@@ -15,6 +15,8 @@ Template UploadFailedPopup();
 Template ConnectionFailedPopup();
 // The backend cannot open its database: a full disk, or a damaged file.
 Template BackendUnusablePopup();
+// Asks before signing out drops what the account has yet to hear of.
+Template UnsentProgressPopup();
 Template LoadingPopup();
 Template ConsentPopup();
 

@@ -59,6 +59,7 @@ ScreenManager& AddScreenManager() {
   screens.uploadFailed = UploadFailedPopup();
   screens.connectionFailed = ConnectionFailedPopup();
   screens.backendUnusable = BackendUnusablePopup();
+  screens.unsentProgress = UnsentProgressPopup();
   screens.loadingPopupPrefab = LoadingPopup();
   screens.gdprPopup = ConsentPopup();
   return screens;
