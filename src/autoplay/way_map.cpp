@@ -18,7 +18,7 @@ constexpr int kLongestJump = 30;  // Cells.
 constexpr float kJumpUp = 0.25f;
 constexpr float kFlightCost = 2;  // A gap is worth a detour of its own length.
 constexpr float kNoWay = 100;
-constexpr QueryFilter kLanes{.layers = 1u << kLaneLayer};
+constexpr QueryFilter kLanes{.layers = 1u << kLaneLayer | 1u << kRailLayer};
 
 bool RailBetween(Vec3 from, Vec3 to) {
   const Vec3 level = (to - from) * Vec3(1, 0, 1);

@@ -10,14 +10,19 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "game/play/ball_mounts.h"
+#include "game/play/clear_sight.h"
 #include "game/play/control_cam.h"
 #include "game/play/game_manager.h"
 #include "game/play/ghosts/highscore_ball.h"
+#include "game/play/ghosts/player_name.h"
 #include "game/play/ghosts/player_recorder.h"
 #include "game/play/player.h"
 #include "game/play/score_screen.h"
+#include "game/play/trigger_finished.h"
 #include "game/play/ui_match_events.h"
 #include "game/profile/big_manager.h"
 #include "game/profile/save_keys.h"
@@ -39,6 +44,11 @@ constexpr char kRamp[] = R"({"title": "Ramp", "setting": "woods", "holes": [
    "lanes": [{"path": [[0, -1], [0, 1], [0, 0.5, 3], [0, 6.5]]}]}]})";
 
 // A pier, a ship beside it, and land again four units further on.
+// A lane with a terrace beside it, whose wall stands between the ball and a camera that looks across from above it.
+constexpr char kTerrace[] = R"({"title": "Terrace", "setting": "woods", "holes": [
+  {"name": "Terrace", "par": 2, "tee": {"at": [0, 0]}, "cup": [0, 2.5],
+   "lanes": [{"path": [[0, -2], [0, 3]]}], "plazas": [{"at": [1.05, 0.22, 0.5], "size": [1.2, 5]}]}]})";
+
 constexpr char kHarbour[] = R"({"title": "Harbour", "setting": "woods", "holes": [
   {"name": "Ferry", "par": 2, "tee": {"at": [0, 0]}, "cup": [3, 10],
    "plazas": [{"at": [0, 0.25], "size": [1, 1.5], "rails": false}, {"at": [0, 8], "size": [8, 6]}],
@@ -424,6 +434,69 @@ TEST_F(Match, BetweenHolesTheViewFliesOnToTheTeeWithoutACut) {
   EXPECT_LT(longestStep, 1) << "no cut";
   EXPECT_FALSE(Manager().bahnenCams.at(1)->Owner().IsActiveSelf());
   EXPECT_EQ(brain.Current(), ball.Get<ControlCam>()->cam.Get());
+}
+
+// What of the frame the camera has made see-through, by the name of the object that it stands under.
+std::vector<std::string> SeeThroughFrame() {
+  std::vector<std::string> faded;
+  for (const AutoTransparent* fading : FindAll<AutoTransparent>()) faded.push_back(fading->Owner().Parent()->name);
+  return faded;
+}
+
+TEST_F(Match, TheWallOfAHigherFloorBetweenTheCameraAndTheBallIsSeenThroughPieceByPiece) {
+  Load("Terrace", kTerrace);
+  const Player& ball = WaitForBall(game);
+  game.Run(0.3f);
+  EXPECT_EQ(SeeThroughFrame(), std::vector<std::string>{}) << "along the lane";
+
+  AimAt(game, -90);
+  game.Run(0.3f);
+  const std::vector<std::string> faded = SeeThroughFrame();
+  ASSERT_FALSE(faded.empty()) << "across the terrace";
+  EXPECT_EQ(faded, std::vector<std::string>(faded.size(), "Frame"));
+  for (const AutoTransparent* fading : FindAll<AutoTransparent>()) {
+    const MeshRenderer& look = *fading->Get<MeshRenderer>();
+    EXPECT_LT(look.material.color.a, 0.5f);
+    const Vec3 middle = fading->Owner().ToWorld((look.mesh->boundsMin + look.mesh->boundsMax) / 2.f);
+    EXPECT_LT(glm::distance(middle * Vec3(1, 0, 1), ball.Owner().Position() * Vec3(1, 0, 1)), 1) << "in the way";
+    EXPECT_LT(glm::length((look.mesh->boundsMax - look.mesh->boundsMin) * Vec3(1, 0, 1)), 2) << "not the whole frame";
+  }
+
+  AimAt(game, 0);
+  game.Run(0.3f);
+  EXPECT_EQ(SeeThroughFrame(), std::vector<std::string>{}) << "opaque again";
+}
+
+// In a second round the own ghost rolls on ahead to the cup; while its name covers the cup, the name fades.
+TEST(MatchGhost, ANameThatCoversTheCupFades) {
+  GameHarness game;
+  game.Game();
+  StartCourse(game, "FriendlyForest");
+  for (int hole = 0; hole < 6; ++hole) {
+    if (hole > 0) game.Tap("CONTINUE");
+    PlayHole(game);
+  }
+  game.Locate("COLLECT");
+  StartCourse(game, "FriendlyForest");
+  WaitForBall(game);
+
+  const Object& label = FindFirst<PlayerName>()->Owner().Child(0);
+  const Vec3 cup = GameManager::singleton->bahnen->Child(0).GetInChildren<TriggerFinished>()->Owner().Position();
+  const auto alpha = [&] { return label.Get<ui::Group>() ? label.Get<ui::Group>()->alpha : 1.f; };
+  const auto pixelsFromCup = [&] {
+    const Camera& camera = *Camera::Main();
+    const Vec3 middle = label.GetInChildren<ui::Text>()->Get<ui::Rect>()->WorldCenter();
+    return glm::distance(*camera.ToScreen(middle, game.ScreenSize()), *camera.ToScreen(cup, game.ScreenSize()));
+  };
+  EXPECT_EQ(alpha(), 1);
+  float faintest = 1, farthestWhenFaint = 0;
+  for (int frame = 0; frame < 600; ++frame, game.Step()) {
+    faintest = std::min(faintest, alpha());
+    if (alpha() < 0.3f) farthestWhenFaint = std::max(farthestWhenFaint, pixelsFromCup());
+  }
+  EXPECT_LT(faintest, 0.3f) << "the name passed over the cup";
+  EXPECT_LT(farthestWhenFaint, 60) << "it fades only over the cup";
+  EXPECT_EQ(alpha(), 1) << "above the cup, with the ghost in it";
 }
 
 TEST_F(Match, AfterTheShipThrowsTheBallAshoreTheSwingWaitsForItToRest) {

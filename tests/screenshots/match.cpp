@@ -78,6 +78,22 @@ TEST(Match, ARoundAndTheNextAgainstItsGhost) {
   game.Picture("match_result");
 }
 
+// Looking across a terrace at the ball on the lane below it: the piece of its wall in the way is seen through.
+TEST(Match, TheWallInTheWayIsSeenThrough) {
+  constexpr char kTerrace[] = R"({"title": "Terrace", "setting": "woods", "holes": [
+    {"name": "Terrace", "par": 2, "tee": {"at": [0, 0]}, "cup": [0, 2.5],
+     "lanes": [{"path": [[0, -2], [0, 3]]}], "plazas": [{"at": [1.05, 0.22, 0.5], "size": [1.2, 5]}]}]})";
+  GameHarness game;
+  game.Game();
+  Service<Scenes>().Register("Terrace",
+                             [&] { BuildClassicScene(ReadCourse(DataNode::Parse(kTerrace, "Terrace"), "Terrace")); });
+  StartCourse(game, "Terrace");
+  WaitForBall(game);
+  AimAt(game, -90);
+  game.Run(0.3f);
+  game.Picture("match_see_through");
+}
+
 TEST(Match, TheFlightToTheNextHole) {
   GameHarness game;
   game.Game();

@@ -7,7 +7,9 @@
 
 namespace pg {
 
-// On the main camera: makes whatever stands in its way see-through.
+struct RayHit;
+
+// On the main camera: makes whatever stands in its way, or between it and the ball, see-through.
 class ClearSight : public Component {
  public:
   float DistanceToPlayer = 5;
@@ -18,6 +20,7 @@ class ClearSight : public Component {
 
  private:
   void OnPhysicsStep() override;
+  void Fade(const RayHit& hit);
 
   int reduceAmount = 0;  // Physics steps since the last cast.
 };

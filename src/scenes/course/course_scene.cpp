@@ -57,10 +57,14 @@ void AddFloor(Object& holeObject, const FloorPlan& plan, const CourseTheme& them
   Object& floor = holeObject.AddChild("Floor");
   floor.Add<MeshRenderer>(surface);
   floor.Add<MeshCollider>(*surface);
-  // One level down, so that a ball that stops on a rail does not count as lying on the hole.
+  // One level down, so that a ball that stops on a rail does not count as lying on the hole. Its pieces are the
+  // collider's children, which the camera fades one by one.
   Object& frame = floor.AddChild("Frame");
-  frame.Add<MeshRenderer>(FrameModel(plan, theme));
+  frame.layer = kRailLayer;
   frame.Add<MeshCollider>(*FrameCollider(plan));
+  const FrameModels models = FrameModel(plan, theme);
+  for (const MeshPtr& piece : models.pieces) frame.AddChild("Piece").Add<MeshRenderer>(piece);
+  floor.AddChild("Fixings").Add<MeshRenderer>(models.fixings);
 }
 
 void AddObstacle(Object& holeObject, const ObstacleEntry& entry, const FloorPlan& floor, Setting setting) {

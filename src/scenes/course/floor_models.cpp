@@ -10,6 +10,7 @@ constexpr float kRailHeight = 0.1f;
 constexpr float kRailBevel = 0.016f;
 constexpr float kRailFoot = -0.03f;
 constexpr float kCandyLength = 0.36f;
+constexpr size_t kStripesInAPiece = 4;  // Of a rail; the camera fades a frame piece by piece.
 constexpr float kDeckThickness = 0.07f;
 constexpr float kLegSpacing = 0.9f;
 constexpr float kFootLevel = kSeaLevel - 0.1f;  // Walls and legs end below both the ground and the sea.
@@ -84,7 +85,7 @@ void Skirt(MeshBuilder& builder, Vec3 from, Vec3 to, float top, float bottom, Co
 
 float ApronDepth(const FloorBorder& border) { return border.finish.legs ? kDeckThickness : 100; }
 
-void AddRail(MeshBuilder& builder, const FloorBorder& border, const CourseTheme& theme) {
+void AddRail(std::vector<MeshBuilder>& pieces, const FloorBorder& border, const CourseTheme& theme) {
   static const Profile profile{{-kHalfRail, kRailFoot},
                                {-kHalfRail, kRailHeight - kRailBevel},
                                {kRailBevel - kHalfRail, kRailHeight},
@@ -93,10 +94,11 @@ void AddRail(MeshBuilder& builder, const FloorBorder& border, const CourseTheme&
                                {kHalfRail, kRailFoot}};
   const StripedLine line = Striped(Simplified(border.points), kCandyLength);
   for (size_t i = 0; i < line.stripes.size(); ++i) {
+    if (i % kStripesInAPiece == 0) pieces.emplace_back();
     const bool dark = line.stripes[i] % 2 == 0;
-    Sweep(builder.Glow(dark ? theme.railGlow : 0), line.points, i, profile, dark ? theme.rail.dark : theme.rail.light);
+    Sweep(pieces.back().Glow(dark ? theme.railGlow : 0), line.points, i, profile,
+          dark ? theme.rail.dark : theme.rail.light);
   }
-  builder.Glow(0);
 }
 
 // Where rails end or meet at a corner.
@@ -113,13 +115,14 @@ std::vector<Vec3> PostPlaces(const FloorPlan& plan) {
 }
 
 // Courses of masonry, staggered like bricks.
-void AddFoundation(MeshBuilder& builder, const FloorBorder& border, const CourseTheme& theme) {
+void AddFoundation(std::vector<MeshBuilder>& pieces, const FloorBorder& border, const CourseTheme& theme) {
   constexpr float kCourseHeight = 0.2f;
   const StripedLine line = Striped(Simplified(border.points), 2 * kCandyLength);
   for (size_t i = 0; i < line.stripes.size(); ++i) {
+    if (i % (kStripesInAPiece / 2) == 0) pieces.emplace_back();
     const Vec3 from = line.points[i], to = line.points[i + 1];
     for (int course = 0; std::max(from.y, to.y) - course * kCourseHeight > kSeaLevel; ++course) {
-      Skirt(builder, from, to, course * kCourseHeight, (course + 1) * kCourseHeight,
+      Skirt(pieces.back(), from, to, course * kCourseHeight, (course + 1) * kCourseHeight,
             (course + line.stripes[i]) % 2 ? theme.foundation.dark : theme.foundation.light);
     }
   }
@@ -163,13 +166,14 @@ MeshPtr FloorModel(const FloorPlan& plan, const CourseTheme& theme) {
   return builder.Build();
 }
 
-MeshPtr FrameModel(const FloorPlan& plan, const CourseTheme& theme) {
-  MeshBuilder builder;
+FrameModels FrameModel(const FloorPlan& plan, const CourseTheme& theme) {
+  std::vector<MeshBuilder> pieces;
   for (const FloorBorder& border : plan.borders) {
-    if (border.rail) AddRail(builder, border, theme);
-    if (border.apron && border.finish.legs) AddTrestle(builder, border, plan, theme);
-    if (border.apron && !border.finish.legs) AddFoundation(builder, border, theme);
+    if (border.rail) AddRail(pieces, border, theme);
+    if (border.apron && border.finish.legs) AddTrestle(pieces.emplace_back(), border, plan, theme);
+    if (border.apron && !border.finish.legs) AddFoundation(pieces, border, theme);
   }
+  MeshBuilder builder;
   builder.Sides(8).Glow(theme.railGlow);
   for (Vec3 place : PostPlaces(plan)) {
     builder.Lathe({{0.047f, kRailFoot}, {0.047f, 0.118f}, {0.03f, 0.138f}, {0, 0.142f}}, theme.post, {.at = place});
@@ -180,7 +184,11 @@ MeshPtr FrameModel(const FloorPlan& plan, const CourseTheme& theme) {
     if (!tile.finish.legs || corners[0].y < 0.2f) continue;  // Nobody sees under a lower deck.
     for (size_t i = 2; i < corners.size(); ++i) builder.Triangle(corners[0], corners[i], corners[i - 1], theme.legs);
   }
-  return builder.Build();
+  FrameModels models{.fixings = builder.Build()};
+  for (const MeshBuilder& piece : pieces) {
+    if (!piece.Empty()) models.pieces.push_back(piece.Build());
+  }
+  return models;
 }
 
 MeshPtr FrameCollider(const FloorPlan& plan) {

@@ -6,6 +6,7 @@
 #include "game/play/ball_mounts.h"
 #include "game/play/game_manager.h"
 #include "game/play/ghosts/highscore_ball.h"
+#include "game/play/ghosts/name_tag_fade.h"
 #include "game/play/ghosts/player_name.h"
 #include "game/play/player.h"
 #include "game/play/view_components.h"
@@ -122,6 +123,7 @@ Template NameTagTemplate(bool neverHidden) {
             root.SetLocalPosition({0, 0.085f, 0});
             // In this order: the follower keeps the local height that the tag has once it hangs under the tee's ball.
             root.Add<PlayerName>().dontHideName = neverHidden;
+            root.Add<NameTagFade>();
             root.Add<DistanceToObject>().directConnect = true;
             auto& readable = root.Add<KeepReadable>();
 
