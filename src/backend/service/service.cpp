@@ -196,10 +196,10 @@ class Service::Core {
       PostAside(mailing, [this, mail = std::move(mail)] { state.options.sendMail(mail); });
     }
 
-    if (startFailure) return;
-    // A failed batch has dropped the notices of other processes, and its commit may even have gone through.
     // A move for a house player waits for the jobs, which run as soon as it is due.
     if (state.house.Due() < nextJobs.load()) nextJobs = state.house.Due();
+    if (startFailure) return;
+    // A failed batch has dropped the notices of other processes, and its commit may even have gone through.
     if (batch.Failure()) {
       outages.Failed(batch.Cause(), batch.FailedReplies(), clock.Now());
       mayHaveMissedChanges = true;
