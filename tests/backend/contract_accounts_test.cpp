@@ -214,6 +214,7 @@ TEST_P(BackendContract, GuessingIsRateLimited) {
   // The counts stay only until the hourly cleanup after their minute.
   EXPECT_GT(Admin().CountRecords("attempts"), 0u);
   clock.Advance(1h);
+  service->Settle(1min);
   EXPECT_EQ(Admin().CountRecords("attempts"), 0u);
 }
 
