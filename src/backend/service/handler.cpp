@@ -234,9 +234,9 @@ void Handler::LimitSending() {
   const int limit = state.options.sendsPerMinute;
   if (limit == 0) return;
   const std::string recipient = RecipientOfSending(userId, request);
-  Require(
-      recipient.empty() || state.limiter.Allow(fmt::format("sends {} {}", userId, recipient), limit, database.Now()),
-      ErrorCode::tooManyAttempts, "There are too many results and new matches for this player; try again later");
+  // Counted in the database, as they are few, so that more servers let no more through.
+  Require(recipient.empty() || SharedRateLimiter(database).Allow(fmt::format("sends {} {}", userId, recipient), limit),
+          ErrorCode::tooManyAttempts, "There are too many results and new matches for this player; try again later");
 }
 
 void Handler::Attempt(const std::string& subject) {
