@@ -1,5 +1,6 @@
 #include "backend/client/crypto.h"
 #include "backend/contract_fixture.h"
+#include "backend/service/old_folding.h"
 
 namespace pg::backend {
 namespace {
@@ -107,7 +108,9 @@ TEST_P(BackendContract, NamesAndAddressesThatFoldAlikeAreOne) {
                                      {"µmol", "μmol"},
                                      {"ﬀoo", "FFOO"},
                                      {"ǅemal", "ǆEMAL"},
-                                     {"Ωhm", "ωHM"}}) {
+                                     {"Ωhm", "ωHM"},
+                                     {"Caf\u00e9X", "Cafe\u0301X"},
+                                     {"A\u030angstrom", "\u212bNGSTROM"}}) {
     ann.Set(paths::Username(held), ann.Id());
     EXPECT_EQ(ben.Try(ben.client.Set(paths::Username(wanted), ben.Id())), nameTaken) << wanted;
     ann.Await(ann.client.Remove(paths::Username(held)));
@@ -142,6 +145,48 @@ TEST_P(BackendContract, ADatabaseOfTheOldFoldingStillFindsItsNamesAndAddresses) 
     TestDevice& device = NewDevice();
     EXPECT_EQ(device.Await(device.client.SignIn(EmailCredential{email, "secret1"}))->UserId, id) << email;
   }
+}
+
+// Two addresses that a database of before kept apart, and that now fold alike, still lead each to its own account.
+TEST_P(BackendContract, AddressesThatOnlyNowFoldAlikeKeepTheirAccountsApart) {
+  struct Player {
+    EmailCredential credential;
+    std::string id;
+  };
+  std::vector<Player> players{{{"Straße@example.org", "secret1"}},
+                              {{"STRASSE@example.org", "secret2"}},
+                              {{"Eve.Cafe\u0301@example.org", "secret3"}},
+                              {{"eve.caf\u00e9@example.org", "secret3"}}};
+  for (Player& player : players) {
+    TestDevice& device = NewDevice();
+    const EmailCredential placeholder{fmt::format("{}@example.net", players.size() + devices.size()),
+                                      player.credential.password};
+    player.id = device.Await(device.client.CreateAccount(placeholder))->UserId;
+  }
+  // As the service once filed them: lowered one character at a time, and not brought to one normal form.
+  ASSERT_FALSE(service->Administer([&](Database& database) {
+    database.EraseRecord("emails");
+    for (const Player& player : players) {
+      database.PutRecord(fmt::format("accounts/{}/email", player.id), player.credential.email);
+      database.PutRecord("emails/" + Digest(FoldCaseByCharacter(player.credential.email)), player.id);
+    }
+    database.EraseRecord("folding");
+  }));
+  Stop();
+  Start();
+
+  for (const Player& player : players) {
+    const std::string& email = player.credential.email;
+    TestDevice& device = NewDevice();
+    EXPECT_EQ(device.Await(device.client.SignIn(player.credential))->UserId, player.id) << email;
+    device.Await(device.client.SendPasswordReset(email));
+    service->Settle(1min);
+    const auto file = std::filesystem::directory_iterator(folder.Path() / "outbox")->path();
+    EXPECT_TRUE(ReadFile(file)->starts_with("To: " + email + "\n")) << email;
+    std::filesystem::remove(file);
+  }
+  TestDevice& other = NewDevice();
+  EXPECT_EQ(other.Try(other.client.CreateAccount({"strasse@EXAMPLE.org", "secret4"})), emailAlreadyInUse);
 }
 
 TEST_P(BackendContract, AResetWorksOnceWithinTheHourAndEndsOtherSignIns) {

@@ -152,7 +152,8 @@ TEST_P(BackendContract, BonusCodesAreTrimmedAndFoldedWhenLoaded) {
   WriteTestFile(Data() / "bonus_codes.json", R"({"codes": [{"code": " Spring", "gift": "coins 5"},
                                                           {"code": "Summer\t", "gift": "coins 6"},
                                                           {"code": "Straße", "gift": "diamonds 7"},
-                                                          {"code": "Straßenfest", "gift": "diamonds 8"}]})");
+                                                          {"code": "Straßenfest", "gift": "diamonds 8"},
+                                                          {"code": "\u00a0Café\u2003", "gift": "coins 9"}]})");
   Start();
   TestDevice& ann = NewPlayer("Ann");
   // Redeemed while codes were lowered one character at a time.
@@ -160,7 +161,10 @@ TEST_P(BackendContract, BonusCodesAreTrimmedAndFoldedWhenLoaded) {
     database.PutRecord(fmt::format("redeemed/{}/{}", ann.Id(), Digest("straßenfest")), 1);
   }));
   const auto redeem = [&](const char* code) { return ann.Await(ann.client.Call(kCheckBonuscode, code)); };
-  for (const char* code : {"spring", "SUMMER ", "STRASSE"}) EXPECT_EQ(redeem(code), kBonuscodeSuccess) << code;
+  // Blanks of every kind, and an accent written as a mark of its own.
+  for (const char* code : {"\u00a0spring\u200b", "SUMMER ", "STRASSE", "\u3000CAFE\u0301\ufeff"}) {
+    EXPECT_EQ(redeem(code), kBonuscodeSuccess) << code;
+  }
   for (const char* code : {"strasse", "STRASSENFEST"}) EXPECT_EQ(redeem(code), kBonuscodeUsed) << code;
 }
 

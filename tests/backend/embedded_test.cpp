@@ -41,6 +41,21 @@ TEST_F(BackendEmbedded, ADatabaseThatCannotBeUsedFailsTheCheckAndStaysAsItIs) {
   }
 }
 
+// Servers of before refuse a database whose version is above theirs, so none of them can use it once this one has.
+TEST_F(BackendEmbedded, ADatabaseOfThePreviousVersionIsRaisedToThisOne) {
+  const auto file = folder.Path() / kSqliteFileName;
+  OpenSqliteStore(file);
+  std::string previous = *ReadFile(file);
+  constexpr std::size_t kLastByteOfVersion = 63;
+  previous[kLastByteOfVersion] = kSchemaVersion - 1;
+  WriteTestFile(file, previous);
+  {
+    TestDevice device(Connect());
+    device.Await(device.client.SignInAsGuest());
+  }
+  EXPECT_EQ(ReadFile(file)->at(kLastByteOfVersion), kSchemaVersion);
+}
+
 TEST_F(BackendEmbedded, WhatGetsNoAnswerTimesOutAndAListenerTriesAgain) {
   auto network = std::make_unique<FaultyTransport>(Connect());
   network->Swallow(FaultyTransport::On(Operation::listen));

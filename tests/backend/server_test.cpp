@@ -93,7 +93,13 @@ TEST(BackendServer, ProcessesShareOnePostgresAndOutliveIt) {
   EXPECT_EQ(ben.Hear(1), Texts{'~' + ann.Id() + "=2 Forest"});
   EXPECT_TRUE(IsHealthy(one));
 
-  PostgresConnection(postgres.Address()).Execute("UPDATE schema_version SET version = version + 1");
+  // A database of the previous version is raised to this one, and one of a newer version is refused.
+  PostgresConnection admin(postgres.Address());
+  admin.Execute("UPDATE schema_version SET version = 1");
+  OpenPostgresStore(postgres.Address());
+  EXPECT_EQ(PQgetvalue(admin.Execute("SELECT max(version) FROM schema_version").get(), 0, 0),
+            std::to_string(kSchemaVersion));
+  admin.Execute("UPDATE schema_version SET version = version + 1");
   EXPECT_THROW(OpenPostgresStore(postgres.Address()), StoreError);
 }
 

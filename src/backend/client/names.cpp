@@ -1,7 +1,10 @@
 #include "backend/client/names.h"
 
+#include <unicode/normalizer2.h>
 #include <unicode/stringoptions.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <codecvt>
@@ -89,9 +92,37 @@ bool IsValidText(std::string_view text) { return IsAscii(text) || Decode(text).h
 
 std::string FoldCase(std::string_view text) {
   if (!IsValidText(text)) return std::string(text);
-  std::string folded;
-  icu::UnicodeString::fromUTF8(text).foldCase(U_FOLD_CASE_DEFAULT).toUTF8String(folded);
-  return folded;
+  if (IsAscii(text)) {
+    std::string folded(text);
+    for (char& c : folded) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return folded;
+  }
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+  // Folding may undo the normal form, so it is taken again.
+  icu::UnicodeString folded = nfc->normalize(icu::UnicodeString::fromUTF8(text), status).foldCase(U_FOLD_CASE_DEFAULT);
+  folded = nfc->normalize(folded, status);
+  if (U_FAILURE(status)) return std::string(text);
+  std::string bytes;
+  return folded.toUTF8String(bytes);
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  const auto blank = [](UChar32 c) { return c >= 0 && (u_isUWhiteSpace(c) || IsBlank(static_cast<wchar_t>(c))); };
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+  const auto length = static_cast<int32_t>(text.size());
+  int32_t start = 0, end = length;
+  for (int32_t next = 0; start < length; start = next) {
+    UChar32 c = 0;
+    U8_NEXT(bytes, next, length, c);
+    if (!blank(c)) break;
+  }
+  for (int32_t previous = end; end > start; end = previous) {
+    UChar32 c = 0;
+    U8_PREV(bytes, 0, previous, c);
+    if (!blank(c)) break;
+  }
+  return text.substr(start, end - start);
 }
 
 std::vector<std::string_view> SplitPath(std::string_view path) {

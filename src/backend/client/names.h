@@ -24,9 +24,12 @@ bool IsValidPath(std::string_view path);
 // Well-formed UTF-8.
 bool IsValidText(std::string_view text);
 
-// Full case folding, the same on every machine: "Straße" and "STRASSE" fold alike, and so do final and other sigmas.
-// Names, e-mail addresses and bonus codes that fold alike are the same.
+// Full case folding of the text's normal form (NFC), the same on every machine: "Straße" and "STRASSE" fold alike, and
+// so do final and other sigmas, and an accent written as a letter of its own or as a mark after its letter. Names,
+// e-mail addresses and bonus codes that fold alike are the same.
 std::string FoldCase(std::string_view text);
+// The text without the blanks at its ends: every kind of white space, and the characters that take no room.
+std::string_view TrimBlanks(std::string_view text);
 
 // The views point into `path`.
 std::vector<std::string_view> SplitPath(std::string_view path);

@@ -36,14 +36,16 @@ void PrepareSchema(PostgresConnection& connection) {
   connection.Execute("CREATE TABLE IF NOT EXISTS schema_version (version integer NOT NULL)");
   const auto found = connection.Execute("SELECT coalesce(max(version), 0) FROM schema_version");
   const auto version = ParseInt(PQgetvalue(found.get(), 0, 0));
-  if (version > kSchemaVersion) throw StoreError("The database is from a newer version");
-  if (version < kSchemaVersion) {
+  if (version > kSchemaVersion) throw StoreError(kNewerDatabase);
+  if (version == 0) {
     for (const char* table : kTableNames) {
       connection.Execute(
           fmt::format(R"(CREATE TABLE {} (key text COLLATE "C" PRIMARY KEY, number bigint, bytes bytea))", table));
     }
-    connection.Execute(fmt::format("INSERT INTO schema_version VALUES ({})", kSchemaVersion));
   }
+  // The tables of version 1 stay as they are; what changed is what the service keeps in them.
+  if (version < kSchemaVersion)
+    connection.Execute(fmt::format("INSERT INTO schema_version VALUES ({})", kSchemaVersion));
   connection.Execute("COMMIT");
 }
 

@@ -37,8 +37,11 @@ std::string Field(const std::string& userId, const char* field) { return Account
 constexpr char kEmails[] = "emails";
 
 std::string EmailKey(const std::string& email) { return fmt::format("{}/{}", kEmails, Digest(FoldCase(email))); }
-std::string OldEmailKey(const std::string& email) {
-  return fmt::format("{}/{}", kEmails, Digest(FoldCaseByCharacter(email)));
+// Where a database of before may have filed the address, from the oldest: what RefoldEmails keeps of them.
+std::vector<std::string> OldEmailKeys(const std::string& email) {
+  std::vector<std::string> keys;
+  for (const auto fold : kOldFoldings) keys.push_back(fmt::format("{}/{}", kEmails, Digest(fold(email))));
+  return keys;
 }
 std::string PlatformKey(const std::string& publicKey) { return "platformKeys/" + publicKey; }
 std::string TokensOf(std::string_view kind, const std::string& userId) { return fmt::format("{}/{}", kind, userId); }
@@ -91,7 +94,9 @@ void Accounts::Delete(const std::string& userId) {
     database.Remove(path(userId));
   }
   const std::string email = database.Record(Field(userId, "email"));
-  for (const std::string& key : {EmailKey(email), OldEmailKey(email)}) {
+  std::vector<std::string> keys = OldEmailKeys(email);
+  keys.push_back(EmailKey(email));
+  for (const std::string& key : keys) {
     if (database.Record(key) == userId) database.EraseRecord(key);
   }
   database.EraseRecord(PlatformKey(database.Record(Field(userId, "platformKey"))));
@@ -144,8 +149,28 @@ void Accounts::RequireNewPassword(const std::string& password) {
 }
 
 std::string Accounts::OwnerOfEmail(const std::string& email) {
-  const std::string owner = database.Record(EmailKey(email));
-  return owner.empty() ? database.Record(OldEmailKey(email)) : owner;
+  std::vector<std::string> owners;
+  std::vector<std::string> keys = OldEmailKeys(email);
+  keys.insert(keys.begin(), EmailKey(email));
+  for (const std::string& key : keys) {
+    const std::string owner = database.Record(key);
+    if (!owner.empty() && std::ranges::find(owners, owner) == owners.end()) owners.push_back(owner);
+  }
+  if (owners.size() < 2) return owners.empty() ? std::string() : owners.front();
+
+  // Accounts of before whose addresses only now fold alike: the address that matches the most strictly is the one.
+  const auto same = [&](const std::string& owner, auto fold) {
+    return fold(database.Record(Field(owner, "email"))) == fold(email);
+  };
+  for (const std::string& owner : owners) {
+    if (same(owner, [](const std::string& text) { return text; })) return owner;
+  }
+  for (const auto fold : kOldFoldings) {
+    for (const std::string& owner : owners) {
+      if (same(owner, fold)) return owner;
+    }
+  }
+  return owners.front();
 }
 
 std::string Accounts::PasswordHash(const std::string& userId) { return database.Record(Field(userId, "password")); }
@@ -168,8 +193,8 @@ void Accounts::RefoldEmails() {
       continue;
     }
     database.PutRecord(EmailKey(email), userId);
-    if (OldEmailKey(email) != EmailKey(email) && database.Record(OldEmailKey(email)) == userId) {
-      database.EraseRecord(OldEmailKey(email));
+    for (const std::string& old : OldEmailKeys(email)) {
+      if (old != EmailKey(email) && database.Record(old) == userId) database.EraseRecord(old);
     }
   }
 }

@@ -29,12 +29,13 @@ class Accounts {
 
   static void RequireEmail(const std::string& email);
   static void RequireNewPassword(const std::string& password);
-  // Empty if nobody has the address, in any letter case.
+  // Empty if nobody has the address, in any letter case. Of accounts from before whose addresses only now fold alike,
+  // the one whose address is the most alike.
   std::string OwnerOfEmail(const std::string& email);
   std::string PasswordHash(const std::string& userId);
   void AddEmail(const std::string& userId, const std::string& email, const std::string& passwordHash);
   // Files every address under its folding of today. An address that now folds like another account's keeps its old
-  // place, where OwnerOfEmail still finds it.
+  // places, where OwnerOfEmail still finds it.
   void RefoldEmails();
 
   // Checks and uses up a one-time code; gives the public key that it proves.

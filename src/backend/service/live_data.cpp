@@ -92,10 +92,12 @@ void LoadBonusCodes(const DataNode& codes, bool withExamples, LiveData& data) {
     const std::string gift = code["gift"].Text();
     code["gift"].Require(InboxReward::Parse(gift).value_or(InboxReward{}) != InboxReward{}, "is not a reward");
     // As a player types it, who cannot see blanks.
-    const std::string text(Trim(code["code"].Text()));
+    const std::string text(TrimBlanks(code["code"].Text()));
     code["code"].Require(!text.empty(), "is empty");
     if (!withExamples && code["example"].Bool(false)) continue;
-    const bool added = data.bonusCodes.try_emplace(FoldCase(text), gift, FoldCaseByCharacter(text)).second;
+    std::vector<std::string> oldFoldings;
+    for (const auto fold : kOldFoldings) oldFoldings.push_back(fold(text));
+    const bool added = data.bonusCodes.try_emplace(FoldCase(text), gift, std::move(oldFoldings)).second;
     code["code"].Require(added, "is listed twice, in some letter case");
   }
 }

@@ -13,7 +13,8 @@ namespace pg::backend {
 
 struct BonusCode {
   std::string gift;
-  std::string oldFolding;  // The code as the service once folded it, under which it may have been redeemed.
+  std::vector<std::string>
+      oldFoldings;  // The code as the service once folded it, under which it may have been redeemed.
 };
 
 struct PackData {

@@ -1,5 +1,8 @@
 #include "backend/service/old_folding.h"
 
+#include <unicode/stringoptions.h>
+#include <unicode/unistr.h>
+
 #include <codecvt>
 #include <locale>
 
@@ -10,8 +13,9 @@
 namespace pg::backend {
 namespace {
 
+// Before full case folding there was no record; "full" was full case folding of the text as it came.
 const std::string kFolding = "folding";
-const std::string kFullFolding = "full";
+const std::string kNormalFolding = "nfc";
 
 }  // namespace
 
@@ -24,11 +28,18 @@ std::string FoldCaseByCharacter(std::string_view text) {
   return utf8.to_bytes(characters);
 }
 
+std::string FoldCaseUnnormalized(std::string_view text) {
+  if (!IsValidText(text)) return std::string(text);
+  std::string folded;
+  icu::UnicodeString::fromUTF8(text).foldCase(U_FOLD_CASE_DEFAULT).toUTF8String(folded);
+  return folded;
+}
+
 void RefoldDatabase(Database& database) {
-  if (database.Record(kFolding) == kFullFolding) return;
+  if (database.Record(kFolding) == kNormalFolding) return;
   database.ReindexNames();
   Accounts(database).RefoldEmails();
-  database.PutRecord(kFolding, kFullFolding);
+  database.PutRecord(kFolding, kNormalFolding);
 }
 
 }  // namespace pg::backend

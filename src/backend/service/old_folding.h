@@ -11,7 +11,15 @@ class Database;
 // "ß" stayed and "ς" differed from "σ". Only to find what a database of that time keeps.
 std::string FoldCaseByCharacter(std::string_view text);
 
-// Rebuilds, once, what a database keeps under folded text: the spellings of names and the e-mail addresses.
+// How the service folded text before it brought text to its normal form first: full case folding of the text as it
+// came, so that an accent written as a mark of its own differed from one written with its letter.
+std::string FoldCaseUnnormalized(std::string_view text);
+
+// The foldings that a database may have kept text under, from the oldest; FoldCase is today's.
+inline constexpr std::string (*kOldFoldings[])(std::string_view) = {FoldCaseByCharacter, FoldCaseUnnormalized};
+
+// Rebuilds, once for each change of the folding, what a database keeps under folded text: the spellings of names and
+// the e-mail addresses.
 void RefoldDatabase(Database& database);
 
 }  // namespace pg::backend

@@ -1,5 +1,7 @@
 #include "backend/service/player_writes.h"
 
+#include <algorithm>
+
 #include "backend/client/crypto.h"
 #include "backend/client/names.h"
 #include "backend/client/paths.h"
@@ -112,17 +114,13 @@ void ApplyWrite(Database& database, const std::string& userId, const Request& re
 
 std::string_view RedeemBonusCode(Database& database, const LiveData& data, const std::string& userId,
                                  const std::string& code) {
-  const auto known = data.bonusCodes.find(FoldCase(Trim(code)));
+  const auto known = data.bonusCodes.find(FoldCase(TrimBlanks(code)));
   if (known == data.bonusCodes.end()) return kBonuscodeInvalid;
-  const auto redeemed = [&](const std::string& folded) {
-    return fmt::format("redeemed/{}/{}", userId, Digest(folded));
-  };
-  const std::string record = redeemed(known->first);
-  if (!database.Record(record).empty() || !database.Record(redeemed(known->second.oldFolding)).empty()) {
-    return kBonuscodeUsed;
-  }
+  const auto record = [&](const std::string& folded) { return fmt::format("redeemed/{}/{}", userId, Digest(folded)); };
+  const auto redeemed = [&](const std::string& folded) { return !database.Record(record(folded)).empty(); };
+  if (redeemed(known->first) || std::ranges::any_of(known->second.oldFoldings, redeemed)) return kBonuscodeUsed;
 
-  database.PutRecord(record, ToUnixMilliseconds(database.Now()));
+  database.PutRecord(record(known->first), ToUnixMilliseconds(database.Now()));
   database.Set(paths::GiftMessage(userId, RandomHex(6)), known->second.gift);
   database.Push(userId, "gift");
   return kBonuscodeSuccess;

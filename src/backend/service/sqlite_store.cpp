@@ -87,7 +87,7 @@ class SqliteStore final : public Store {
     Open(file);
     // Reading the version comes first: it fails on what is not a database, before anything is written.
     const auto version = ToNumber(Execute("SELECT '', user_version FROM pragma_user_version").at(0).value);
-    if (version > kSchemaVersion) throw StoreError("The database is from a newer version");
+    if (version > kSchemaVersion) throw StoreError(kNewerDatabase);
     Execute("PRAGMA journal_mode = WAL");
     Execute(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
     if (version < kSchemaVersion) CreateSchema();

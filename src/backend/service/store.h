@@ -32,8 +32,11 @@ class DamagedStoreError : public StoreError {
 enum class Table { tree, files, records, analytics };
 inline constexpr std::array kTableNames{"tree", "files", "records", "analytics"};
 
-// A store refuses a database that a newer version has written.
-inline constexpr int kSchemaVersion = 1;
+// A store refuses a database that a newer version has written. 2: text is folded in its normal form (NFC), which
+// servers of version 1 on the same database would not do.
+inline constexpr int kSchemaVersion = 2;
+inline constexpr char kNewerDatabase[] =
+    "The database has been written by a newer version of the server; run that version instead";
 
 // Tables from paths to values, with transactions. One thread uses it; every call may throw StoreError.
 class Store {

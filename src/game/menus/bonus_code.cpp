@@ -1,6 +1,6 @@
 #include "game/menus/bonus_code.h"
 
-#include "base/text.h"
+#include "backend/client/names.h"
 #include "engine/core/platform.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
@@ -11,7 +11,7 @@ namespace pg {
 
 void PopupEnterBonuscode::CheckCode() {
   if (currentlyChecking) return;
-  const std::string code(Trim(bonusInputfield->text));
+  const std::string code(backend::TrimBlanks(bonusInputfield->text));
   if (!Service<Platform>().isNetworkReachable()) {
     feedback::SetText(errorText, "no internet connection");
   } else if (code.empty()) {

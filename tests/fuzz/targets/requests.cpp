@@ -45,7 +45,7 @@ class Sandbox {
  public:
   Sandbox() {
     state.liveData.seasonCurrency = "diamonds";
-    state.liveData.bonusCodes["free"] = {.gift = "coins 5", .oldFolding = "free"};
+    state.liveData.bonusCodes["free"] = {.gift = "coins 5", .oldFoldings = {"free", "free"}};
     state.courses = CourseList::Load(ContentFolder());
     state.audience.Join(session);
     batch.Run([this](Database& database) {
