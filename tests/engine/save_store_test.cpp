@@ -119,7 +119,9 @@ TEST_F(SaveStoreTest, TheChangesOfOneActionAreOneWrite) {
     EXPECT_EQ(profile.Load("coins", 0), 2750) << "read at once";
     EXPECT_EQ(CoinsAfterRestart(), 3000) << "written with the rest";
     EXPECT_TRUE(afterWrite.empty());
+    EXPECT_TRUE(store.HoldsProfileWrites());
   }
+  EXPECT_FALSE(store.HoldsProfileWrites());
   EXPECT_EQ(afterWrite, std::vector<std::string>{"2750"});
   EXPECT_EQ(SaveStore(folder.Path()).Profile().Load<std::vector<std::string>>("items").size(), 1u);
   store.AfterProfileWrite([&] { afterWrite.emplace_back("at once"); });

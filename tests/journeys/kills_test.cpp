@@ -24,6 +24,7 @@ using namespace std::chrono_literals;
 struct Holdings {
   int coins = 0, diamonds = 0, xp = 0;
   std::vector<std::string> items;
+  std::string hat;                   // Worn.
   std::vector<std::string> chests;   // In the slots; the opening one is marked.
   std::vector<std::string> granted;  // Chests that wait to be opened.
   int freeRewardsClaimed = 0;
@@ -32,15 +33,16 @@ struct Holdings {
 };
 
 std::string Describe(const Holdings& holdings) {
-  return fmt::format("{} coins, {} diamonds, {} xp, items {}, chests {}, granted {}, {} free rewards claimed",
-                     holdings.coins, holdings.diamonds, holdings.xp, Join(holdings.items, " "),
+  return fmt::format("{} coins, {} diamonds, {} xp, items {}, hat {}, chests {}, granted {}, {} free rewards claimed",
+                     holdings.coins, holdings.diamonds, holdings.xp, Join(holdings.items, " "), holdings.hat,
                      Join(holdings.chests, " "), Join(holdings.granted, " "), holdings.freeRewardsClaimed);
 }
 
 Holdings InProfile(GameHarness& game) {
   game.Game();
   const BigManager& profile = Profile();
-  Holdings holdings{profile.coins, profile.diamonds, profile.currentXP, profile.unlockedSkins};
+  Holdings holdings{profile.coins, profile.diamonds, profile.currentXP, profile.unlockedSkins,
+                    ProfileSaveFile().Load<std::string>(save_key::kHat)};
   for (int slot = 0; slot < std::ssize(profile.myChests); ++slot) {
     holdings.chests.push_back(profile.myChests[slot]->name + (slot == profile.OpeningChestSlot() ? "*" : ""));
   }
@@ -62,10 +64,13 @@ Holdings OnAccount(GameHarness& game, const std::string& id) {
   const backend::Snapshot items = admin.Read(paths::User(id) + "/unlockedSkins");
   for (const backend::Snapshot& item : items.Children()) holdings.items.push_back(item.Key());
   std::ranges::sort(holdings.items);
+  holdings.hat = admin.Read(paths::WornSkin(id, "Hat")).Text();
   return holdings;
 }
 
-Holdings AccountPart(Holdings holdings) { return {holdings.coins, holdings.diamonds, holdings.xp, holdings.items}; }
+Holdings AccountPart(Holdings holdings) {
+  return {holdings.coins, holdings.diamonds, holdings.xp, holdings.items, holdings.hat};
+}
 
 // Kills the game and keeps the backend's files as they are, so that each later start can begin from them afresh.
 class BackendAtRest {
@@ -202,6 +207,21 @@ TEST_F(JourneyKills, BuyingAHat) {
     game.Tap("Buy");
     game.Tap("Buy with coins");
     game.Run(1);
+    game.Tap("Home");
+  });
+}
+
+TEST_F(JourneyKills, PuttingOnAHat) {
+  game.Tap("Shop");
+  game.Tap("Balls & hats");
+  game.Tap("Buy");
+  game.Tap("Buy with coins");
+  game.Tap("Home");
+  const std::string hat = Profile().unlockedSkins.back();
+  ExpectEveryKillToLeaveBeforeOrAfter([&] {
+    game.Tap("Skins");
+    game.Tap("Hats");
+    game.Tap(hat);
     game.Tap("Home");
   });
 }

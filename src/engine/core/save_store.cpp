@@ -105,6 +105,11 @@ void SaveStore::AfterProfileWrite(std::function<void()> work) {
   work();
 }
 
+bool SaveStore::HoldsProfileWrites() {
+  const std::scoped_lock lock(profileMutex);
+  return profileHolds > 0;
+}
+
 ProfileChange::ProfileChange() : ProfileChange(Service<SaveStore>()) {}
 
 ProfileChange::ProfileChange(SaveStore& store) : store(store) {

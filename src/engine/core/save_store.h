@@ -85,6 +85,7 @@ class SaveStore {
 
   // Runs `work` once the profile's writes are no longer held (`ProfileChange`), at once when they are not.
   void AfterProfileWrite(std::function<void()> work);
+  bool HoldsProfileWrites();
 
  private:
   friend class SaveFile;

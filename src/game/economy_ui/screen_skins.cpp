@@ -22,7 +22,9 @@ void Dress(Object* mount, const TemplatePtr& item) {
   if (item) Instantiate(*item, *mount);
 }
 
+// With what the account is owed for it.
 void SaveWorn(SkinType type, const TemplatePtr& item) {
+  const ProfileChange change;
   const char* key = type == SkinType::Hat ? save_key::kHat : save_key::kSkin;
   if (item) {
     ProfileSaveFile().Save(key, item->name);

@@ -205,8 +205,9 @@ void BackendManager::ForgetOtherAccountsProgress() {
 
 void BackendManager::AdoptProfile() { ProfileSaveFile().Save(save_key::kProfileOwner, UserId()); }
 
-// What was earned before the first sign-in has never been mirrored.
+// What was earned before the first sign-in has never been mirrored. It is owed in one save, all of it or none.
 void BackendManager::GiveProfileToNewAccount() {
+  const ProfileChange change;
   // The menu still shows the look and the level of the account before.
   if (ProfileBelongsToAnother(UserId())) RestartMainMenu();
   AdoptProfile();
@@ -231,6 +232,9 @@ void BackendManager::UploadSkinData(SkinType type, const std::string& /*skinName
 }
 
 void BackendManager::CatchUpAccount() {
+  // The account hears only of what is on the disk, so that a kill cannot leave it ahead of the device.
+  SaveStore& store = Service<SaveStore>();
+  if (store.HoldsProfileWrites()) return store.AfterProfileWrite([this] { CatchUpAccount(); });
   if (!User || !backlogSending.IsCompleted() || !Service<Platform>().isNetworkReachable()) return;
   const SaveFile saved = ProfileSaveFile();
   if (!saved.Has(save_key::kAccountBacklog) || saved.Has(save_key::kRestorePending) ||

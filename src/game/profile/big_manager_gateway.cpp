@@ -1,7 +1,6 @@
 // What the profile's relay asks of the backend gateway.
 
 #include "base/log.h"
-#include "engine/core/save_store.h"
 #include "game/online/backend_manager.h"
 #include "game/profile/account_backlog.h"
 #include "game/profile/big_manager.h"
@@ -19,12 +18,8 @@ void BigManager::DownloadGhost() {
   gateway->DownloadData(currentMap, MemberName(currentGameMode), currentEnemy);
 }
 
-// The account hears of a change once the change is on the disk, so that a kill cannot leave it ahead of the device.
 void BigManager::Mirror(const std::string& field) const {
-  if (!account_backlog::Add(field)) return;
-  Service<SaveStore>().AfterProfileWrite([] {
-    if (BackendManager::singleton) BackendManager::singleton->CatchUpAccount();
-  });
+  if (account_backlog::Add(field) && BackendManager::singleton) BackendManager::singleton->CatchUpAccount();
 }
 
 void BigManager::SendCourseBest(const std::string& map, gameMode mode, int score) {
