@@ -13,6 +13,8 @@
 #include "base/files.h"
 #include "figures.h"
 #include "hosting/server_process.h"
+#include "server_line.h"
+#include "wide_read.h"
 
 namespace pg::bench {
 namespace {
@@ -222,19 +224,6 @@ class Crowd {
   std::vector<Guest> guests;
 };
 
-double ResidentMegabytes(pid_t process) {
-  std::string status;
-  std::getline(std::ifstream(fmt::format("/proc/{}/status", process)), status, '\0');
-  return std::stod(status.substr(status.find("VmRSS:") + 6)) / 1024;
-}
-
-void AllowManyFiles() {
-  rlimit files{};
-  getrlimit(RLIMIT_NOFILE, &files);
-  files.rlim_cur = files.rlim_max;
-  setrlimit(RLIMIT_NOFILE, &files);
-}
-
 Figures Listeners() {
   AllowManyFiles();
   hosting::ServerProcess server({"--attempts-per-minute", "0", "--writes-per-minute", "0", "--connections-per-address",
@@ -246,40 +235,9 @@ Figures Listeners() {
     figures[fmt::format("server_event_p99_ms_{}", size)] = crowd.EventMillisecondsP99();
   }
   figures["server_listeners"] = crowd.CountListeners();
-  figures["server_rss_mb"] = ResidentMegabytes(server.Process().Id());
+  figures["server_rss_mb"] = server.Process().ResidentMegabytes();
   return figures;
 }
-
-// One line to the server, signed in, that sends requests without a client in between.
-struct Line {
-  Line(const std::string& address, const std::shared_ptr<NetworkThread>& thread)
-      : transport(MakeWebSocketTransport({.address = address, .thread = thread})) {
-    Send({.operation = Operation::signInAsGuest});
-    const Packet reply = Await();
-    userId = reply.account.value().UserId;
-    token = reply.text;
-  }
-
-  void Send(Request request) {
-    request.id = ++lastId;
-    request.token = token;
-    transport->Send(std::move(request));
-  }
-
-  // The reply to the last request, and whatever came before it.
-  Packet Await() {
-    transport->Flush(1min);
-    for (Packet& packet : transport->Receive()) {
-      if (packet.kind == Packet::Kind::reply && packet.id == lastId) return packet;
-    }
-    throw std::runtime_error("The server did not answer");
-  }
-
-  std::unique_ptr<Transport> transport;
-  std::string userId;
-  std::string token;
-  std::int64_t lastId = 0;
-};
 
 // From sending a write to its acknowledgement, while each player listens 64 times to the node that holds every board.
 Figures Fanout() {
@@ -321,8 +279,7 @@ Figures Fanout() {
       std::this_thread::sleep_for(kPollTime);
     }
   }
-  return {{"server_fanout_write_ms", Median(delays)},
-          {"server_fanout_rss_mb", ResidentMegabytes(server.Process().Id())}};
+  return {{"server_fanout_write_ms", Median(delays)}, {"server_fanout_rss_mb", server.Process().ResidentMegabytes()}};
 }
 
 const bool registered =
@@ -332,12 +289,13 @@ const bool registered =
         Writes) &&
     Measure(
         "server_listeners server_rss_mb server_event_p99_ms_100 server_event_p99_ms_10000 server_fanout_write_ms "
-        "server_fanout_rss_mb",
+        "server_fanout_rss_mb server_wide_read_probe_ms server_wide_read_rss_mb",
         [] {
           // The crowd of listeners first: the fan-out's hundreds of closing connections would still weigh on the
           // machine while the event times of a small crowd were taken.
           Figures figures = Listeners();
           figures.merge(Fanout());
+          figures.merge(WideRead());
           return figures;
         });
 

@@ -58,6 +58,35 @@ TEST_P(BackendContract, TheTreeKeepsItsShapeAndOrder) {
   EXPECT_EQ(KeysOf(device.Get(paths::User(device.Id()))), (Texts{"node0", "username"}));
 }
 
+// Readers of a node are sent one shared copy of it until it changes; each read sent after a change sees it, from the
+// node itself, from above and from below, also where the read and the change share a transaction.
+TEST_P(BackendContract, EachReadSeesTheChangesBeforeIt) {
+  TestDevice& device = NewPlayer("Ann");
+  const std::string user = paths::User(device.Id()), node = user + "/node", leaf = node + "/b/c";
+  const std::vector<std::pair<std::string, std::string>> readers{{user, "node/b/c"}, {node, "b/c"}, {leaf, ""}};
+  const auto readAll = [&] {
+    std::vector<Task<Snapshot>> reads;
+    for (const auto& [path, below] : readers) reads.push_back(device.client.Get(path));
+    return reads;
+  };
+  device.Set(leaf, 1);
+  const auto first = readAll();
+  device.client.Set(leaf, 2);
+  const auto changed = readAll(), again = readAll();
+  device.client.Remove(node);
+  const auto removed = readAll();
+  for (std::size_t i = 0; i < readers.size(); ++i) {
+    const auto leafOf = [&](const std::vector<Task<Snapshot>>& reads) {
+      const Snapshot read = device.Await(reads[i]);
+      return readers[i].second.empty() ? read : read.Child(readers[i].second);
+    };
+    EXPECT_EQ(leafOf(first).Text(), "1") << readers[i].first;
+    EXPECT_EQ(leafOf(changed).Text(), "2") << readers[i].first;
+    EXPECT_EQ(leafOf(again).Text(), "2") << readers[i].first;
+    EXPECT_FALSE(leafOf(removed).Exists()) << readers[i].first;
+  }
+}
+
 TEST_P(BackendContract, ListenersHearWhatExistsWhatChangesAndWhatTheyMissed) {
   TestDevice& ann = NewPlayer("Ann");
   const std::string node = paths::User(ann.Id()) + "/node";

@@ -12,6 +12,7 @@
 #include "backend/test_device.h"
 #include "backend/websocket/websocket_transport.h"
 #include "backend/websocket/wire.h"
+#include "backend/wide_boards.h"
 #include "base/text.h"
 #include "hosting/postgres_instance.h"
 #include "hosting/server_process.h"
@@ -256,6 +257,32 @@ TEST(BackendServer, HostileClientsAreDroppedWhileOthersAreServed) {
   EXPECT_EQ(ann.Get(paths::UserName(ann.Id())).Text(), "Ann");
   server.Process().AwaitOutput("does not read");
   EXPECT_TRUE(IsHealthy(server));
+}
+
+// Connections without a sign-in each keep reads of the whole of a wide board under way and read none of the answers:
+// the board is read and encoded once for all of them, and a player is still answered.
+TEST(BackendServer, ManyReadersOfAWideBoardShareOneCopyOfIt) {
+  ServerProcess server({"--attempts-per-minute", "0"});
+  const CourseList courses = CourseList::Load(ContentFolder());
+  for (int i = 0; i < 150; ++i) {
+    TestDevice writer(Connect(server));
+    const std::string name = fmt::format("Wide{:03}", i);
+    writer.Register(name);
+    std::vector<Task<>> writes;
+    for (const std::string& entry : BoardEntriesOf(courses, name)) writes.push_back(writer.client.Set(entry, i + 1));
+    for (const Task<>& write : writes) ASSERT_EQ(writer.Try(write), kSuccess);
+  }
+  const std::string ask = wire::Encode(Request{.operation = Operation::get, .target = "Highscore"});
+  std::list<RawSocket> readers;
+  for (int i = 0; i < 60; ++i) {
+    RawSocket& reader = readers.emplace_back(server.Address());
+    reader.Upgrade();
+    for (int read = 0; read < 8; ++read) reader.SendMessage(ask);
+  }
+  TestDevice ann(Connect(server));
+  ann.Register("Ann");
+  EXPECT_EQ(ann.Get(paths::UserName(ann.Id())).Text(), "Ann");
+  EXPECT_LT(server.Process().ResidentMegabytes(), 150);
 }
 
 TEST(BackendServer, ConnectionsAreLimitedPerAddressAndInAll) {

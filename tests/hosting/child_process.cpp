@@ -1,11 +1,13 @@
 #include "hosting/child_process.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "base/files.h"
@@ -19,6 +21,13 @@ bool Eventually(const std::function<bool()>& condition) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return true;
+}
+
+double ChildProcess::ResidentMegabytes() const {
+  std::string status;
+  std::getline(std::ifstream(fmt::format("/proc/{}/status", id)), status, '\0');
+  const auto field = status.find("VmRSS:");
+  return field == std::string::npos ? 0 : std::stod(status.substr(field + 6)) / 1024;
 }
 
 ChildProcess::ChildProcess(const std::vector<std::string>& command, std::filesystem::path outputFile,

@@ -22,6 +22,8 @@ class ChildProcess {
   ~ChildProcess();
 
   pid_t Id() const { return id; }
+  // What it holds in memory now.
+  double ResidentMegabytes() const;
   std::string Output() const;
   // Waits for the whole line that holds `text`. Throws if the program ends, or takes too long, without printing it.
   void AwaitOutput(const std::string& text);

@@ -25,7 +25,7 @@ using beast::error_code;
 // A device that has this much under way is not read from until it has its answers, so it cannot crowd out others.
 constexpr std::size_t kMaxRequestsUnderWay = 8;
 constexpr std::size_t kMaxBytesUnderWay = 1 << 20;
-// One that lets this much pile up unread is dropped.
+// One that lets this much pile up unread is dropped; the service builds no reply for it beyond that.
 constexpr std::size_t kMaxUnsentBytes = 16 << 20;
 constexpr std::size_t kMaxFormBytes = 4096;
 constexpr std::size_t kKeptBufferBytes = 4096;
@@ -118,13 +118,17 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
   Continuation Then(std::function<void()> next) { return {shared_from_this(), std::move(next)}; }
 
   // `receive` runs on the server's thread, while the connection is open.
-  void ConnectToService(std::function<void(Delivery)> receive) {
+  void ConnectToService(std::function<void(Delivery)> receive, std::shared_ptr<Backlog> counted = nullptr) {
     onDelivery = std::move(receive);
-    connection = site.service->Connect(peer, [context = site.context, weak = weak_from_this()](Delivery delivery) {
-      asio::post(*context, [weak, delivery = std::move(delivery)]() mutable {
-        if (const auto self = weak.lock(); self && !self->closed) self->onDelivery(std::move(delivery));
-      });
-    });
+    backlog = counted;
+    connection = site.service->Connect(
+        peer,
+        [context = site.context, weak = weak_from_this()](Delivery delivery) {
+          asio::post(*context, [weak, delivery = std::move(delivery)]() mutable {
+            if (const auto self = weak.lock(); self && !self->closed) self->onDelivery(std::move(delivery));
+          });
+        },
+        std::move(counted));
   }
 
   void ReadHttp() {
@@ -174,7 +178,8 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
     stream.async_accept(exchange->request.get(), Then([this] {
                           deadline.cancel();
                           exchange.reset();
-                          ConnectToService([this](Delivery delivery) { Forward(std::move(delivery)); });
+                          ConnectToService([this](Delivery delivery) { Forward(std::move(delivery)); },
+                                           std::make_shared<Backlog>(kMaxUnsentBytes));
                           ReadIfThereIsRoom();
                         }));
   }
@@ -227,14 +232,16 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
   void SendOwnAnswer() {
     if (underWay.empty() || !underWay.front().ownAnswer) return;
     Packet answer = std::move(*underWay.front().ownAnswer);
-    Forward(std::move(answer));
+    Forward(std::move(answer), false);
   }
 
-  void Forward(Delivery delivery) {
+  // `counted`: by the service, in the backlog.
+  void Forward(Delivery delivery, bool counted = true) {
     if (closed) return;
-    if (unsentBytes > kMaxUnsentBytes) return Drop("it does not read what it is sent");
+    if (unsentBytes > kMaxUnsentBytes || backlog->overflowed) return Drop("it does not read what it is sent");
     const bool reply = delivery.Shared().kind == Packet::Kind::reply;
     Outgoing& message = outgoing.emplace_back();
+    message.counted = counted ? delivery.shared->size : 0;
     message.own = wire::IdPart(delivery.id);
     if (delivery.shared.use_count() == 1) {
       message.own += wire::WithoutId(delivery.Shared());
@@ -255,6 +262,7 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
   void Write() {
     stream.async_write(outgoing.front().Buffers(), Then([this] {
                          unsentBytes -= outgoing.front().Size();
+                         backlog->bytes -= outgoing.front().counted;
                          outgoing.pop_front();
                          if (!outgoing.empty()) Write();
                        }));
@@ -281,6 +289,7 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
   struct Outgoing {
     std::string own;
     std::shared_ptr<const SharedPacket> shared;
+    std::size_t counted = 0;  // In the backlog.
 
     std::size_t Size() const { return own.size() + (shared ? shared->wireForm.size() : 0); }
     std::array<asio::const_buffer, 2> Buffers() const {
@@ -295,6 +304,7 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
   std::unique_ptr<Exchange> exchange;
   std::unique_ptr<Service::Connection> connection;
   std::function<void(Delivery)> onDelivery;
+  std::shared_ptr<Backlog> backlog;
 
   beast::flat_buffer incoming;
   std::size_t unfinishedBytes = 0;  // Counted in the site's sum, while a message is coming in.

@@ -52,8 +52,9 @@ void Audience::StopListening(Session& session, std::int64_t id) {
   if (listeners->second.empty()) listenersByPath.erase(listeners);
 }
 
-void Audience::Report(Database& database, const Notice& notice, const Tell& tell) const {
+void Audience::Report(Database& database, const Notice& notice, const Tell& tell) {
   if (notice.kind == Notice::Kind::push) return ReportPush(database, notice.path, tell);
+  reads.Forget(notice.path);
   ReportChange(database, notice.path, tell);
 }
 
@@ -99,7 +100,8 @@ void Audience::ReportPush(Database& database, const std::string& userAndTopic, c
   }
 }
 
-void Audience::Resync() const {
+void Audience::Resync() {
+  reads.ForgetAll();
   for (const auto& [session, member] : members) session->deliver(Packet{.kind = Packet::Kind::resync});
 }
 

@@ -8,6 +8,7 @@
 
 #include "backend/service/database.h"
 #include "backend/service/session.h"
+#include "backend/service/shared_reads.h"
 
 namespace pg::backend {
 
@@ -27,9 +28,12 @@ class Audience {
   void StopListening(Session& session, std::int64_t id);
 
   // Works out who hears what about a notice.
-  void Report(Database& database, const Notice& notice, const Tell& tell) const;
+  void Report(Database& database, const Notice& notice, const Tell& tell);
   // Asks every device to catch up, after notices have been lost.
-  void Resync() const;
+  void Resync();
+
+  // What a device is told of a node when it reads it or begins to listen to it; shared until the node changes.
+  SharedReads reads;
 
  private:
   using ListenerKey = std::pair<Session*, std::int64_t>;

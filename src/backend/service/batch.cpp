@@ -22,10 +22,12 @@ void Batch::Run(const std::function<void(Database&)>& work) {
     cause = error.what();
     failure = Error{ErrorCode::unavailable, "The service cannot use its database"};
     database->store.Rollback();
+    audience.reads.ForgetAll();
   }
 }
 
 void Batch::Tell(Session& session, Delivery delivery) {
+  if (session.backlog) session.backlog->bytes += delivery.shared->size;
   told.emplace_back(session.shared_from_this(), std::move(delivery));
 }
 
@@ -46,8 +48,13 @@ std::vector<Mail> Batch::Finish() {
       if (answered.contains(session.get()) != answers) continue;
       if (!failure) {
         session->deliver(std::move(delivery));
-      } else if (delivery.Shared().kind == Packet::Kind::reply) {
-        session->deliver(Packet{.id = delivery.id, .error = failure});
+        continue;
+      }
+      if (session->backlog) session->backlog->bytes -= delivery.shared->size;
+      if (delivery.Shared().kind == Packet::Kind::reply) {
+        Delivery refusal(Packet{.id = delivery.id, .error = failure});
+        if (session->backlog) session->backlog->bytes += refusal.shared->size;
+        session->deliver(std::move(refusal));
         ++failedReplies;
       }
     }

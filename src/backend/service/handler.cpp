@@ -10,6 +10,11 @@
 namespace pg::backend {
 namespace {
 
+// What answers with a part of the database, whose size only the reading shows.
+bool BuildsReply(Operation operation) {
+  return operation == Operation::get || operation == Operation::listen || operation == Operation::getFile;
+}
+
 // As multiples of the attempts that one account has.
 constexpr int kAttemptsPerAddress = 6;
 constexpr int kEventsPerAddress = 100;
@@ -47,8 +52,12 @@ Handler::Handler(ServiceState& state, Database& database, Session& session, cons
       passwordHash(std::move(passwordHash)),
       tell(tell) {}
 
-Packet Handler::Run() {
+Delivery Handler::Run() {
   if (auto error = CheckForm(request)) throw Refusal{std::move(*error)};
+  if (BuildsReply(request.operation) && session.backlog && session.backlog->IsFull()) {
+    session.backlog->overflowed = true;
+    throw Refusal{{ErrorCode::tooLarge, "The device has not read what it has been sent"}};
+  }
   userId = accounts.Authenticate(request.token);
   if (Writes(request.operation)) LimitWrites();
   if (TargetsPath(request.operation)) CheckAccess(database, state.courses, userId, request);
@@ -68,7 +77,7 @@ Packet Handler::Run() {
     case signOut: accounts.EndSession(request.token); break;
     case sendPasswordReset: SendPasswordReset(); break;
     case completePasswordReset: CompletePasswordReset(); break;
-    case get: return {.entries = database.Read(request.target)};
+    case get: return {0, state.audience.reads.Read(database, request.target, Packet::Kind::reply)};
     case set:
     case remove:
       LimitSending();
@@ -83,7 +92,7 @@ Packet Handler::Run() {
     case call: return Call();
     case logEvent: LogEvent(); break;
   }
-  return {};
+  return Packet{};
 }
 
 Packet Handler::Hello() {
@@ -172,7 +181,7 @@ void Handler::CompletePasswordReset() {
 void Handler::Listen() {
   state.audience.Listen(session, ListenerId(), request.target, userId.empty() ? std::string() : request.token,
                         state.options.listenersWithoutSignIn);
-  tell(session, Packet{.kind = Packet::Kind::children, .id = ListenerId(), .entries = database.Read(request.target)});
+  tell(session, {ListenerId(), state.audience.reads.Read(database, request.target, Packet::Kind::children)});
 }
 
 Packet Handler::GetFile() {

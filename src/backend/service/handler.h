@@ -43,7 +43,7 @@ class Handler {
           std::optional<std::string> passwordHash, const Audience::Tell& tell);
 
   // Throws Refusal, PasswordWork or StoreError.
-  Packet Run();
+  Delivery Run();
 
  private:
   Packet Hello();

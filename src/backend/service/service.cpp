@@ -55,7 +55,8 @@ class Service::Core {
 
   void Send(std::shared_ptr<Session> session, Request request) {
     const bool writes = Writes(request.operation);
-    Post(writes, [this, session, request = std::move(request)](Batch& batch) mutable {
+    Post(writes, [this, session, writes, request = std::move(request)](Batch& batch) mutable {
+      if (session->left && !writes) return;  // Nobody hears the answer, and nothing else comes of it.
       session->waiting.push_back(std::move(request));
       WorkOff(batch, *session);
     });
@@ -227,19 +228,24 @@ class Service::Core {
   void WorkOff(Batch& batch, Session& session, std::optional<std::string> passwordHash = {}) {
     while (!session.hashing && !session.waiting.empty()) {
       const Request& request = session.waiting.front();
-      Packet reply;
+      if (session.left && !Writes(request.operation)) {
+        session.waiting.pop_front();
+        continue;
+      }
+      std::optional<Delivery> reply;
       batch.Run([&](Database& database) {
         try {
           reply = Handler(state, database, session, request, std::exchange(passwordHash, {}), batch.tell).Run();
         } catch (const Refusal& refusal) {
-          reply.error = refusal.error;
+          reply = Packet{.error = refusal.error};
         } catch (const PasswordWork& work) {
           HashAside(session, work);
         }
       });
       if (session.hashing) return;
-      reply.id = request.id;
-      batch.Tell(session, std::move(reply));
+      Delivery answer = reply.value_or(Packet{});
+      answer.id = request.id;
+      batch.Tell(session, std::move(answer));
       session.waiting.pop_front();
     }
     if (session.closed && !session.hashing) state.audience.Leave(session);
@@ -275,7 +281,10 @@ class Service::Core {
   std::jthread thread;
 };
 
-Service::Connection::~Connection() { service.core->Leave(session); }
+Service::Connection::~Connection() {
+  session->left = true;
+  service.core->Leave(session);
+}
 
 void Service::Connection::Send(Request request) { service.core->Send(session, std::move(request)); }
 
@@ -284,10 +293,12 @@ Service::Service(ServiceOptions options, const Clock& clock)
 
 Service::~Service() = default;
 
-std::unique_ptr<Service::Connection> Service::Connect(std::string peer, std::function<void(Delivery)> deliver) {
+std::unique_ptr<Service::Connection> Service::Connect(std::string peer, std::function<void(Delivery)> deliver,
+                                                      std::shared_ptr<Backlog> backlog) {
   const auto session = std::make_shared<Session>();
   session->peer = std::move(peer);
   session->deliver = std::move(deliver);
+  session->backlog = std::move(backlog);
   core->Join(session);
   return std::make_unique<Connection>(*this, session);
 }

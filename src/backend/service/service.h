@@ -41,7 +41,10 @@ class Service {
 
   // `peer` is what the limits count the device by, such as its network address. `deliver` runs on the service's thread,
   // maybe after the connection's end.
-  std::unique_ptr<Connection> Connect(std::string peer, std::function<void(Delivery)> deliver);
+  // A `backlog` is counted up by what the device is told, and has to be counted down by its transport; while it is
+  // full, reads are refused before anything is read for them.
+  std::unique_ptr<Connection> Connect(std::string peer, std::function<void(Delivery)> deliver,
+                                      std::shared_ptr<Backlog> backlog = nullptr);
 
   // Waits until all that anybody has sent is answered, and the jobs that are due by the clock have run.
   void Settle(std::chrono::milliseconds limit);
