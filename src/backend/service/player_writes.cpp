@@ -77,8 +77,12 @@ bool IsResultDue(Database& database, const std::string& recipient, const std::st
 }
 
 std::string RecipientOfSending(const std::string& userId, const Request& request) {
-  if (request.operation != Operation::set) return {};
-  const auto keys = Split(request.target, '/');
+  // Most writes go elsewhere, which the first key tells cheaply.
+  static const std::string messages = paths::Messages("u").substr(0, paths::Messages("u").find('/') + 1);
+  static const std::string matches = paths::Matches("u").substr(0, paths::Matches("u").find('/') + 1);
+  const std::string& path = request.target;
+  if (request.operation != Operation::set || (!path.starts_with(messages) && !path.starts_with(matches))) return {};
+  const auto keys = Split(path, '/');
   if (keys.size() != 3 || keys[1] == userId) return {};
   if (request.target == paths::MatchMessage(keys[1], userId)) return keys[1];
   if (!IsMatch(keys, request.target) || keys[2] != userId) return {};
