@@ -85,22 +85,6 @@ void Skirt(MeshBuilder& builder, Vec3 from, Vec3 to, float top, float bottom, Co
 
 float ApronDepth(const FloorBorder& border) { return border.finish.legs ? kDeckThickness : 100; }
 
-void AddRail(std::vector<MeshBuilder>& pieces, const FloorBorder& border, const CourseTheme& theme) {
-  static const Profile profile{{-kHalfRail, kRailFoot},
-                               {-kHalfRail, kRailHeight - kRailBevel},
-                               {kRailBevel - kHalfRail, kRailHeight},
-                               {kHalfRail - kRailBevel, kRailHeight},
-                               {kHalfRail, kRailHeight - kRailBevel},
-                               {kHalfRail, kRailFoot}};
-  const StripedLine line = Striped(Simplified(border.points), kCandyLength);
-  for (size_t i = 0; i < line.stripes.size(); ++i) {
-    if (i % kStripesInAPiece == 0) pieces.emplace_back();
-    const bool dark = line.stripes[i] % 2 == 0;
-    Sweep(pieces.back().Glow(dark ? theme.railGlow : 0), line.points, i, profile,
-          dark ? theme.rail.dark : theme.rail.light);
-  }
-}
-
 // Where rails end or meet at a corner.
 std::vector<Vec3> PostPlaces(const FloorPlan& plan) {
   std::vector<Vec3> places;
@@ -112,6 +96,40 @@ std::vector<Vec3> PostPlaces(const FloorPlan& plan) {
     }
   }
   return places;
+}
+
+void AddPost(MeshBuilder& builder, Vec3 place, const CourseTheme& theme) {
+  builder.Sides(8).Glow(theme.railGlow);
+  builder.Lathe({{0.047f, kRailFoot}, {0.047f, 0.118f}, {0.03f, 0.138f}, {0, 0.142f}}, theme.post, {.at = place});
+  builder.Glow(0);
+}
+
+// With the posts at its ends that no other rail has taken from `posts`.
+void AddRail(std::vector<MeshBuilder>& pieces, const FloorBorder& border, const CourseTheme& theme,
+             std::vector<Vec3>& posts) {
+  static const Profile profile{{-kHalfRail, kRailFoot},
+                               {-kHalfRail, kRailHeight - kRailBevel},
+                               {kRailBevel - kHalfRail, kRailHeight},
+                               {kHalfRail - kRailBevel, kRailHeight},
+                               {kHalfRail, kRailHeight - kRailBevel},
+                               {kHalfRail, kRailFoot}};
+  const size_t first = pieces.size();
+  const StripedLine line = Striped(Simplified(border.points), kCandyLength);
+  for (size_t i = 0; i < line.stripes.size(); ++i) {
+    if (i % kStripesInAPiece == 0) pieces.emplace_back();
+    const bool dark = line.stripes[i] % 2 == 0;
+    Sweep(pieces.back().Glow(dark ? theme.railGlow : 0), line.points, i, profile,
+          dark ? theme.rail.dark : theme.rail.light);
+  }
+  if (pieces.size() == first) return;
+  const auto takePost = [&](Vec3 end, MeshBuilder& piece) {
+    const auto post = std::ranges::find_if(posts, [&](Vec3 place) { return glm::distance(place, end) < 0.02f; });
+    if (post == posts.end()) return;
+    AddPost(piece, *post, theme);
+    posts.erase(post);
+  };
+  takePost(border.points.front(), pieces[first]);
+  takePost(border.points.back(), pieces.back());
 }
 
 // Courses of masonry, staggered like bricks.
@@ -168,17 +186,15 @@ MeshPtr FloorModel(const FloorPlan& plan, const CourseTheme& theme) {
 
 FrameModels FrameModel(const FloorPlan& plan, const CourseTheme& theme) {
   std::vector<MeshBuilder> pieces;
+  std::vector<Vec3> posts = PostPlaces(plan);
   for (const FloorBorder& border : plan.borders) {
-    if (border.rail) AddRail(pieces, border, theme);
+    if (border.rail) AddRail(pieces, border, theme, posts);
     if (border.apron && border.finish.legs) AddTrestle(pieces.emplace_back(), border, plan, theme);
     if (border.apron && !border.finish.legs) AddFoundation(pieces, border, theme);
   }
   MeshBuilder builder;
-  builder.Sides(8).Glow(theme.railGlow);
-  for (Vec3 place : PostPlaces(plan)) {
-    builder.Lathe({{0.047f, kRailFoot}, {0.047f, 0.118f}, {0.03f, 0.138f}, {0, 0.142f}}, theme.post, {.at = place});
-  }
-  builder.Glow(0).Push({.at = {0, -kDeckThickness, 0}});
+  for (Vec3 place : posts) AddPost(builder, place, theme);
+  builder.Push({.at = {0, -kDeckThickness, 0}});
   for (const FloorTile& tile : plan.tiles) {
     const std::vector<Vec3>& corners = tile.corners;
     if (!tile.finish.legs || corners[0].y < 0.2f) continue;  // Nobody sees under a lower deck.

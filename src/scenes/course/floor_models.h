@@ -9,10 +9,10 @@ namespace pg {
 // What the ball rolls on; it serves as the collider too.
 MeshPtr FloorModel(const FloorPlan& plan, const CourseTheme& theme);
 struct FrameModels {
-  // Rails, and the walls or legs that the floor stands on, in pieces about 1.5 long, so that the camera makes only the
-  // piece that stands in its way see-through.
+  // Rails with their posts, and the walls or legs that the floor stands on, in pieces about 1.5 long, so that the
+  // camera makes only the piece that stands in its way see-through.
   std::vector<MeshPtr> pieces;
-  MeshPtr fixings;  // Posts and the undersides of decks, too small or too low to hide the ball.
+  MeshPtr fixings;  // The undersides of decks, which are too low to hide the ball.
 };
 FrameModels FrameModel(const FloorPlan& plan, const CourseTheme& theme);
 // What the ball meets of the frame. Its rails are a little higher than they look and come to a ridge, so that a
