@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,16 @@ struct LogState {
 LogState& State() {
   static LogState state;
   return state;
+}
+
+struct RepeatedLogs {
+  std::mutex mutex;
+  std::set<RepeatedLog*> logs;
+};
+
+RepeatedLogs& Repeated() {
+  static RepeatedLogs repeated;
+  return repeated;
 }
 
 }  // namespace
@@ -52,21 +63,48 @@ LogListener::~LogListener() {
   std::erase(State().handlers, &handler);
 }
 
-void RepeatedLog::Write(LogLevel level, const std::string& kind, std::string_view message, Time now) {
-  std::int64_t leftOut = 0;
-  {
-    const std::scoped_lock lock(mutex);
-    auto [found, first] = kinds.try_emplace(kind);
-    Kind& seen = found->second;
-    if (!first && now < seen.next) {
-      ++seen.leftOut;
-      return;
-    }
-    seen.next = now + interval;
-    leftOut = std::exchange(seen.leftOut, 0);
+RepeatedLog::RepeatedLog(std::chrono::seconds interval) : interval(interval) {
+  const std::scoped_lock lock(Repeated().mutex);
+  Repeated().logs.insert(this);
+}
+
+RepeatedLog::~RepeatedLog() {
+  const std::scoped_lock lock(Repeated().mutex);
+  Repeated().logs.erase(this);
+}
+
+void RepeatedLog::Write(LogLevel level, const std::string& kind, std::string message, Time now) {
+  const std::scoped_lock lock(mutex);
+  auto [found, first] = kinds.try_emplace(kind);
+  Kind& seen = found->second;
+  if (!first && now < seen.end) {
+    ++seen.leftOut;
+    seen.level = level;
+    seen.last = std::move(message);
+    return;
   }
-  if (leftOut == 0) return WriteLog(level, message);
-  WriteLog(level, fmt::format("{} (and {} more since the last line like this)", message, leftOut));
+  Summarise(seen);
+  seen.end = now + interval;
+  WriteLog(level, message);
+}
+
+void RepeatedLog::Flush(Time now) {
+  const std::scoped_lock lock(mutex);
+  for (auto& [name, kind] : kinds) {
+    if (now >= kind.end) Summarise(kind);
+  }
+}
+
+void RepeatedLog::FlushAll() {
+  const std::scoped_lock lock(Repeated().mutex);
+  for (RepeatedLog* log : Repeated().logs) log->Flush();
+}
+
+void RepeatedLog::Summarise(Kind& kind) const {
+  if (kind.leftOut == 0) return;
+  WriteLog(kind.level, fmt::format("{} more within {} s, the last: {}", kind.leftOut, interval.count(), kind.last));
+  kind.leftOut = 0;
+  kind.last.clear();
 }
 
 }  // namespace pg

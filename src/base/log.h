@@ -52,23 +52,33 @@ class LogListener {
 };
 
 // For a line that others can cause again and again, such as one for each client that is dropped: the first of each
-// kind is written at once, and then at most one in each interval, which says how many were left out since the last.
-// Safe to call from any thread.
+// kind is written at once, and those that follow within the interval are only counted. Once it is over, one line says
+// how many there were, with the last of them. Safe to call from any thread.
 class RepeatedLog {
  public:
   using Time = std::chrono::steady_clock::time_point;
 
-  explicit RepeatedLog(std::chrono::seconds interval) : interval(interval) {}
+  explicit RepeatedLog(std::chrono::seconds interval);
+  ~RepeatedLog();
+  RepeatedLog(const RepeatedLog&) = delete;
+  RepeatedLog& operator=(const RepeatedLog&) = delete;
 
   // `kind` is one of few texts, such as a reason; `message` is the whole line.
-  void Write(LogLevel level, const std::string& kind, std::string_view message,
-             Time now = std::chrono::steady_clock::now());
+  void Write(LogLevel level, const std::string& kind, std::string message, Time now = std::chrono::steady_clock::now());
+  // Writes the counts of the intervals that are over.
+  void Flush(Time now = std::chrono::steady_clock::now());
+  // Flushes every one there is. The backend service does so every second or so.
+  static void FlushAll();
 
  private:
   struct Kind {
-    Time next;
+    Time end;
+    LogLevel level = LogLevel::info;
     std::int64_t leftOut = 0;
+    std::string last;
   };
+
+  void Summarise(Kind& kind) const;
 
   const std::chrono::seconds interval;
   std::mutex mutex;

@@ -257,6 +257,8 @@ TEST(BackendServer, HostileClientsAreDroppedWhileOthersAreServed) {
   EXPECT_EQ(ann.Get(paths::UserName(ann.Id())).Text(), "Ann");
   server.Process().AwaitOutput("does not read");
   EXPECT_TRUE(IsHealthy(server));
+  // Once the 10 s are over, one line tells how many more were dropped for that reason.
+  server.Process().AwaitOutput("21 more within 10 s, the last: Dropped 127.0.0.1: The message is no JSON object");
 }
 
 // Connections without a sign-in each keep reads of the whole of a wide board under way and read none of the answers:

@@ -116,6 +116,7 @@ class Service::Core {
       std::vector<Step> taken = TakeSteps(stop);
       if (!taken.empty() || (!stop.stop_requested() && AreJobsDue())) RunBatch(taken);
       outages.Tick(clock.Now());
+      RepeatedLog::FlushAll();
       Finished(taken.size());
     }
     store.reset();
