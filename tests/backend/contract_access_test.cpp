@@ -227,6 +227,26 @@ TEST_P(BackendContract, ATurnNeedsAMatchAndFilesAQuota) {
   EXPECT_EQ(put(last), kSuccess);
 }
 
+// A game of the previous version sends a challenge's file before its entries, which only a friend may do.
+TEST_P(BackendContract, AChallengesFileMayComeFirstBetweenFriends) {
+  TestDevice &ann = NewPlayer("Ann"), &ben = NewPlayer("Ben");
+  const auto file = folder.Path() / "file";
+  WriteTestFile(file, "turn");
+  const std::string turn = paths::MatchTurnFile(ben.Id(), ann.Id());
+  ann.Set(paths::Invite(ben.Id(), ann.Id()), "0");
+  EXPECT_EQ(ann.Try(ann.client.PutFile(turn, file)), forbidden);
+  ben.Set(paths::Friend(ben.Id(), ann.Id()), "0");
+  ben.Set(paths::Friend(ann.Id(), ben.Id()), "0");
+  EXPECT_EQ(ann.Try(ann.client.PutFile(turn, file)), kSuccess);
+  ann.Set(paths::Match(ben.Id(), ann.Id()), "1 FriendlyForest");
+  ann.Set(paths::Match(ann.Id(), ben.Id()), "0 FriendlyForest");
+  EXPECT_EQ(ben.Get(paths::Match(ben.Id(), ann.Id())).Text(), "1 FriendlyForest");
+
+  // Once the match has ended on one side, its other side takes no file.
+  ben.Set(paths::Match(ann.Id(), ben.Id()), "-3 FriendlyForest");
+  EXPECT_EQ(ann.Try(ann.client.PutFile(turn, file)), forbidden);
+}
+
 // What everybody reads is about the game's courses, modes and columns only; {0} is Ann's id.
 TEST_P(BackendContract, BoardsAndPoolsTakeOnlyTheKeysOfTheGame) {
   TestDevice& ann = NewPlayer("Ann");

@@ -83,7 +83,8 @@ class Rules {
   bool MayChangeFile() const {
     if (Is("Matches/@/*")) return request.operation == Operation::deleteFile;
     if (Is("Matches/*/@")) {
-      return IsOther(keys[1]) && (request.operation == Operation::deleteFile || IsMatchRunning(database, keys[1], me));
+      return IsOther(keys[1]) && (request.operation == Operation::deleteFile || IsMatchRunning(database, keys[1], me) ||
+                                  OpensMatchWithFriend(keys[1]));
     }
     if (Is("Highscore/*/*/@")) return ExpectKey(IsCourseAndMode(keys[1], keys[2]), "a course's best");
     return !Within("Ghosts/QuickPlayBackup") && IsOwnGhost("Ghosts");
@@ -192,6 +193,13 @@ class Rules {
   std::string Text() const { return ToText(request.value); }
   bool Holds(const std::string& name) const { return database.TextAt(paths::Username(name)) == me; }
   bool IsOther(const std::string& userId) const { return IsValidUserId(userId) && userId != me; }
+
+  // A game of the previous version sends a challenge's file before its entries. Matches are between friends, which no
+  // made-up id is.
+  bool OpensMatchWithFriend(const std::string& other) const {
+    return !database.ValueAt(paths::Match(other, me)) && !database.ValueAt(paths::Match(me, other)) &&
+           database.ValueAt(paths::Friend(me, other)) && database.ValueAt(paths::Friend(other, me));
+  }
 
   // These refuse with a reason of their own instead of giving false.
   static bool Expect(bool wellFormed, std::string_view what) {
