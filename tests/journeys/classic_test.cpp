@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/core/save_store.h"
+#include "engine/input/input.h"
+#include "engine/ui/geometry.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/snapshot.h"
+#include "engine/ui/text.h"
 #include "game/play/game_manager.h"
 #include "game/play/ghosts/highscore_ball.h"
 #include "game/play/ghosts/player_name.h"
+#include "game/play/match_rules.h"
 #include "game/play/player.h"
+#include "game/play/swing_aids.h"
 #include "game/profile/save_keys.h"
 #include "support/classic_round.h"
 #include "support/golfer.h"
@@ -60,6 +69,40 @@ TEST(JourneyClassic, ARecordBecomesTheGhostAndOutlastsAWorseRound) {
     EXPECT_FALSE(FindTrack(lastMatch, key).value() == FindTrack(record, key).value());
   }
   EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
+}
+
+// A landscape window shows the match's text and its swing meter as large as a portrait one of its short side, and a
+// drag the length of a part of the meter draws that part of a full swing.
+TEST(JourneyClassic, ALandscapeWindowKeepsTheMetersAndTheTextsSizeOfAPortraitOne) {
+  GameHarness game;
+  SignInAsGuest(game);
+  OpenCourse(game);
+  WaitForBall(game);
+  game.Tap(kShootButtonName);
+  game.WaitFor("swing mode", [] { return GameManager::singleton->ball->shooting; });
+  const SwingDisplay& display = *FindFirst<SwingDisplay>();
+  const auto* strokes = GameManager::singleton->currentHitText.Get();
+  const auto height = [](const ui::Element& element) {
+    const ui::Item* item = ui::Snapshot().Find(element);
+    return item ? item->ScreenArea().Size().y : 0.f;
+  };
+  std::map<std::string, std::pair<float, float>> sizes;
+  for (const auto& [shape, window] : {std::pair{"portrait", Vec2{540, 960}}, {"landscape", Vec2{960, 540}}}) {
+    SCOPED_TRACE(shape);
+    game.Resize(window);
+    const Vec2 from = game.ScreenSize() * Vec2(0.5f, 0.62f);
+    game.TouchDown(from);
+    game.TouchMove(from - Vec2(0, 0.57f * display.gaugeLength * PortraitHeight(window) / ui::kCanvasHeight));
+    game.Step(3);
+    EXPECT_NEAR(display.gaugeFill->GetRect().size.y / display.gaugeLength, 0.57f, 0.02f);
+    sizes[shape] = {height(*display.gaugeFill), height(*strokes)};
+    EXPECT_GT(sizes[shape].first, 0);
+    game.TouchMove(from);
+    game.TouchUp(from);
+    game.Step(3);
+  }
+  EXPECT_NEAR(sizes["landscape"].first, sizes["portrait"].first, 1) << "the meter";
+  EXPECT_NEAR(sizes["landscape"].second, sizes["portrait"].second, 1) << "the stroke count";
 }
 
 TEST(JourneyClassic, APhoneFiresWithItsGyroscopeOrElseWithItsAccelerometer) {

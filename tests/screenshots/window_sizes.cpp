@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
 #include "engine/ui/query.h"
+#include "game/play/match_rules.h"
 #include "support/golfer.h"
 #include "support/online_play.h"
 #include "support/pupil.h"
@@ -17,7 +19,8 @@ class WindowSizePictures : public testing::Test {
   void Take(const std::string& name, float after = 0.8f) {
     game.Run(after);
     const Vec2 usual = game.ScreenSize();
-    for (const auto& [shape, size] : {std::pair{"wide", Vec2{1280, 720}}, {"small", Vec2{360, 640}}}) {
+    for (const auto& [shape, size] :
+         {std::pair{"wide", Vec2{1280, 720}}, {"landscape", Vec2{960, 540}}, {"small", Vec2{360, 640}}}) {
       game.Resize(size);
       game.Step(3);
       game.Picture(fmt::format("{}_{}", shape, name));
@@ -62,6 +65,24 @@ TEST_F(WindowSizePictures, Play) {
   Take("score");
 }
 
+// The meter half drawn, in a landscape window.
+TEST_F(WindowSizePictures, Swing) {
+  RegisterByEmail(game, "Robin");
+  GiveCoins(game, 1240);
+  ChooseRound(game, "Next best player");
+  game.WaitForScene(kFirstCourse);
+  WaitForBall(game);
+  game.Resize({960, 540});
+  game.Tap(kShootButtonName);
+  const Vec2 from = game.ScreenSize() * Vec2(0.5f, 0.62f);
+  game.TouchDown(from);
+  game.TouchMove(from - Vec2(0, 0.5f * SimulatedPhone::kFullDrag * PortraitHeight(game.ScreenSize())));
+  game.Run(0.5f);
+  game.Picture("landscape_swing");
+  game.TouchMove(from);
+  game.TouchUp(from);
+}
+
 TEST_F(WindowSizePictures, Race) {
   RegisterByEmail(game, "Robin");
   OpenRace(game);
@@ -73,6 +94,9 @@ TEST_F(WindowSizePictures, Race) {
 
 TEST_F(WindowSizePictures, Lesson) {
   Pupil pupil(game);
+  pupil.look = [&](const std::string& sight) {
+    if (sight == "02_welcome") Take("lesson_welcome");
+  };
   pupil.BeWelcomed();
   pupil.AimAtTheArrow();
   Take("lesson");

@@ -81,7 +81,8 @@ void AimAt(GameHarness& game, float heading) {
 
 void SwingMouse(GameHarness& game, float launchSpeed) {
   const float draw = SimulatedPhone::DrawFor(RateFor(EnterSwingMode(game), launchSpeed));
-  game.Drag(OpenSpot(game), OpenSpot(game) - Vec2(0, draw * SimulatedPhone::kFullDrag * game.ScreenSize().y), 0.1f);
+  game.Drag(OpenSpot(game),
+            OpenSpot(game) - Vec2(0, draw * SimulatedPhone::kFullDrag * PortraitHeight(game.ScreenSize())), 0.1f);
   WaitForLaunch(game);
 }
 

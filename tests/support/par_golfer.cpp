@@ -40,7 +40,7 @@ int FramesToImpact(const Player& ball, Vec2 point) {
 void SwingOnTheBeat(GameHarness& game, Ref<Player> ball, const autoplay::Stroke& stroke) {
   const float draw = SimulatedPhone::DrawFor(ball->swing.RateFor(stroke.speed / ball->speedMultiplier));
   const Vec2 from = game.ScreenSize() * Vec2(0.5f, 0.62f);
-  const Vec2 to = from - Vec2(0, draw * SimulatedPhone::kFullDrag * game.ScreenSize().y);
+  const Vec2 to = from - Vec2(0, draw * SimulatedPhone::kFullDrag * PortraitHeight(game.ScreenSize()));
   game.TouchDown(from);
   game.TouchMove(to);
   game.Step(2);

@@ -42,7 +42,7 @@ void Pupil::DragLeft(Vec2 from, float pixels) {
 
 void Pupil::DragDown(float draw) {
   game.TouchDown(kOpenSpot);
-  game.TouchMove(finger = kOpenSpot - Vec2(0, draw * SimulatedPhone::kFullDrag * game.ScreenSize().y));
+  game.TouchMove(finger = kOpenSpot - Vec2(0, draw * SimulatedPhone::kFullDrag * PortraitHeight(game.ScreenSize())));
 }
 
 void Pupil::LetGo() { game.TouchUp(finger); }

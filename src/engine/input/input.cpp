@@ -94,6 +94,11 @@ void Input::AdvanceTouches() {
   }
 }
 
+float PortraitHeight(glm::vec2 screen) {
+  constexpr float kUpright = 16.f / 9;
+  return screen.x > screen.y ? screen.y * kUpright : std::min(screen.x * kUpright, screen.y);
+}
+
 PhoneControls Input::Controls() const {
   PhoneControls controls{.abort = now.focusLost};
   if (!wantsText) {
@@ -101,7 +106,7 @@ PhoneControls Input::Controls() const {
     controls.roll = KeyAxes().x;
   }
   if (const Touch* touch = PrimaryTouch(); touch && !touch->claimed) {
-    controls.drag = (touch->start.y - touch->position.y) / screenSize.y;
+    controls.drag = (touch->start.y - touch->position.y) / PortraitHeight(screenSize);
     controls.released = touch->phase == TouchPhase::Ended;
     controls.abort |= touch->phase == TouchPhase::Cancelled;
   }

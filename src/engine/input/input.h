@@ -43,6 +43,11 @@ struct Clipboard {
   std::function<std::string()> read = [] { return std::string(); };
 };
 
+// Pixels that stand for the height of a phone held upright on a screen of this size: its height in portrait, and in
+// landscape the height of an upright screen of 9 by 16 whose short side it shares. A drag is measured against it, and
+// an interface that keeps its size in landscape is scaled by it.
+float PortraitHeight(glm::vec2 screen);
+
 // The only door for touches, keys, text and sensors. A window or a test feeds it; what was fed becomes visible at the
 // next BeginFrame and stays the same for that whole frame.
 class Input {

@@ -7,7 +7,7 @@ namespace pg {
 
 // What the mouse and the keys ask of the simulated phone in one frame.
 struct PhoneControls {
-  std::optional<float> drag;  // How far a touch has gone down, in screen heights.
+  std::optional<float> drag;  // How far a touch has gone down, in portrait heights (`PortraitHeight`).
   bool released = false;      // That touch ends in this frame.
   bool drawKey = false;
   bool abort = false;
@@ -21,7 +21,7 @@ struct PhoneControls {
 // see the same swing at any frame rate.
 class SimulatedPhone {
  public:
-  static constexpr float kFullDrag = 0.26f;  // Screen heights for a full draw.
+  static constexpr float kFullDrag = 0.26f;  // Portrait heights for a full draw.
 
   // Radians per second for a draw of 0 to 1, and back.
   static float SwingRate(float draw);

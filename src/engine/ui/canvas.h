@@ -5,8 +5,9 @@
 namespace pg::ui {
 
 // The root of an interface. On screen it is kCanvasWidth wide and at least kCanvasHeight tall, with the origin in the
-// middle and Y up; a wider window shows it as a column in its middle. In the world it has the size of the object's Rect
-// and is scaled like any object. A canvas inside another is drawn by itself, in its own order.
+// middle and Y up; a wider window shows it as a column in its middle. One that keeps its size in landscape is scaled by
+// the window's short side instead and spans a landscape window, kCanvasWidth tall there. In the world it has the size
+// of the object's Rect and is scaled like any object. A canvas inside another is drawn by itself, in its own order.
 class Canvas : public Component {
  public:
   enum class Space { kScreen, kWorld };
@@ -17,6 +18,7 @@ class Canvas : public Component {
 
   int sortOrder;  // Higher is in front. Of two equals, the one enabled later is.
   Space space;
+  bool keepsSizeInLandscape = false;  // For an interface that is laid out to fit a landscape window too.
 };
 
 // Fades or disables the object and everything under it.

@@ -37,11 +37,11 @@ const Item* Offer(const Snapshot& snapshot, Object* object, Agrees agrees) {
 
 void Interface::Refresh() {
   const Vec2 pixels = glm::max(Service<Input>().ScreenSize(), 1.f);
-  const Vec2 window = pixels / PixelsPerUnit(pixels);
   for (Canvas* canvas : FindAll<Canvas>()) {
     const Rect& rect = canvas->Owner().GetOrAdd<Rect>();
     const bool onScreen = canvas->space == Canvas::Space::kScreen;
-    LayOutCanvas(canvas->Owner(), onScreen ? Vec2(kCanvasWidth, window.y) : rect.size, window);
+    const Vec2 window = pixels / (onScreen ? PixelsPerUnit(*canvas, pixels) : PixelsPerUnit(pixels));
+    LayOutCanvas(canvas->Owner(), onScreen ? CanvasSize(*canvas, pixels) : rect.size, window);
   }
 }
 

@@ -28,21 +28,32 @@ std::optional<DrawState> InWorld(const Object& canvas, const Mat4& worldToClip, 
   return DrawState{.projection = projection, .clip = window, .depth = origin.z / origin.w};
 }
 
-DrawState OnScreen(const Object& canvas, const Area& window) {
-  const float scale = PixelsPerUnit(window.max);
+DrawState OnScreen(const Canvas& canvas, const Area& window) {
+  const float scale = PixelsPerUnit(canvas, window.max);
   const Projection centered{window.Center(), {scale, 0}, {0, scale}};
-  return {centered.Then(LocalMatrix(canvas, 1)), Area::Around(window.Center(), {kCanvasWidth * scale, window.max.y})};
+  return {centered.Then(LocalMatrix(canvas.Owner(), 1)),
+          Area::Around(window.Center(), CanvasSize(canvas, window.max) * scale)};
 }
 
 }  // namespace
 
 float PixelsPerUnit(Vec2 window) { return std::min(window.x / kCanvasWidth, window.y / kCanvasHeight); }
 
+float PixelsPerUnit(const Canvas& canvas, Vec2 window) {
+  return canvas.keepsSizeInLandscape ? PortraitHeight(window) / kCanvasHeight : PixelsPerUnit(window);
+}
+
+Vec2 CanvasSize(const Canvas& canvas, Vec2 window) {
+  const Vec2 units = window / PixelsPerUnit(canvas, window);
+  const bool spans = canvas.keepsSizeInLandscape && window.x > window.y;
+  return {spans ? std::max(kCanvasWidth, units.x) : kCanvasWidth, units.y};
+}
+
 Snapshot::Snapshot(const Mat4* worldToClip) : window{{0, 0}, Service<Input>().ScreenSize()} {
   std::vector<std::pair<const Canvas*, DrawState>> canvases;
   for (const Canvas* canvas : FindAll<Canvas>()) {
     if (canvas->space == Canvas::Space::kScreen) {
-      canvases.emplace_back(canvas, OnScreen(canvas->Owner(), window));
+      canvases.emplace_back(canvas, OnScreen(*canvas, window));
     } else if (const auto state = worldToClip ? InWorld(canvas->Owner(), *worldToClip, window) : std::nullopt) {
       canvases.emplace_back(canvas, *state);
     }

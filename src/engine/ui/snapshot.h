@@ -6,6 +6,8 @@
 
 namespace pg::ui {
 
+class Canvas;
+
 class Control;
 class Element;
 
@@ -46,5 +48,8 @@ class Snapshot {
 
 // How many pixels a canvas unit takes in a window of that size.
 float PixelsPerUnit(Vec2 window);
+// Those of a canvas on the screen, and its size in its units.
+float PixelsPerUnit(const Canvas& canvas, Vec2 window);
+Vec2 CanvasSize(const Canvas& canvas, Vec2 window);
 
 }  // namespace pg::ui

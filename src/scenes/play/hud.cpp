@@ -1,6 +1,7 @@
 #include "scenes/play/hud.h"
 
 #include "engine/core/platform.h"
+#include "engine/ui/canvas.h"
 #include "game/play/game_manager.h"
 #include "game/play/match_rules.h"
 #include "game/play/match_screens.h"
@@ -9,6 +10,7 @@
 #include "game/profile/apk_start_load_menu.h"
 #include "scenes/kit/back_button.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kit/look_sync.h"
 #include "scenes/shell/shared_popups.h"
 #include "scenes/turns/turn_match.h"
 
@@ -18,6 +20,9 @@ namespace {
 constexpr float kTurnAngle = 30;
 constexpr int kRecordPopupOrder = 70;  // Over the score overlay and the result screens, under popups.
 constexpr float kTop = -style::kEdge;
+// From the bottom right corner to the swing meter's.
+constexpr Vec2 kGaugeUpright{-76, 400};
+constexpr Vec2 kGaugeLandscape{-170, 250};
 
 // A dark plate whose child 0 is a value and whose child 1 is that value's title.
 Widget AddPlate(const Widget& parent, const std::string& title, Vec2 size, float valueSize) {
@@ -45,7 +50,12 @@ SwingDisplay& AddSwingDisplay(const Widget& controls, const Widget& shootButton)
   // As long as a full drag, and it fills downwards with it.
   display.gaugeLength = 500;
   const Widget gauge = controls.Panel({Rgb(0x16264d, 0.6f), Rgb(0x16264d, 0.6f), 32, 5, style::color::kWhite});
-  gauge.Named("Gauge").Size(72, display.gaugeLength + 24).At(Anchor::kBottomRight, {-76, 400}).Untouchable();
+  gauge.Named("Gauge").Size(72, display.gaugeLength + 24).At(Anchor::kBottomRight, kGaugeUpright).Untouchable();
+  // A landscape window is too low for it under the plates at the top, but has room beside the buttons.
+  controls.Add<LookSync>([gauge = Ref<Object>(gauge), controls = Ref<ui::Rect>(controls.Get<ui::Rect>())] {
+    const bool landscape = controls->Size().x > ui::kCanvasWidth + 1;
+    gauge->SetLocalPosition(Vec3(landscape ? kGaugeLandscape : kGaugeUpright, 0));
+  });
   display.gauge = gauge;
   display.gaugeFill = gauge.Panel(style::Flat(style::color::kWhite, 22)).Size(48, 0).At(Anchor::kTop, {0, -12});
   display.gaugeText = gauge.Label("", style::kTitle).FontSize(50).Size(190, 70).At(Anchor::kTop, {0, 78});
@@ -95,6 +105,8 @@ void Hud::HideHint() const {
 
 Hud BuildHud() {
   const Widget canvas = NewCanvas("Match Canvas");
+  // Its corners are free in a landscape window, so there its text and the swing meter keep their size.
+  canvas.Get<ui::Canvas>().keepsSizeInLandscape = true;
   auto& buttons = canvas.Add<CanvasGameplay>();
   const Widget controls = canvas.Box("Gameplay");
 

@@ -210,7 +210,10 @@ Widget AddResult(TutorialManager1& driver) {
 }
 
 void SetPopups(TutorialManager1& driver) {
-  driver.Owner().Add<ui::PopupOpener>().canvas = NewCanvas("Lesson Popups", 20);
+  // Like the match's controls, which they point at, the lessons keep their size in a landscape window.
+  const Widget popups = NewCanvas("Lesson Popups", 20);
+  popups.Get<ui::Canvas>().keepsSizeInLandscape = true;
+  driver.Owner().Add<ui::PopupOpener>().canvas = popups;
   driver.welcomePopup = {"WelcomePopup", BuildWelcome};
   driver.aimPopup = AimingGoal("AimPopup", {1, Lesson::aim, "Aim at the arrow", "Spot on!"}, driver.aimLessonTarget);
   driver.holdPhonePopup =
@@ -229,6 +232,7 @@ void BuildLessonInterface(TutorialManager1& driver, const Widget& shootButton) {
   driver.scoreScreen = AddResult(driver);
 
   const Widget canvas = NewCanvas("Lesson Hints", 15).Untouchable();
+  canvas.Get<ui::Canvas>().keepsSizeInLandscape = true;
   const auto instruction = [&](Wording wording) { return AddInstruction(canvas, std::move(wording)); };
   driver.holdHandsText =
       instruction({"Your mouse is the putter. Get ready!", "Hold your phone flat, like a putter's grip"});
