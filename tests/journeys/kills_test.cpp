@@ -25,6 +25,7 @@ struct Holdings {
   int coins = 0, diamonds = 0, xp = 0;
   std::vector<std::string> items;
   std::string hat;                   // Worn.
+  std::vector<std::string> levels;   // Of the campaign, unlocked.
   std::vector<std::string> chests;   // In the slots; the opening one is marked.
   std::vector<std::string> granted;  // Chests that wait to be opened.
   int freeRewardsClaimed = 0;
@@ -33,16 +34,22 @@ struct Holdings {
 };
 
 std::string Describe(const Holdings& holdings) {
-  return fmt::format("{} coins, {} diamonds, {} xp, items {}, hat {}, chests {}, granted {}, {} free rewards claimed",
-                     holdings.coins, holdings.diamonds, holdings.xp, Join(holdings.items, " "), holdings.hat,
-                     Join(holdings.chests, " "), Join(holdings.granted, " "), holdings.freeRewardsClaimed);
+  return fmt::format(
+      "{} coins, {} diamonds, {} xp, items {}, hat {}, levels {}, chests {}, granted {}, {} free rewards claimed",
+      holdings.coins, holdings.diamonds, holdings.xp, Join(holdings.items, " "), holdings.hat,
+      Join(holdings.levels, " "), Join(holdings.chests, " "), Join(holdings.granted, " "), holdings.freeRewardsClaimed);
 }
 
 Holdings InProfile(GameHarness& game) {
   game.Game();
   const BigManager& profile = Profile();
-  Holdings holdings{profile.coins, profile.diamonds, profile.currentXP, profile.unlockedSkins,
-                    ProfileSaveFile().Load<std::string>(save_key::kHat)};
+  Holdings holdings{profile.coins,
+                    profile.diamonds,
+                    profile.currentXP,
+                    profile.unlockedSkins,
+                    ProfileSaveFile().Load<std::string>(save_key::kHat),
+                    profile.unlockedCampaignLevels};
+  std::ranges::sort(holdings.levels);
   for (int slot = 0; slot < std::ssize(profile.myChests); ++slot) {
     holdings.chests.push_back(profile.myChests[slot]->name + (slot == profile.OpeningChestSlot() ? "*" : ""));
   }
@@ -65,11 +72,14 @@ Holdings OnAccount(GameHarness& game, const std::string& id) {
   for (const backend::Snapshot& item : items.Children()) holdings.items.push_back(item.Key());
   std::ranges::sort(holdings.items);
   holdings.hat = admin.Read(paths::WornSkin(id, "Hat")).Text();
+  const backend::Snapshot levels = admin.Read(paths::User(id) + "/unlockedCampaignLevels");
+  for (const backend::Snapshot& level : levels.Children()) holdings.levels.push_back(level.Key());
+  std::ranges::sort(holdings.levels);
   return holdings;
 }
 
 Holdings AccountPart(Holdings holdings) {
-  return {holdings.coins, holdings.diamonds, holdings.xp, holdings.items, holdings.hat};
+  return {holdings.coins, holdings.diamonds, holdings.xp, holdings.items, holdings.hat, holdings.levels};
 }
 
 // Kills the game and keeps the backend's files as they are, so that each later start can begin from them afresh.
@@ -223,6 +233,14 @@ TEST_F(JourneyKills, PuttingOnAHat) {
     game.Tap("Hats");
     game.Tap(hat);
     game.Tap("Home");
+  });
+}
+
+TEST_F(JourneyKills, UnlockingACampaignLevelEarly) {
+  ExpectEveryKillToLeaveBeforeOrAfter([&] {
+    game.Tap("Campaign");
+    game.Tap("Unlock now Level_3");
+    game.Run(1);
   });
 }
 
