@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "backend/client/balance_change.h"
 #include "backend/client/crypto.h"
 #include "backend/service/service.h"
 #include "engine/core/save_store.h"
+#include "engine/ui/text.h"
 #include "game/online/backend_manager.h"
 #include "game/online/requests.h"
 #include "game/play/ghosts/ghost_file.h"
@@ -207,7 +209,7 @@ TEST(JourneyAccounts, SigningOutSendsWhatTheAccountLacksOrAsksBeforeDroppingIt) 
   EXPECT_EQ(BackendManager::singleton->UserId(), id);
 
   // In reach, though the first try to catch up has failed, it goes before the sign-out.
-  ann.Network().Fail(backend::FaultyTransport::On(backend::Operation::set, paths::UserCoins(id)));
+  ann.Network().Fail(backend::FaultyTransport::On(backend::Operation::call, std::string(backend::kAddToBalance)));
   ann.online = true;
   ann.Run(1);
   ASSERT_NE(onTheAccount(), earned);
@@ -251,22 +253,51 @@ TEST(JourneyAccounts, NothingOfOneAccountReachesTheNext) {
   EXPECT_EQ(admin.Read(paths::UserCoins(first)).Int(), 700);
 }
 
-TEST(JourneyAccounts, AFailedRestoreOverwritesNothingAndIsMadeUpAtTheNextStart) {
+std::string CoinCounter(GameHarness& game) {
+  game.Game();
+  return FindObject("Coin Counter")->GetInChildren<ui::Text>()->text;
+}
+
+TEST(JourneyAccounts, AFailedRestoreIsTriedAgainWhenTheBackendIsBackAndKeepsWhatWasEarnedMeanwhile) {
   GameHarness oldPhone;
+  const backend::BackendAdmin admin(oldPhone.Shared()->service);
   BringProgressFromTheTutorial(oldPhone);
   const std::string id = RegisterByEmail(oldPhone, "Ann");
 
+  // The account can be neither read nor heard.
   GameHarness game(oldPhone.Shared());
-  game.Network().Fail([record = paths::User(id)](const backend::Request& request) {
-    return request.operation == backend::Operation::get && request.target == record;
-  });
+  game.Network().Fail(
+      [record = paths::User(id)](const backend::Request& request) {
+        using enum backend::Operation;
+        return (request.operation == get || request.operation == listen) && request.target == record;
+      },
+      backend::FaultyTransport::kAlways);
   LogInByEmail(game, "Ann");
   game.WaitForText("Could not restore everything");
-  ProfileOf(game).AddCoins(5, Vec3(0));
+  game.Run(1);
+  EXPECT_EQ(CoinCounter(game), "...");
+  EXPECT_FALSE(ProfileOf(game).OwnsSkin("Skin_Wheel"));
+
+  // What is earned meanwhile reaches the account, which tells what there is.
+  ProfileOf(game).AddCoins(500, Vec3(0));
+  game.WaitFor("the account to have it", [&] { return admin.Read(paths::UserCoins(id)).Int() == 1200; });
+  game.WaitFor("the balance", [&] { return CoinCounter(game) == "1,200"; });
+
+  // Back after an outage, the restore is made up where the player is.
+  game.online = false;
+  game.Run(1);
+  game.Network().Heal();
+  game.online = true;
+  game.WaitFor("the restore", [&] { return ProfileOf(game).OwnsSkin("Skin_Wheel"); });
+  EXPECT_EQ(ProfileOf(game).coins, 1200);
+  EXPECT_EQ(ProfileOf(game).currentXP, 40);
+  EXPECT_FALSE(ProfileSaveFile().Has(save_key::kRestorePending));
+
   game.Restart();
   StartAtMainMenu(game);
   game.Run(1);
-  EXPECT_EQ(ProfileOf(game).coins, 700);
+  EXPECT_EQ(CoinCounter(game), "1,200");
+  EXPECT_EQ(admin.Read(paths::UserCoins(id)).Int(), 1200);
 }
 
 TEST(JourneyAccounts, TryingAnotherServerLosesNothingAndLeaksNoIdentity) {

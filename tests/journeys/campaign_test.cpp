@@ -209,7 +209,7 @@ TEST_F(JourneyCampaign, DiamondsOpenALevelEarlyButOnlyFromItsPlayerLevel) {
 }
 
 TEST_F(JourneyCampaign, TheStoredSolutionsEarnThreeStarsFromTheFirstLevelToTheLast) {
-  Profile().currentXP = Profile().XpAtStartOf(8);
+  Profile().AddXP(Profile().XpAtStartOf(8));
   Profile().CalculateLevelXP();
   OpenList();
   StartLevel(game, "Level_1");

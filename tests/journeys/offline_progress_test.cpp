@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "backend/client/balance_change.h"
 #include "backend/client/paths.h"
 #include "backend/service/service.h"
 #include "backend/service/store.h"
@@ -35,28 +36,6 @@ std::optional<int> OnAccount(const backend::BackendAdmin& admin, const std::stri
   return admin.Read(path).Int();
 }
 
-void CollectLevelUps(GameHarness& game) {
-  game.Run(2);
-  while (game.CanTap("COLLECT")) {
-    game.Tap("COLLECT");
-    game.Run(2);
-  }
-}
-
-// The first offer of the shop is a hat that costs coins.
-std::string BuyAndWearAHat(GameHarness& game) {
-  game.Tap("Shop");
-  game.Tap("Balls & hats");
-  game.Tap("Buy");
-  game.Tap("Buy with coins");
-  const std::string hat = Profile().unlockedSkins.back();
-  game.Tap("Skins");
-  game.Tap("Hats");
-  game.Tap(hat);
-  game.Tap("Home");
-  return hat;
-}
-
 TEST(JourneyAccounts, ProgressMadeOfflineReachesTheAccountAndAnotherDevice) {
   GameHarness ann;
   const backend::BackendAdmin admin(ann.Shared()->service);
@@ -87,10 +66,9 @@ TEST(JourneyAccounts, ProgressMadeOfflineReachesTheAccountAndAnotherDevice) {
   ann.online = true;
   ann.WaitFor("the account to catch up", [&] {
     return OnAccount(admin, paths::UserCoins(id)) == earned.coins &&
-           admin.Read(paths::WornSkin(id, "Hat")).Text() == hat;
+           OnAccount(admin, paths::UserDiamonds(id)) == earned.diamonds &&
+           OnAccount(admin, paths::UserXp(id)) == earned.xp && admin.Read(paths::WornSkin(id, "Hat")).Text() == hat;
   });
-  EXPECT_EQ(OnAccount(admin, paths::UserDiamonds(id)), earned.diamonds);
-  EXPECT_EQ(OnAccount(admin, paths::UserXp(id)), earned.xp);
   EXPECT_TRUE(admin.Read(paths::UnlockedSkin(id, hat)).Exists());
 
   GameHarness phone(ann.Shared());
@@ -155,6 +133,38 @@ TEST(JourneyAccounts, AChestPrizePaidAtTheNextStartReachesTheAccount) {
   ann.WaitFor("the account to hear of it", [&] { return admin.Read(paths::UnlockedSkin(id, "Hat_Cap")).Exists(); });
 }
 
+// Killed after a change has gone but before its answer has come, the game sends the change again.
+TEST(JourneyAccounts, AChangeSentAgainAfterAKillIsCountedOnce) {
+  GameHarness ann;
+  const backend::BackendAdmin admin(ann.Shared()->service);
+  const std::string id = RegisterByEmail(ann, "Ann");
+  ann.Run(1);
+  GiveCoins(ann, 300);
+  ann.Kill();
+  ann.Restart();
+  ann.WaitForScene("MainMenu");
+  ann.Run(1);
+  EXPECT_EQ(std::ranges::count(ann.Network().Sent(), backend::Operation::call, &backend::Request::operation), 1);
+  EXPECT_EQ(OnAccount(admin, paths::UserCoins(id)), 300);
+  EXPECT_EQ(Profile().coins, 300);
+}
+
+// A server of before knows no function that adds to a balance; it takes the balance whole, as that version sent it.
+TEST(JourneyAccounts, AServerOfBeforeTakesTheBalanceWhole) {
+  GameHarness ann;
+  const backend::BackendAdmin admin(ann.Shared()->service);
+  const std::string id = RegisterByEmail(ann, "Ann");
+  ann.Network().Fail(backend::FaultyTransport::On(backend::Operation::call, std::string(backend::kAddToBalance)),
+                     backend::FaultyTransport::kAlways, backend::ErrorCode::notFound);
+  ClaimTheFreeRewards(ann);
+  const Progress earned = ProgressOf(ann);
+  ASSERT_NE(earned.coins, 0);
+  ann.WaitFor("the account to have it", [&] {
+    return OnAccount(admin, paths::UserCoins(id)) == earned.coins &&
+           OnAccount(admin, paths::UserDiamonds(id)) == earned.diamonds;
+  });
+}
+
 // What the save file cannot hold is more than the top level needs.
 TEST(JourneyAccounts, ExperienceBeyondTheSaveFileIsTheTopLevel) {
   GameHarness ann;
@@ -168,7 +178,7 @@ TEST(JourneyAccounts, ExperienceBeyondTheSaveFileIsTheTopLevel) {
   EXPECT_EQ(Profile().currentLvl, BigManager::kTopLevel);
   Profile().AddXP(10);
   phone.Run(1);
-  EXPECT_GE(OnAccount(admin, paths::UserXp(id)).value_or(0), Profile().XpAtStartOf(BigManager::kTopLevel));
+  EXPECT_GE(admin.Read(paths::UserXp(id)).Int64().value_or(0), Profile().XpAtStartOf(BigManager::kTopLevel));
 }
 
 // What a damaged file leaves, or a full disk, where the file cannot even be made: the embedded backend cannot open its

@@ -57,6 +57,13 @@ struct JourneyRace : testing::Test {
 };
 
 // By place: whether the row shows a prize beside the name.
+// As the account hears it, which a balance set past the profile would not be.
+void HaveDiamonds(int diamonds) {
+  const int gap = diamonds - Profile().diamonds;
+  if (gap > 0) Profile().AddDiamonds(gap, Vec3(0));
+  if (gap < 0) Profile().RemoveDiamonds(-gap, "test");
+}
+
 std::vector<bool> PrizesBesideRows() {
   std::vector<bool> shown;
   for (const Object* prize : FindFirst<RaceRoyalePlacements>()->rowPrizes) shown.push_back(prize->IsActive());
@@ -232,7 +239,7 @@ TEST_F(JourneyRace, ClosingTheWindowAsksAndTheNextStartSaysWhatAnEndedRaceCost) 
   EXPECT_TRUE(game.Shows("Your race ended when the game stopped. Your free race of the day is spent."));
   game.Tap("OK");
 
-  Profile().diamonds = 25;
+  HaveDiamonds(25);
   OpenRaceWithEmptyPool();
   game.Tap(kPaidEntry);
   WaitForTheStart(game);
@@ -244,12 +251,12 @@ TEST_F(JourneyRace, ClosingTheWindowAsksAndTheNextStartSaysWhatAnEndedRaceCost) 
 TEST_F(JourneyRace, NothingIsPaidUntilTheFieldIsComplete) {
   RegisterByEmail(game, "Ann");
   Profile().FreeRoundStarted();
-  Profile().diamonds = 24;
+  HaveDiamonds(24);
   OpenRace(game);
   game.Tap(kPaidEntry);
   game.WaitForText("Not enough diamonds");
 
-  Profile().diamonds = 25;
+  HaveDiamonds(25);
   game.Network().Fail(FaultyTransport::On(Operation::get, "ghosts/Royale"), 3);
   game.Tap(kPaidEntry);
   game.Tap("Try again");

@@ -26,9 +26,8 @@ enum Start { kNewcomer, kRichGuest, kVeteran, kTwoFriends, kStarts };
 void Endow(int coins, int diamonds, int level) {
   Profile().AddCoins(coins, Vec3(0));
   Profile().AddDiamonds(diamonds, Vec3(0));
-  Profile().currentXP = Profile().XpAtStartOf(level + 1) - 30;
+  Profile().AddXP(Profile().XpAtStartOf(level + 1) - 30 - Profile().currentXP);
   Profile().CalculateLevelXP();
-  Profile().AddXP(0);
   for (const char* chest : {"Basic", "Rare", "VIP"}) Profile().AddChest(ChestNamed(chest));
 }
 

@@ -21,4 +21,36 @@ inline UiMatchEvents& ShowMatchEvents(GameHarness& game, std::vector<std::string
   return screen;
 }
 
+inline void CollectLevelUps(GameHarness& game) {
+  game.Run(2);
+  while (game.CanTap("COLLECT")) {
+    game.Tap("COLLECT");
+    game.Run(2);
+  }
+}
+
+// From the home screen, and back to it. The first offer of the shop is a hat that costs coins.
+inline std::string BuyAndWearAHat(GameHarness& game) {
+  game.Tap("Shop");
+  game.Tap("Balls & hats");
+  game.Tap("Buy");
+  game.Tap("Buy with coins");
+  const std::string hat = Profile().unlockedSkins.back();
+  game.Tap("Skins");
+  game.Tap("Hats");
+  game.Tap(hat);
+  game.Tap("Home");
+  return hat;
+}
+
+// The free rewards that need no advert, from the home screen and back to it.
+inline void ClaimTheFreeRewards(GameHarness& game) {
+  game.Tap("FREE");
+  game.Tap("Claim");
+  game.Run(1.5f);
+  game.Tap("Claim");
+  game.Run(1.5f);
+  game.Tap("Back");
+}
+
 }  // namespace pg

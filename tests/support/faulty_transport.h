@@ -25,8 +25,10 @@ class FaultyTransport final : public Transport {
     };
   }
 
-  // The request fails as `unavailable` and never reaches the service.
-  void Fail(Match match, int times = 1) { faults.push_back({std::move(match), times, true}); }
+  // The request fails, as `unavailable` unless told otherwise, and never reaches the service.
+  void Fail(Match match, int times = 1, ErrorCode code = ErrorCode::unavailable) {
+    faults.push_back({std::move(match), times, true, false, code});
+  }
   // Counts from 1 and from now, and leaves analytics events out.
   void FailNth(int n) {
     Fail([n](const Request& request) mutable { return request.operation != Operation::logEvent && --n == 0; });
@@ -45,7 +47,7 @@ class FaultyTransport final : public Transport {
     for (Fault& fault : faults) {
       if (fault.times == 0 || !fault.match(request)) continue;
       if (fault.times > 0) --fault.times;
-      if (fault.answered) failures.push_back({.id = request.id, .error = Error{ErrorCode::unavailable, "Spoilt"}});
+      if (fault.answered) failures.push_back({.id = request.id, .error = Error{fault.code, "Spoilt"}});
       if (!fault.reaches) return;
       lostAnswers.push_back(request.id);
       break;
@@ -71,6 +73,7 @@ class FaultyTransport final : public Transport {
     int times;
     bool answered;
     bool reaches = false;
+    ErrorCode code = ErrorCode::unavailable;
   };
 
   std::unique_ptr<Transport> inner;

@@ -11,6 +11,7 @@
 #include "game/economy_ui/screen_chest_opening.h"
 #include "game/economy_ui/screen_shop.h"
 #include "game/economy_ui/ui_level_up.h"
+#include "game/profile/account_backlog.h"
 #include "game/profile/big_manager.h"
 #include "game/shell/screen_manager.h"
 
@@ -20,6 +21,7 @@ namespace {
 constexpr int kCoinTick = 1;
 constexpr int kXpTick = 2;
 constexpr float kFlightTime = 0.9f;  // Seconds before the first particles reach a counter.
+constexpr char kUnknownBalance[] = "...";
 
 struct Pace {
   int64_t gapAbove;
@@ -78,6 +80,8 @@ void UiLevel::SetUp() {
   previousXP = currentLevel < maxLevel ? std::min(profile.currentXP, targetXP - 1) : profile.currentXP;
   previousCoins = profile.coins;
   previousDiamonds = profile.diamonds;
+  coinsKnown = profile.KnowsBalance(account_field::kCoins);
+  diamondsKnown = profile.KnowsBalance(account_field::kDiamonds);
   collected = true;
   Display();
 }
@@ -107,6 +111,13 @@ void UiLevel::FollowExperience() {
 
 void UiLevel::FollowBalances() {
   const BigManager& profile = Profile();
+  // A balance that the account has only now told is no reward.
+  const auto follow = [](bool& known, bool knowsNow, int& shown, int balance) {
+    if (!known || !knowsNow) shown = balance;
+    known = knowsNow;
+  };
+  follow(coinsKnown, profile.KnowsBalance(account_field::kCoins), previousCoins, profile.coins);
+  follow(diamondsKnown, profile.KnowsBalance(account_field::kDiamonds), previousDiamonds, profile.diamonds);
   if (!currentlyRunning && profile.coins != previousCoins) {
     StartRoutine(Run(profile.coins > previousCoins ? AddCoins() : RemoveCoins()));
   }
@@ -129,8 +140,8 @@ void UiLevel::Display() {
   currentXpInfo->text = atTop ? "current max level" : fmt::format("{}/{}", value, range);
   userNameText->text = ToUpper(Profile().username);
   if (!coinsShowing) return;
-  coinsText->text = WithThousands(previousCoins);
-  diamondsText->text = WithThousands(previousDiamonds);
+  coinsText->text = coinsKnown ? WithThousands(previousCoins) : kUnknownBalance;
+  diamondsText->text = diamondsKnown ? WithThousands(previousDiamonds) : kUnknownBalance;
 }
 
 Routine UiLevel::Run(Routine animation) {

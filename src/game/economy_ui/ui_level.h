@@ -37,6 +37,9 @@ class UiLevel : public Component {
   int previousXP = 0;
   int previousCoins = 0;
   int previousDiamonds = 0;
+  // Until the account has told them after a login whose restore failed, the counters show no number.
+  bool coinsKnown = true;
+  bool diamondsKnown = true;
 
   bool currentlyRunning = false;
   bool collected = true;  // False while a level-up screen is open.

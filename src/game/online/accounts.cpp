@@ -252,7 +252,7 @@ Routine BackendManager::ResetPassword(std::string email) {
 
 // What has not reached the account is sent first, because signing out drops it.
 void BackendManager::SignOutButton() {
-  if (account_backlog::Fields().empty()) return SignOutNow();
+  if (account_backlog::IsEmpty()) return SignOutNow();
   StartAccountFlow(SignOutOnceCaughtUp());
 }
 
@@ -261,13 +261,12 @@ Routine BackendManager::SignOutOnceCaughtUp() {
   CatchUpAccount();
   co_await WaitUntil([this] { return backlogSending.IsCompleted(); });
   feedback::CloseLoading();
-  if (account_backlog::Fields().empty()) co_return SignOutNow();
+  if (account_backlog::IsEmpty()) co_return SignOutNow();
   if (ScreenManager::singleton) ScreenManager::singleton->OpenPopup(ScreenManager::singleton->unsentProgress);
 }
 
 std::vector<std::string> BackendManager::UnsentProgress() const {
-  const std::vector<std::string> fields = account_backlog::Fields();
-  const auto unsent = [&](const std::string& field) { return std::ranges::count(fields, field) > 0; };
+  const auto unsent = [](const std::string& field) { return account_backlog::Owes(field); };
   const auto anyUnsent = [&](const std::vector<std::string>& keys, std::string (*fieldOf)(const std::string&)) {
     return std::ranges::any_of(keys, [&](const std::string& key) { return unsent(fieldOf(key)); });
   };
@@ -292,7 +291,9 @@ void BackendManager::SignOutNow() {
   ProfileSaveFile().Edit([](SaveDocument& profile) {
     using namespace save_key;
     // What the account has not heard of yet would otherwise reach it from a profile that is no longer its own.
-    for (const char* key : {kWins, kRank, kCoins, kDiamonds, kSkin, kHat, kAccountBacklog}) profile.Delete(key);
+    for (const char* key : {kWins, kRank, kCoins, kDiamonds, kSkin, kHat, kAccountBacklog, kAccountChanges}) {
+      profile.Delete(key);
+    }
   });
   auth.SignOut();
 }

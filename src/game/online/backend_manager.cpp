@@ -85,7 +85,7 @@ void BackendManager::AuthStateChanged() {
     ShowIdentity();
     if (User) {
       BeginSession();
-      if (atStart) ResumeRestore();
+      if (atStart) ResumeRestore(true);
     } else {
       LogInfo("No User found");
     }
@@ -100,6 +100,7 @@ void BackendManager::BeginSession() {
   LogInfo("Username: {}", DisplayName());
   ForgetOtherAccountsProgress();
   if (!DisplayName().empty()) AdoptProfile();
+  ListenToBalances();
   CatchUpAccount();
   CheckUser();
   LogInfo("Show Friends & Requests");
@@ -120,6 +121,7 @@ void BackendManager::EndSession() {
   StopRoutine(kAccountRoutines);
   courseBestsOnTheirWay.clear();
   accountListeners.clear();
+  balanceListener = {};
   ForgetFriends();
   ForgetMatches();
   ForgetInbox();

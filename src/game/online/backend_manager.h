@@ -131,22 +131,34 @@ class BackendManager : public Component {
   // Gives whether the account has heard all of it. A write that the backend refuses for good is given up.
   RoutineOf<bool> SendBacklog();
   Routine CatchUp();
+  // account_balances.cpp
+  void ListenToBalances();
+  RoutineOf<bool> SendChanges();
+  // A balance that an answer gives, with the number of the change that it confirms, or 0.
+  void TakeAnswer(const std::string& balance, std::int64_t value, std::int64_t confirmed);
   // Once a frame: tries again when the backend comes back in reach, and now and then besides.
   void TendBacklog();
   void FinishRestore();
-  // At start, tries again to read the record that the last login could not.
-  void ResumeRestore();
+  // Tries again to read the record that the last login could not: at start, which then restarts the menu as a login
+  // does, and whenever the backend comes back in reach, which leaves the player where they are.
+  void ResumeRestore(bool atStart);
   Routine RestoreCourseBest(std::string map);
   // Gives true when the backend holds no such best.
   RoutineOf<bool> LoginRedownload(std::string map, gameMode mode);
-  Routine LoginDownloadOther();
-  Routine CheckMySkinsTask();
+  Routine LoginDownloadOther(bool restartMenu);
+  Routine CheckMySkinsTask(bool restartMenu);
   void ForgetOtherAccountsProgress();
   void AdoptProfile();
   void GiveProfileToNewAccount();
   void RestartMainMenu();
 
   RoutineHandle backlogSending;
+  RoutineHandle restoring;
+  backend::Subscription balanceListener;
+  bool balanceListenerEnded = false;  // Refused, so it is made anew at the next try.
+  // The listener told a value that an answer may have overtaken; the record is read again once the answers are in.
+  bool balancesToRead = false;
+  int64_t balanceHeardInFrame = -1;
   float sinceBacklogTry = 0;
   bool wasReachable = false;
 

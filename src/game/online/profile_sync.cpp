@@ -25,6 +25,10 @@ bool ProfileBelongsToAnother(const std::string& uid) {
   return ProfileSaveFile().Load(save_key::kProfileOwner, uid) != uid;
 }
 
+std::vector<std::string> AllBalances() {
+  return {std::begin(account_field::kBalances), std::end(account_field::kBalances)};
+}
+
 void DeleteKeys(std::initializer_list<const char*> keys) {
   ProfileSaveFile().Edit([&](SaveDocument& saved) {
     for (const char* key : keys) saved.Delete(key);
@@ -59,54 +63,60 @@ std::vector<std::string> Unlocks(const backend::Snapshot& node, const char* alwa
   return keys;
 }
 
-// The account may hold more experience than the profile can, which is more than the top level needs.
-int ExperienceOf(std::int64_t xp, const BigManager& profile) {
-  if (std::in_range<int>(xp)) return static_cast<int>(xp);
-  return xp < 0 ? 0 : profile.XpAtStartOf(BigManager::kTopLevel) + 1;
+// What the account has of a list, and what this device has kept for it meanwhile.
+std::vector<std::string> Merged(const backend::Snapshot& node, const char* alwaysUnlocked,
+                                std::string (*field)(const std::string&), const std::vector<std::string>& local) {
+  std::vector<std::string> keys = Unlocks(node, alwaysUnlocked);
+  const std::vector<std::string> backlog = account_backlog::Fields();
+  for (const std::string& key : local) {
+    if (!std::ranges::count(keys, key) && std::ranges::count(backlog, field(key))) keys.push_back(key);
+  }
+  return keys;
 }
 
 void RestoreRecord(const backend::Snapshot& record, BigManager& profile) {
-  ProfileSaveFile().Edit([&](SaveDocument& saved) {
-    const auto restore = [&](const char* child, const char* key, int& field) {
-      if (const std::optional<int> value = record.Child(child).Int()) saved.Save(key, field = *value);
-    };
-    saved.Delete(save_key::kRestorePending);
-    restore("coins", save_key::kCoins, profile.coins);
-    restore("diamonds", save_key::kDiamonds, profile.diamonds);
-    if (const std::optional<std::int64_t> xp = record.Child("xp").Int64()) {
-      saved.Save(save_key::kXp, profile.currentXP = ExperienceOf(*xp, profile));
+  for (const char* balance : account_field::kBalances) {
+    if (const std::optional<std::int64_t> value = record.Child(balance).Int64()) {
+      profile.TakeAccountBalance(balance, *value);
     }
-    saved.Save(save_key::kUnlockedCampaignLevels, Unlocks(record.Child("unlockedCampaignLevels"), kFirstCampaignLevel));
+  }
+  ProfileSaveFile().Edit([&](SaveDocument& saved) {
+    saved.Delete(save_key::kRestorePending);
+    saved.Delete(save_key::kBalancesUnheard);
+    profile.unlockedCampaignLevels = Merged(record.Child("unlockedCampaignLevels"), kFirstCampaignLevel,
+                                            account_field::UnlockedCampaignLevel, profile.unlockedCampaignLevels);
+    saved.Save(save_key::kUnlockedCampaignLevels, profile.unlockedCampaignLevels);
     if (record.HasChild("unlockedSkins")) {
-      saved.Save(save_key::kUnlockedSkins, Unlocks(record.Child("unlockedSkins"), kDefaultSkin));
+      profile.unlockedSkins =
+          Merged(record.Child("unlockedSkins"), kDefaultSkin, account_field::UnlockedSkin, profile.unlockedSkins);
+      saved.Save(save_key::kUnlockedSkins, profile.unlockedSkins);
     }
   });
-  profile.CalculateLevelXP();
 }
 
 constexpr std::pair<SkinType, const char*> kWornItems[] = {{SkinType::Ball, save_key::kSkin},
                                                            {SkinType::Hat, save_key::kHat}};
 
-// Sending it again would not help.
-bool IsRefusedForGood(const backend::Error& error) {
-  using enum backend::ErrorCode;
-  return error.code == forbidden || error.code == malformed || error.code == tooLarge;
-}
-
 }  // namespace
 
 void BackendManager::LoginDownloadData() {
   feedback::OpenLoading();
-  ProfileSaveFile().Save(save_key::kRestorePending, true);
+  ProfileSaveFile().Edit([](SaveDocument& saved) {
+    saved.Save(save_key::kRestorePending, true);
+    saved.Save(save_key::kBalancesUnheard, AllBalances());
+  });
   // The profile is this account's by now, so what it holds of course bests, sent or not, is kept and compared.
   for (const std::string& map : CourseMaps()) StartForAccount(RestoreCourseBest(map));
-  StartForAccount(LoginDownloadOther());
+  restoring = StartForAccount(LoginDownloadOther(true));
 }
 
-void BackendManager::ResumeRestore() {
-  if (!ProfileSaveFile().Has(save_key::kRestorePending) || !Service<Platform>().isNetworkReachable()) return;
+void BackendManager::ResumeRestore(bool atStart) {
+  if (!restoring.IsCompleted() || !ProfileSaveFile().Has(save_key::kRestorePending) ||
+      ProfileBelongsToAnother(UserId()) || !Service<Platform>().isNetworkReachable()) {
+    return;
+  }
   for (const std::string& map : CourseMaps()) StartForAccount(RestoreCourseBest(map));
-  StartForAccount(LoginDownloadOther());
+  restoring = StartForAccount(LoginDownloadOther(atStart));
 }
 
 // All modes share the course's one file, so they take turns, "Total" first, and the first that has a best wins.
@@ -137,38 +147,52 @@ RoutineOf<bool> BackendManager::LoginRedownload(std::string map, gameMode mode) 
   co_return absent;
 }
 
-Routine BackendManager::LoginDownloadOther() {
+Routine BackendManager::LoginDownloadOther(bool restartMenu) {
+  const WaitUntil sent([this] { return backlogSending.IsCompleted(); });
+  co_await sent;
   // The record must not bring back values older than this device's.
   const bool caughtUp = co_await SendBacklog();
-  if (!caughtUp) {
-    feedback::Banner(kRestoreFailed);
-    FinishRestore();
-    co_return;
+  bool restored = false;
+  if (caughtUp) {
+    const auto record = co_await DBreference.Get(paths::User(UserId()));
+    restored = !Failed(record);
+    if (restored) {
+      // Not under a campaign level that is being played; the scores of another account went with its progress.
+      if (restartMenu) ResetCampaignScores(co_await Service<Assets>().LoadAll<LevelCampaign>(kCampaignLabel));
+      RestoreRecord(record.Result(), *BigManager::singleton);
+    }
+    // What has changed while the record was on its way.
+    [[maybe_unused]] const bool sentSince = co_await SendBacklog();
   }
-  const auto record = co_await DBreference.Get(paths::User(UserId()));
-  if (Failed(record)) {
-    feedback::Banner(kRestoreFailed);
+  // A restore that has failed stays pending, and is tried again when the backend comes back in reach, and now and
+  // then besides; what changes meanwhile is kept, and sent.
+  if (!restored && !restartMenu) co_return;
+  if (!restored) feedback::Banner(kRestoreFailed);
+  if (caughtUp) {
+    co_await CheckMySkinsTask(restartMenu);
   } else {
-    ResetCampaignScores(co_await Service<Assets>().LoadAll<LevelCampaign>(kCampaignLabel));
-    RestoreRecord(record.Result(), *BigManager::singleton);
+    FinishRestore();
   }
-  CheckMySkins();
 }
 
-void BackendManager::CheckMySkins() { StartForAccount(CheckMySkinsTask()); }
+void BackendManager::CheckMySkins() { StartForAccount(CheckMySkinsTask(true)); }
 
-Routine BackendManager::CheckMySkinsTask() {
+Routine BackendManager::CheckMySkinsTask(bool restartMenu) {
   const auto skins = co_await DBreference.Get(paths::Skins(UserId()));
   if (Failed(skins)) feedback::Banner(kRestoreFailed);
+  // A choice made while the restore waited is newer than the account's.
+  const std::vector<std::string> backlog = account_backlog::Fields();
   for (const auto& [type, key] : kWornItems) {
     const backend::Snapshot& worn = skins.Result().Child(MemberName(type));
-    if (worn.HasValue()) ProfileSaveFile().Save(key, worn.Text());
+    if (worn.HasValue() && !std::ranges::count(backlog, account_field::Worn(type))) {
+      ProfileSaveFile().Save(key, worn.Text());
+    }
   }
   if (DisplayName().empty()) {
     const std::optional<std::string> name = co_await ReadUsername(UserId());
     if (name) Failed(co_await auth.SetDisplayName(*name));
   }
-  FinishRestore();
+  if (restartMenu) FinishRestore();
 }
 
 void BackendManager::FinishRestore() {
@@ -190,7 +214,8 @@ void BackendManager::ForgetOtherAccountsProgress() {
   ProfileSaveFile().Save(kRestorePending, true);
   DeleteKeys({kCoins, kDiamonds, kXp, kRewardedLevel, kSkin, kHat, kUnlockedSkins, kNewSkins, kUnlockedCampaignLevels,
               kLastMatches, kRank, kWins, kMessages, kTurnQueue, kTurnQueueNumbers, kTurnQueueMaps, kTurnQueueStates,
-              kAccountBacklog});
+              kAccountBacklog, kAccountChanges});
+  ProfileSaveFile().Save(kBalancesUnheard, AllBalances());
   profile->coins = profile->diamonds = profile->currentXP = 0;
   profile->CalculateLevelXP();
   profile->unlockedSkins = {kDefaultSkin};
@@ -211,7 +236,7 @@ void BackendManager::GiveProfileToNewAccount() {
   // The menu still shows the look and the level of the account before.
   if (ProfileBelongsToAnother(UserId())) RestartMainMenu();
   AdoptProfile();
-  DeleteKeys({save_key::kRestorePending});
+  DeleteKeys({save_key::kRestorePending, save_key::kBalancesUnheard});
 
   const BigManager& profile = *BigManager::singleton;
   std::vector<std::string> fields{account_field::kCoins, account_field::kDiamonds, account_field::kXp};
@@ -235,10 +260,13 @@ void BackendManager::CatchUpAccount() {
   // The account hears only of what is on the disk, so that a kill cannot leave it ahead of the device.
   SaveStore& store = Service<SaveStore>();
   if (store.HoldsProfileWrites()) return store.AfterProfileWrite([this] { CatchUpAccount(); });
-  if (!User || !backlogSending.IsCompleted() || !Service<Platform>().isNetworkReachable()) return;
+  // A restore sends the backlog before it reads the record.
+  if (!User || !backlogSending.IsCompleted() || !restoring.IsCompleted() || !Service<Platform>().isNetworkReachable()) {
+    return;
+  }
   const SaveFile saved = ProfileSaveFile();
-  if (!saved.Has(save_key::kAccountBacklog) || saved.Has(save_key::kRestorePending) ||
-      saved.Load<std::string>(save_key::kProfileOwner) != UserId()) {
+  const bool due = saved.Has(save_key::kAccountBacklog) || saved.Has(save_key::kAccountChanges) || balancesToRead;
+  if (!due || saved.Load<std::string>(save_key::kProfileOwner) != UserId()) {
     return;
   }
   backlogSending = StartForAccount(CatchUp());
@@ -250,7 +278,12 @@ RoutineOf<bool> BackendManager::SendBacklog() {
   const std::string uid = UserId();
   for (;;) {
     const std::vector<std::string> fields = account_backlog::Fields();
-    if (fields.empty()) co_return true;
+    if (fields.empty()) {
+      // A server of before may turn changes into fields.
+      const bool changesArrived = co_await SendChanges();
+      if (!changesArrived || account_backlog::Fields().empty()) co_return changesArrived;
+      continue;
+    }
     if (!BigManager::singleton) co_return false;
 
     // All at once: they arrive in order, so the account never goes back to an older value.
@@ -291,6 +324,8 @@ void BackendManager::TendBacklog() {
   sinceBacklogTry += Service<Time>().unscaledDelta;
   if (!cameBack && sinceBacklogTry < kBacklogRetrySeconds) return;
   sinceBacklogTry = 0;
+  if (User && balanceListenerEnded) ListenToBalances();
+  if (User) ResumeRestore(false);
   CatchUpAccount();
 }
 

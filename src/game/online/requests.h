@@ -23,6 +23,12 @@ bool Failed(const backend::Task<T>& task) {
   return task.IsFaulted();
 }
 
+// Sending it again would not help.
+inline bool IsRefusedForGood(const backend::Error& error) {
+  using enum backend::ErrorCode;
+  return error.code == forbidden || error.code == malformed || error.code == tooLarge;
+}
+
 // Waits for a write or removal, logs "Error Writing Data" or else `success`, and gives whether it succeeded.
 RoutineOf<bool> Written(backend::Task<> write, std::string success);
 

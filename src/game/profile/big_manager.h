@@ -119,6 +119,13 @@ class BigManager : public Component {
   void AddDiamonds(int diamondsAdded, Vec3 spawnpoint);
   void RemoveCoins(int coinsAdded);
   void RemoveDiamonds(int diamondsAdded, const std::string& purchaseName);
+  // A balance (account_field::kBalances) as the account has it, to which the changes that it has yet to confirm are
+  // added; `confirmed` is the number of the change that the value includes, or 0. A value that comes while a change
+  // of the balance may be on its way says nothing, and leaves the profile as it is: then this gives false. Levels
+  // reached elsewhere count as rewarded.
+  bool TakeAccountBalance(const std::string& balance, std::int64_t value, std::int64_t confirmed = 0);
+  // False while the account has not told the balance since a login that could not read it.
+  bool KnowsBalance(const std::string& balance) const;
 
   bool OwnsSkin(const std::string& key) const;
   void UnlockSkin(const Skin& skin) { UnlockSkin(skin.ItemKey()); }
@@ -238,6 +245,8 @@ class BigManager : public Component {
   bool NextLevelIsDue() const;
   // The player's account follows the profile in that field as soon as it can (big_manager_gateway.cpp).
   void Mirror(const std::string& field) const;
+  // Saves the balance and what the account is owed of it in one write; the caller has changed `balance`.
+  void SaveBalance(const std::string& field, int balance, std::int64_t change) const;
 
   void RestoreChests();
   void DropSlot(int slot);

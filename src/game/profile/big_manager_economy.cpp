@@ -33,6 +33,14 @@ int Sum(int a, int64_t b) {
 
 bool Contains(const Names& names, const std::string& name) { return std::ranges::find(names, name) != names.end(); }
 
+// The account may hold more than the profile can, which for experience is more than the top level needs.
+int BalanceOf(std::int64_t value, const std::string& balance, const BigManager& profile) {
+  using Limits = std::numeric_limits<int>;
+  if (std::in_range<int>(value)) return static_cast<int>(value);
+  if (value < 0) return balance == account_field::kXp ? 0 : Limits::min();
+  return balance == account_field::kXp ? profile.XpAtStartOf(BigManager::kTopLevel) + 1 : Limits::max();
+}
+
 }  // namespace
 
 void BigManager::RestoreEconomy() {
@@ -72,11 +80,12 @@ int BigManager::XpAtStartOf(int level) const {
 
 void BigManager::AddXP(int xp) {
   const ProfileChange change;
+  const int before = currentXP;
   currentXP = Sum(currentXP, xp);
   if (NextLevelIsDue()) LevelUp();
   if (currentLvl == kTopLevel) currentXP = lastLvlXP + 1;
-  ProfileSaveFile().Save(save_key::kXp, currentXP);
-  Mirror(account_field::kXp);
+  // The top level holds the bar at its start, which the account does not take for a loss.
+  SaveBalance(account_field::kXp, currentXP, std::max(currentXP - before, 0));
   LogCurrency(analytics::kEarnCurrency, "xp", xp);
 }
 
@@ -106,8 +115,7 @@ bool BigManager::PayLevelReward(int level, Vec3 spawnpoint) {
 void BigManager::AddCoins(int coinsAdded, Vec3 spawnpoint) {
   const ProfileChange change;
   coins = Sum(coins, coinsAdded);
-  ProfileSaveFile().Save(save_key::kCoins, coins);
-  Mirror(account_field::kCoins);
+  SaveBalance(account_field::kCoins, coins, coinsAdded);
   bonusSpawn = spawnpoint;
   LogCurrency(analytics::kEarnCurrency, "coins", coinsAdded);
 }
@@ -115,8 +123,7 @@ void BigManager::AddCoins(int coinsAdded, Vec3 spawnpoint) {
 void BigManager::AddDiamonds(int diamondsAdded, Vec3 spawnpoint) {
   const ProfileChange change;
   diamonds = Sum(diamonds, diamondsAdded);
-  ProfileSaveFile().Save(save_key::kDiamonds, diamonds);
-  Mirror(account_field::kDiamonds);
+  SaveBalance(account_field::kDiamonds, diamonds, diamondsAdded);
   bonusSpawn = spawnpoint;
   LogCurrency(analytics::kEarnCurrency, "diamonds", diamondsAdded);
 }
@@ -124,17 +131,53 @@ void BigManager::AddDiamonds(int diamondsAdded, Vec3 spawnpoint) {
 void BigManager::RemoveCoins(int coinsAdded) {
   const ProfileChange change;
   coins = Sum(coins, -int64_t{coinsAdded});
-  ProfileSaveFile().Save(save_key::kCoins, coins);
-  Mirror(account_field::kCoins);
+  SaveBalance(account_field::kCoins, coins, -int64_t{coinsAdded});
   LogCurrency(analytics::kSpendCurrency, "coins", coinsAdded);
 }
 
 void BigManager::RemoveDiamonds(int diamondsAdded, const std::string& purchaseName) {
   const ProfileChange change;
   diamonds = Sum(diamonds, -int64_t{diamondsAdded});
-  ProfileSaveFile().Save(save_key::kDiamonds, diamonds);
-  Mirror(account_field::kDiamonds);
+  SaveBalance(account_field::kDiamonds, diamonds, -int64_t{diamondsAdded});
   LogCurrency(analytics::kSpendCurrency, "diamonds", diamondsAdded, purchaseName);
+}
+
+bool BigManager::TakeAccountBalance(const std::string& balance, std::int64_t value, std::int64_t confirmed) {
+  const char* key = account_backlog::SaveKeyOf(balance);
+  if (!key) return false;
+  bool taken = false;
+  ProfileSaveFile().Edit([&](SaveDocument& saved) {
+    if (confirmed > 0) account_backlog::Confirm(saved, confirmed);
+    const account_backlog::Unconfirmed unconfirmed = account_backlog::UnconfirmedOf(saved, balance);
+    if (unconfirmed.underway) return;
+    taken = true;
+    auto unheard = saved.Load<Names>(save_key::kBalancesUnheard);
+    if (std::erase(unheard, balance) > 0 && unheard.empty()) saved.Delete(save_key::kBalancesUnheard);
+    if (!unheard.empty()) saved.Save(save_key::kBalancesUnheard, unheard);
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(value, unconfirmed.sum, &sum)) sum = std::numeric_limits<std::int64_t>::max();
+    const int now = BalanceOf(sum, balance, *this);
+    if (balance == account_field::kCoins) coins = now;
+    if (balance == account_field::kDiamonds) diamonds = now;
+    if (balance == account_field::kXp && now != currentXP) {
+      const int levelBefore = currentLvl;
+      currentXP = now;
+      ComputeLevel();
+      if (rewardedLevel >= levelBefore) rewardedLevel = currentLvl;
+      rewardedLevel = std::min(rewardedLevel, currentLvl);
+      if (rewardedLevel < currentLvl) {
+        saved.Save(save_key::kRewardedLevel, rewardedLevel);
+      } else {
+        saved.Delete(save_key::kRewardedLevel);
+      }
+    }
+    saved.Save(key, now);
+  });
+  return taken;
+}
+
+bool BigManager::KnowsBalance(const std::string& balance) const {
+  return !std::ranges::count(ProfileSaveFile().Load<Names>(save_key::kBalancesUnheard), balance);
 }
 
 bool BigManager::OwnsSkin(const std::string& key) const { return Contains(unlockedSkins, key); }
@@ -167,14 +210,11 @@ int BigManager::GetCampaignLevelNr(const std::string& levelName) {
   return words.size() > 1 ? ParseInt(words[1]).value_or(0) : 0;
 }
 
+// As changes, so that the account and the player's other devices take it too.
 void BigManager::ResetProgress() {
   const ProfileChange change;
-  currentXP = 0;
-  coins = 0;
-  ProfileSaveFile().Edit([](SaveDocument& profile) {
-    profile.Save(save_key::kXp, 0);
-    profile.Save(save_key::kCoins, 0);
-  });
+  SaveBalance(account_field::kXp, 0, -int64_t{std::exchange(currentXP, 0)});
+  SaveBalance(account_field::kCoins, 0, -int64_t{std::exchange(coins, 0)});
   CalculateLevelXP();
 }
 

@@ -1,6 +1,7 @@
 // What the profile's relay asks of the backend gateway.
 
 #include "base/log.h"
+#include "engine/core/save_store.h"
 #include "game/online/backend_manager.h"
 #include "game/profile/account_backlog.h"
 #include "game/profile/big_manager.h"
@@ -20,6 +21,15 @@ void BigManager::DownloadGhost() {
 
 void BigManager::Mirror(const std::string& field) const {
   if (account_backlog::Add(field) && BackendManager::singleton) BackendManager::singleton->CatchUpAccount();
+}
+
+void BigManager::SaveBalance(const std::string& field, int balance, std::int64_t change) const {
+  bool owed = false;
+  ProfileSaveFile().Edit([&](SaveDocument& saved) {
+    saved.Save(account_backlog::SaveKeyOf(field), balance);
+    owed = account_backlog::AddChange(saved, field, change);
+  });
+  if (owed && BackendManager::singleton) BackendManager::singleton->CatchUpAccount();
 }
 
 void BigManager::SendCourseBest(const std::string& map, gameMode mode, int score) {

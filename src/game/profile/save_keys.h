@@ -16,6 +16,13 @@ inline constexpr char kRestorePending[] = "restorePending";
 inline constexpr char kProfileOwner[] = "profileOwner";
 // What that account has yet to hear of the profile (account_backlog.h).
 inline constexpr char kAccountBacklog[] = "accountBacklog";
+// The changes of its balances that the account has yet to confirm, oldest first (account_backlog.h).
+inline constexpr char kAccountChanges[] = "accountChanges";
+// Whose changes these are to the service, and the number of the last one sent; both outlive the accounts.
+inline constexpr char kAccountDevice[] = "accountDevice";
+inline constexpr char kAccountChangeNumber[] = "accountChangeNumber";
+// The balances whose value the account has not told since the login: the profile holds only what was earned here.
+inline constexpr char kBalancesUnheard[] = "balancesUnheard";
 
 inline constexpr char kXp[] = "currentXP";
 inline constexpr char kRewardedLevel[] = "rewardedLevel";

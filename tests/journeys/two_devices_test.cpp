@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "backend/websocket/websocket_transport.h"
+#include "base/clock.h"
+#include "engine/core/platform.h"
+#include "game/online/backend_manager.h"
+#include "game/profile/big_manager.h"
+#include "hosting/server_process.h"
+#include "support/classic_round.h"
+#include "support/economy.h"
+#include "support/online_play.h"
+#include "support/sign_in.h"
+
+// Two devices on one account, through the real server: whatever each earns and spends, online or not, the account and
+// both devices end at the start plus everything earned less everything spent.
+namespace pg {
+namespace {
+
+struct Balances {
+  int coins = 0, diamonds = 0, xp = 0;
+
+  Balances operator+(const Balances& other) const {
+    return {coins + other.coins, diamonds + other.diamonds, xp + other.xp};
+  }
+  Balances operator-(const Balances& other) const {
+    return {coins - other.coins, diamonds - other.diamonds, xp - other.xp};
+  }
+  bool operator==(const Balances&) const = default;
+};
+
+void PrintTo(const Balances& balances, std::ostream* out) {
+  *out << fmt::format("{} coins, {} diamonds, {} xp", balances.coins, balances.diamonds, balances.xp);
+}
+
+Balances BalancesOf(GameHarness& game) {
+  game.Game();
+  return {Profile().coins, Profile().diamonds, Profile().currentXP};
+}
+
+// What the player does on one device, and what it changes there.
+Balances Change(GameHarness& game, const std::function<void()>& act) {
+  const Balances before = BalancesOf(game);
+  act();
+  return BalancesOf(game) - before;
+}
+
+bool IsOnline() { return Service<Platform>().isNetworkReachable(); }
+
+constexpr Balances kStart{3000, BackendManager::kRegistrationDiamonds, 0};
+
+class TwoDevices : public testing::Test {
+ protected:
+  TwoDevices() {
+    // The server stamps sign-ins with the real time.
+    ann.Shared()->clock.Advance(SystemClock().Now() - ann.Shared()->clock.Now());
+    PlayOn(ann);
+    PlayOn(phone);
+    RegisterByEmail(ann, "Ann");
+    GiveCoins(ann, kStart.coins);
+    LogInByEmail(phone, "Ann");
+    AwaitBoth(kStart);
+  }
+
+  void PlayOn(GameHarness& game) const {
+    game.settings.serverAddress = server.Address();
+    game.connect = [address = server.Address()] { return backend::MakeWebSocketTransport({address}); };
+  }
+
+  // In real time, as the server answers in its own; both devices run meanwhile.
+  void AwaitBoth(const Balances& expected) {
+    const auto settled = [&] {
+      ann.Step();
+      phone.Step();
+      return BalancesOf(ann) == expected && BalancesOf(phone) == expected;
+    };
+    if (!hosting::Eventually(settled)) {
+      ADD_FAILURE() << "Ann's tablet has " << testing::PrintToString(BalancesOf(ann)) << ", her phone "
+                    << testing::PrintToString(BalancesOf(phone)) << ", not " << testing::PrintToString(expected);
+    }
+  }
+
+  static void GoOffline(GameHarness& game) {
+    game.online = false;
+    game.WaitFor("the connection to be lost", std::not_fn(IsOnline));
+  }
+
+  // What a device that signs in afterwards restores: the account's balances.
+  Balances OnTheAccount(const std::string& item = "") {
+    GameHarness fresh(ann.Shared());
+    PlayOn(fresh);
+    LogInByEmail(fresh, "Ann");
+    fresh.Run(1);
+    if (!item.empty()) {
+      EXPECT_TRUE(Profile().OwnsSkin(item)) << item;
+    }
+    return BalancesOf(fresh);
+  }
+
+  hosting::ServerProcess server;
+  GameHarness ann;
+  GameHarness phone{ann.Shared()};
+};
+
+TEST_F(TwoDevices, WhatOneEarnsOfflineAddsToWhatTheOtherSpendsMeanwhile) {
+  GoOffline(ann);
+  const Balances earned = Change(ann, [&] { ClaimTheFreeRewards(ann); });
+  std::string hat;
+  const Balances spent = Change(phone, [&] { hat = BuyAndWearAHat(phone); });
+  ASSERT_GT(earned.coins, 0);
+  ASSERT_LT(spent.coins, 0);
+
+  ann.online = true;
+  AwaitBoth(kStart + earned + spent);
+  EXPECT_EQ(OnTheAccount(hat), kStart + earned + spent);
+}
+
+TEST_F(TwoDevices, WhatOneSpendsOfflineLeavesWhatTheOtherEarnsMeanwhile) {
+  GoOffline(ann);
+  std::string hat;
+  const Balances spent = Change(ann, [&] { hat = BuyAndWearAHat(ann); });
+  const Balances earned = Change(phone, [&] { ClaimTheFreeRewards(phone); });
+
+  ann.online = true;
+  AwaitBoth(kStart + earned + spent);
+  EXPECT_EQ(OnTheAccount(hat), kStart + earned + spent);
+}
+
+// Experience too, and a level that one device reaches is rewarded there alone.
+TEST_F(TwoDevices, BothOfflineKeepBothChangesInWhicheverOrderTheyComeBack) {
+  GoOffline(ann);
+  GoOffline(phone);
+  const Balances played = Change(ann, [&] {
+    OpenCourse(ann);
+    PlayRound(ann, 0);
+    CollectRewards(ann);
+    CollectLevelUps(ann);
+  });
+  std::string hat;
+  const Balances shopped = Change(phone, [&] {
+    hat = BuyAndWearAHat(phone);
+    ClaimTheFreeRewards(phone);
+  });
+  ASSERT_GT(played.xp, 0);
+
+  phone.online = true;
+  phone.WaitFor("the connection", IsOnline);
+  ann.online = true;
+  AwaitBoth(kStart + played + shopped);
+  EXPECT_EQ(OnTheAccount(hat), kStart + played + shopped);
+}
+
+TEST_F(TwoDevices, OnlineEachHearsWhatTheOtherChangesBeforeItSpends) {
+  const Balances earned = Change(ann, [&] { ClaimTheFreeRewards(ann); });
+  AwaitBoth(kStart + earned);
+  std::string hat;
+  const Balances spent = Change(phone, [&] { hat = BuyAndWearAHat(phone); });
+  EXPECT_EQ(spent.diamonds, 0);
+
+  AwaitBoth(kStart + earned + spent);
+  EXPECT_EQ(OnTheAccount(hat), kStart + earned + spent);
+}
+
+}  // namespace
+}  // namespace pg
