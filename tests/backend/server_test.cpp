@@ -287,15 +287,53 @@ TEST(BackendServer, ManyReadersOfAWideBoardShareOneCopyOfIt) {
   EXPECT_LT(server.Process().ResidentMegabytes(), 150);
 }
 
-TEST(BackendServer, ConnectionsAreLimitedPerAddressAndInAll) {
+// The code of the closing frame that says so.
+bool IsClosedForWantOfASignIn(const RawSocket& socket) {
+  const auto frame = socket.ReceiveFrame();
+  return frame && frame->opcode == 8 && frame->payload.starts_with(std::string_view("\x0f\xa0", 2));
+}
+
+// At a limit the oldest connection without a sign-in makes room; those with one keep theirs, and beyond them only a
+// page is served.
+TEST(BackendServer, AtTheLimitsTheOldestWithoutASignInMakeRoom) {
   for (const char* limit : {"--connections-per-address", "--connections"}) {
     ServerProcess server({limit, "2"});
-    std::list<RawSocket> held;
-    for (int i = 0; i < 2; ++i) EXPECT_TRUE(held.emplace_back(server.Address()).Upgrade()) << limit;
+    std::list<RawSocket> waiting;
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(waiting.emplace_back(server.Address()).Upgrade()) << limit;
+    EXPECT_TRUE(waiting.emplace_back(server.Address()).Upgrade()) << limit;
+    EXPECT_TRUE(IsClosedForWantOfASignIn(waiting.front())) << limit;
+
+    TestDevice ann(Connect(server));
+    ann.Register("Ann");
+    TestDevice ben(Connect(server));
+    ben.Register("Ben");
     EXPECT_FALSE(RawSocket(server.Address()).Upgrade()) << limit;
-    held.pop_front();
-    EXPECT_TRUE(Eventually([&] { return RawSocket(server.Address()).Upgrade(); })) << limit;
+    EXPECT_TRUE(IsHealthy(server)) << limit;
+    EXPECT_EQ(ann.Get(paths::UserName(ben.Id())).Text(), "Ben") << limit;
   }
+}
+
+// A connection on which nobody signs in in time is closed; the game counts as reachable all along, and connects again
+// when it has something to send.
+TEST(BackendServer, AConnectionOnWhichNobodySignsInIsClosedInTime) {
+  ServerProcess server({"--sign-in-seconds", "1"});
+  const RawSocket guest(server.Address()), silent(server.Address());
+  guest.Upgrade();
+  silent.Upgrade();
+  guest.SendMessage(wire::Encode(Request{.id = 1, .operation = Operation::signInAsGuest}));
+  EXPECT_TRUE(wire::DecodePacket(guest.ReceiveText()).value().account);
+  TestDevice ann(Connect(server));
+  EXPECT_EQ(ann.Try(ann.client.CheckDependencies()), kSuccess);
+  const RawSocket later(server.Address());
+  later.Upgrade();
+  EXPECT_TRUE(IsClosedForWantOfASignIn(silent));
+  EXPECT_TRUE(IsClosedForWantOfASignIn(later));  // So the game's connection, which came before it, is closed too.
+
+  guest.SendMessage(wire::Encode(Request{.id = 2, .operation = Operation::hello}));
+  EXPECT_EQ(wire::DecodePacket(guest.ReceiveText()).value().id, 2);
+  EXPECT_TRUE(ann.client.IsReachable());
+  ann.Register("Ann");
+  EXPECT_EQ(ann.Get(paths::UserName(ann.Id())).Text(), "Ann");
 }
 
 // The loopback network has one IPv6 address only, so on the wire the count by network shows in the log.
@@ -311,7 +349,7 @@ TEST(BackendServer, AnIpv6AddressCountsByItsNetwork) {
   }
   ServerProcess server({"--listen", "::1", "--connections-per-address", "1"});
   const auto held = Connect(server);
-  EXPECT_EQ(SendRaw(*held, {.operation = Operation::hello}), kSuccess);
+  EXPECT_EQ(SendRaw(*held, {.operation = Operation::signInAsGuest}), kSuccess);
   EXPECT_EQ(SendRaw(*Connect(server), {.id = 1, .operation = Operation::hello}), ErrorCode::offline);
   server.Process().AwaitOutput("Refused a connection from ::/64");
 }

@@ -71,6 +71,7 @@ void ServeCommand::Run() const {
   std::optional<Service> service;
   backend::ServerOptions limits = network;
   limits.unfinishedMessageBytes = unfinishedMessageMegabytes << 20;
+  limits.signInTime = std::chrono::seconds(signInSeconds);
   Server server(limits);
   const char* const secure = network.certificateChain.empty() ? "" : "s";
   const std::string host = network.host.find(':') == std::string::npos ? network.host : '[' + network.host + ']';

@@ -20,6 +20,7 @@ struct ServeCommand {
   int writesPerMinute = backend::ServiceOptions().writesPerMinute;
   int sendsPerMinute = backend::ServiceOptions().sendsPerMinute;
   std::int64_t storedMegabytesPerAccount = backend::ServiceOptions().storedBytesPerAccount >> 20;
+  int signInSeconds = static_cast<int>(backend::ServerOptions().signInTime.count());
   std::size_t unfinishedMessageMegabytes = backend::ServerOptions().unfinishedMessageBytes >> 20;
 
   // Returns after SIGTERM or SIGINT.

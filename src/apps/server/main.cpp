@@ -41,6 +41,10 @@ void Describe(CLI::App& app, pg::ServeCommand& serve) {
                  "What the files of one account may hold in all; 0 is no quota")
       ->check(CLI::Range(std::int64_t{0}, std::int64_t{1} << 30))
       ->capture_default_str();
+  app.add_option("--sign-in-seconds", serve.signInSeconds,
+                 "How long a connection may stay without a sign-in; until then it makes room for others first")
+      ->check(CLI::Range(1, 3600))
+      ->capture_default_str();
   app.add_option("--unfinished-message-mb", serve.unfinishedMessageMegabytes,
                  "What all connections together may hold of messages that they have not finished; 0 is no limit")
       ->capture_default_str();

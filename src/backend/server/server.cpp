@@ -36,6 +36,8 @@ constexpr std::chrono::seconds kStopTime{5};
 constexpr std::chrono::seconds kRepeatedLogInterval{10};
 // After connections have closed, what they freed goes back to the system, once for all that close meanwhile.
 constexpr std::chrono::seconds kTrimDelay{1};
+// Connections that only ask for a page, such as `/health`, admitted beyond the limits when no other can make room.
+constexpr std::size_t kPageRoom = 16;
 
 class Visitor;
 
@@ -58,7 +60,15 @@ struct Site {
   std::optional<asio::ssl::context> tls;
   Service* service = nullptr;
   std::set<std::shared_ptr<Visitor>> visitors;
-  std::map<std::string, std::size_t> visitorsByAddress;
+  // What the limits count: each connection that is not only asking for a page beyond them.
+  struct Address {
+    std::size_t connections = 0;
+    std::list<Visitor*> withoutSignIn;  // Oldest first, so that it makes room first.
+  };
+  std::map<std::string, Address> addresses;
+  std::list<Visitor*> withoutSignIn;  // Of every address.
+  std::size_t connections = 0;
+  std::size_t pageGuests = 0;
   std::size_t unfinishedBytes = 0;
   asio::steady_timer trimTimer{*context};
   RepeatedLog log{kRepeatedLogInterval};
@@ -69,21 +79,29 @@ struct Site {
 // One connection: first an HTTP request, which asks either for a page or to become a WebSocket.
 class Visitor : public std::enable_shared_from_this<Visitor> {
  public:
-  Visitor(Site& site, Tcp::socket socket, std::string peer)
+  // `pageOnly`: admitted beyond the limits, for a page and nothing else.
+  Visitor(Site& site, Tcp::socket socket, std::string peer, bool pageOnly)
       : site(site),
         stream(std::move(socket), site.tls ? &*site.tls : nullptr),
         deadline(*site.context),
-        peer(std::move(peer)) {
-    ++site.visitorsByAddress[this->peer];
+        peer(std::move(peer)),
+        pageOnly(pageOnly) {
+    if (pageOnly) {
+      ++site.pageGuests;
+      return;
+    }
+    ++site.connections;
+    Site::Address& address = site.addresses[this->peer];
+    ++address.connections;
+    placeInAll = site.withoutSignIn.insert(site.withoutSignIn.end(), this);
+    placeInAddress = address.withoutSignIn.insert(address.withoutSignIn.end(), this);
+    queued = true;
   }
 
   void Start() {
     Socket& socket = stream.next_layer();
     socket.SendAtOnce();
-    deadline.expires_after(kHandshakeTime);
-    deadline.async_wait([self = shared_from_this()](error_code cancelled) {
-      if (!cancelled) self->Close();
-    });
+    AwaitSignIn(std::min<std::chrono::seconds>(kHandshakeTime, site.options.signInTime));
     if (!socket.tls) return ReadHttp();
     socket.tls->async_handshake(asio::ssl::stream_base::server, Then([this] { ReadHttp(); }));
   }
@@ -91,12 +109,14 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
   void Close() {
     const auto self = shared_from_this();
     StopServing();
+    Release();
     deadline.cancel();
     stream.next_layer().Close();
-    if (site.visitors.erase(self) == 0) return;
-    if (--site.visitorsByAddress[peer] == 0) site.visitorsByAddress.erase(peer);
-    site.ReturnFreedMemory();
+    if (site.visitors.erase(self) > 0) site.ReturnFreedMemory();
   }
+
+  // Closes the connection for a newcomer, whose place it takes at once.
+  void MakeRoom() { Dismiss("it makes room for another connection"); }
 
  private:
   using close_code = beast::websocket::close_code;
@@ -174,9 +194,15 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
   }
 
   void Upgrade() {
+    if (pageOnly) {
+      site.log.Write(LogLevel::warning, "full",
+                     fmt::format("Refused a connection from {}: the limits are reached", peer));
+      return Close();
+    }
     Configure(stream, wire::kMaxRequestBytes);
     stream.async_accept(exchange->request.get(), Then([this] {
-                          deadline.cancel();
+                          upgraded = true;
+                          if (!signedIn) AwaitSignIn(site.options.signInTime);
                           exchange.reset();
                           ConnectToService([this](Delivery delivery) { Forward(std::move(delivery)); },
                                            std::make_shared<Backlog>(kMaxUnsentBytes));
@@ -185,7 +211,8 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
   }
 
   void ReadIfThereIsRoom() {
-    if (reading || closed || underWay.size() >= kMaxRequestsUnderWay || bytesUnderWay >= kMaxBytesUnderWay) return;
+    if (reading || closed || overdue || underWay.size() >= kMaxRequestsUnderWay || bytesUnderWay >= kMaxBytesUnderWay)
+      return;
     reading = true;
     incoming.clear();
     if (incoming.capacity() > kKeptBufferBytes) incoming.shrink_to_fit();
@@ -213,6 +240,7 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
   void TakeRequest() {
     if (site.stopping) return;
     reading = false;
+    if ((heldBack = overdue)) return;
     wire::Fault fault;
     auto request = wire::DecodeRequest(View(incoming), &fault);
     if (!request && !fault.id) return Drop(fault.reason, close_code::policy_error);
@@ -240,6 +268,7 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
     if (closed) return;
     if (unsentBytes > kMaxUnsentBytes || backlog->overflowed) return Drop("it does not read what it is sent");
     const bool reply = delivery.Shared().kind == Packet::Kind::reply;
+    const bool signsIn = reply && !delivery.Shared().error && delivery.Shared().account;
     Outgoing& message = outgoing.emplace_back();
     message.counted = counted ? delivery.shared->size : 0;
     message.own = wire::IdPart(delivery.id);
@@ -253,8 +282,10 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
     unsentBytes += message.Size();
     if (outgoing.size() == 1) Write();
     if (!reply) return;
+    if (signsIn) SignIn();
     bytesUnderWay -= underWay.front().bytes;
     underWay.pop_front();
+    LeaveIfOverdue();
     SendOwnAnswer();
     ReadIfThereIsRoom();
   }
@@ -264,7 +295,8 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
                          unsentBytes -= outgoing.front().Size();
                          backlog->bytes -= outgoing.front().counted;
                          outgoing.pop_front();
-                         if (!outgoing.empty()) Write();
+                         if (!outgoing.empty()) return Write();
+                         LeaveIfOverdue();
                        }));
   }
 
@@ -276,6 +308,66 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
     incoming = {};  // Nothing reads into it now, and the closing handshake may take a while.
     stream.async_close({*code, std::string(reason.substr(0, kMaxCloseReasonBytes))},
                        [self = shared_from_this()](error_code) { self->Close(); });
+  }
+
+  static constexpr char kLate[] = "nobody has signed in on it in time";
+
+  // Once the time is up, the connection reads nothing more, and closes as soon as it has answered what it has read, so
+  // that the client may send the rest again on another. A sign-in among those answers lets it go on.
+  void AwaitSignIn(std::chrono::seconds limit) {
+    deadline.expires_at(accepted + limit);
+    deadline.async_wait([self = shared_from_this()](error_code cancelled) {
+      if (cancelled || self->closed || self->signedIn) return;
+      if (!self->upgraded) return self->Close();
+      self->overdue = true;
+      self->deadline.expires_after(kHandshakeTime);
+      self->deadline.async_wait([self](error_code cancelled) {
+        if (!cancelled && !self->signedIn) self->Close();
+      });
+      self->LeaveIfOverdue();
+    });
+  }
+
+  void LeaveIfOverdue() {
+    if (overdue && !signedIn && underWay.empty() && outgoing.empty()) Dismiss(kLate);
+  }
+
+  void SignIn() {
+    if (std::exchange(signedIn, true)) return;
+    deadline.cancel();
+    LeaveQueue();
+    if (!std::exchange(overdue, false)) return;
+    if (heldBack) return TakeRequest();
+    ReadIfThereIsRoom();
+  }
+
+  // Gives up its place in the limits at once, and then closes. A WebSocket that has nothing under way is told in a
+  // closing frame to come back when it has something to send.
+  void Dismiss(std::string_view reason) {
+    Release();
+    if (!upgraded || !underWay.empty() || !outgoing.empty()) {
+      site.log.Write(LogLevel::warning, std::string(reason), fmt::format("Dropped {}: {}", peer, reason));
+      return Close();
+    }
+    Drop(reason, static_cast<close_code>(kCloseWithoutSignIn));
+  }
+
+  void LeaveQueue() {
+    if (!std::exchange(queued, false)) return;
+    site.withoutSignIn.erase(placeInAll);
+    site.addresses.at(peer).withoutSignIn.erase(placeInAddress);
+  }
+
+  void Release() {
+    if (std::exchange(released, true)) return;
+    if (pageOnly) {
+      --site.pageGuests;
+      return;
+    }
+    LeaveQueue();
+    --site.connections;
+    const auto address = site.addresses.find(peer);
+    if (--address->second.connections == 0) site.addresses.erase(address);
   }
 
   // Hears no more from the service, and reads nothing more.
@@ -300,6 +392,7 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
   Site& site;
   WebSocket stream;
   asio::steady_timer deadline;
+  const std::chrono::steady_clock::time_point accepted = std::chrono::steady_clock::now();
   const std::string peer;
   std::unique_ptr<Exchange> exchange;
   std::unique_ptr<Service::Connection> connection;
@@ -318,6 +411,14 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
   std::size_t unsentBytes = 0;
   bool reading = false;
   bool closed = false;
+  const bool pageOnly;
+  bool upgraded = false;
+  bool signedIn = false;
+  bool overdue = false;   // For a sign-in: it reads no more, and waits for its answers.
+  bool heldBack = false;  // A request that has come in since.
+  bool released = false;
+  bool queued = false;  // Among those without a sign-in, at these places:
+  std::list<Visitor*>::iterator placeInAll, placeInAddress;
 };
 
 }  // namespace
@@ -379,22 +480,33 @@ class Server::Core {
     });
   }
 
-  // A connection beyond the limits is closed at once, before it costs more than its socket.
+  // At a limit, the oldest connection on which nobody has signed in makes room. Where none can, a few more are let in
+  // for a page, such as `/health`, and anything else is closed at once, before it costs more than its socket.
   void Admit(Tcp::socket socket) {
     error_code ignored;
     std::string peer = NetworkOf(socket.remote_endpoint(ignored).address().to_string());
     const auto& options = site.options;
-    const auto same = site.visitorsByAddress.find(peer);
-    const bool full = options.connections != 0 && site.visitors.size() >= options.connections;
-    const bool crowded = options.connectionsPerAddress != 0 && same != site.visitorsByAddress.end() &&
-                         same->second >= options.connectionsPerAddress;
-    if (!full && !crowded) {
-      (*site.visitors.insert(std::make_shared<Visitor>(site, std::move(socket), std::move(peer))).first)->Start();
-      return;
+    const auto same = site.addresses.find(peer);
+    const bool crowded = options.connectionsPerAddress != 0 && same != site.addresses.end() &&
+                         same->second.connections >= options.connectionsPerAddress;
+    bool room = !crowded || MakeRoom(same->second.withoutSignIn);
+    if (room && options.connections != 0 && site.connections >= options.connections) {
+      room = MakeRoom(site.withoutSignIn);
+    }
+    if (room || site.pageGuests < kPageRoom) {
+      const auto visitor = std::make_shared<Visitor>(site, std::move(socket), std::move(peer), !room);
+      site.visitors.insert(visitor);
+      return visitor->Start();
     }
     socket.close(ignored);
-    const char* const reason = full ? "the server has as many as it takes" : "that address has as many as it may";
+    const char* const reason = crowded ? "that address has as many as it may" : "the server has as many as it takes";
     site.log.Write(LogLevel::warning, reason, fmt::format("Refused a connection from {}: {}", peer, reason));
+  }
+
+  static bool MakeRoom(const std::list<Visitor*>& withoutSignIn) {
+    if (withoutSignIn.empty()) return false;
+    withoutSignIn.front()->MakeRoom();
+    return true;
   }
 
   Site site;

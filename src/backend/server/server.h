@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -19,6 +20,8 @@ struct ServerOptions {
   // Connections from one network address, and from all. 0 is no limit.
   std::size_t connectionsPerAddress = 64;
   std::size_t connections = 10'000;
+  // How long a connection may stay without a sign-in. Until then it is the first to make room at a limit.
+  std::chrono::seconds signInTime{5};
   // What all connections together may hold of messages that they have begun and not finished.
   std::size_t unfinishedMessageBytes = 64 << 20;
 };

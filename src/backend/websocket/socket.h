@@ -66,6 +66,9 @@ class Socket {
 using WebSocket = beast::websocket::stream<Socket, /*deflate*/ false>;
 
 inline constexpr std::chrono::seconds kHandshakeTime{10};
+// What a server closes a connection with on which nobody has signed in in time, or which makes room for another. The
+// client connects again once it has something to send, and counts as reachable meanwhile.
+inline constexpr std::uint16_t kCloseWithoutSignIn = 4000;
 // A side that has heard nothing for half of this sends a ping, and gives up after all of it.
 inline constexpr std::chrono::seconds kSilenceTime{30};
 

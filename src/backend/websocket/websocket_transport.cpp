@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <list>
+#include <map>
 #include <random>
 #include <set>
 #include <thread>
@@ -98,8 +99,12 @@ class Line : public std::enable_shared_from_this<Line> {
 
   void Send(const Request& request) {
     if (!connected) return mailbox.Fail(request.id);
-    underWay.insert(request.id);
-    attempt->outgoing.push_back(wire::Encode(request));
+    if (std::exchange(resting, false)) {
+      woken = true;
+      Connect();
+    }
+    const std::string& message = underWay[request.id] = wire::Encode(request);
+    attempt->outgoing.push_back(message);
     if (attempt->open && attempt->outgoing.size() == 1) Write();
   }
 
@@ -168,16 +173,35 @@ class Line : public std::enable_shared_from_this<Line> {
     attempt->open = true;
     timer.cancel();
     retryDelay = kFirstRetry;
-    if (!connected.exchange(true)) {
-      LogInfo("Connected to the server");
-      mailbox.Put({.kind = Packet::Kind::resync});
-    }
+    const bool wasLost = !connected.exchange(true);
+    if (wasLost) LogInfo("Connected to the server");
+    // Listeners that the last connection had are not on this one.
+    if (wasLost || std::exchange(woken, false)) mailbox.Put({.kind = Packet::Kind::resync});
     Read();
     if (!attempt->outgoing.empty()) Write();
   }
 
   void Read() {
-    attempt->stream.async_read(attempt->incoming, Then([this](std::size_t) { TakePacket(); }));
+    attempt->stream.async_read(
+        attempt->incoming, [self = shared_from_this(), current = attempt](error_code error, std::size_t) {
+          if (self->attempt != current) return;
+          if (error == beast::websocket::error::closed && current->stream.reason().code == kCloseWithoutSignIn) {
+            return self->Rest();
+          }
+          error ? self->Lose(error.message()) : self->TakePacket();
+        });
+  }
+
+  // The server has closed a connection on which nobody has signed in, having answered whatever it read of it, and takes
+  // another when there is something to send: at once, for what it has not read.
+  void Rest() {
+    std::exchange(attempt, nullptr)->stream.next_layer().Close();
+    resting = true;
+    if (underWay.empty()) return;
+    resting = false;
+    woken = true;
+    Connect();
+    for (const auto& [id, message] : underWay) attempt->outgoing.push_back(message);
   }
 
   void TakePacket() {
@@ -200,7 +224,7 @@ class Line : public std::enable_shared_from_this<Line> {
   void Lose(const std::string& reason) {
     if (connected.exchange(false)) LogWarning("The server is not reachable: {}", reason);
     std::exchange(attempt, nullptr)->stream.next_layer().Close();
-    for (const std::int64_t id : std::exchange(underWay, {})) mailbox.Fail(id);
+    for (const auto& [id, message] : std::exchange(underWay, {})) mailbox.Fail(id);
 
     // Spread out, so that a restarted server does not meet all its devices at once.
     std::random_device random;
@@ -218,9 +242,11 @@ class Line : public std::enable_shared_from_this<Line> {
   Tcp::resolver resolver;
   asio::steady_timer timer;
   std::shared_ptr<Attempt> attempt;
-  std::set<std::int64_t> underWay;
+  std::map<std::int64_t, std::string> underWay;  // Each unanswered request, as sent.
   std::chrono::milliseconds retryDelay = kFirstRetry;
   bool stopped = false;
+  bool resting = false;  // Without a connection, until something is sent.
+  bool woken = false;
 };
 
 class WebSocketTransport final : public Transport {
