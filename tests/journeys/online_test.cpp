@@ -16,11 +16,13 @@
 #include "game/play/player.h"
 #include "game/play/score_screen.h"
 #include "game/profile/big_manager.h"
+#include "game/profile/save_keys.h"
 #include "game/shell/screen_manager.h"
 #include "support/backend_admin.h"
 #include "support/classic_round.h"
 #include "support/golfer.h"
 #include "support/online_play.h"
+#include "support/profile_writes.h"
 #include "support/sign_in.h"
 
 namespace pg {
@@ -467,6 +469,30 @@ TEST_F(JourneyOnlineQuickPlay, TheNextStartSaysWhatAMatchEndedWithoutAskingCost)
     EXPECT_TRUE(game.Shows(ending.report));
     EXPECT_TRUE(game.Shows("The entry of 50 coins is spent."));
     game.Tap("OK");
+  }
+}
+
+// The entry and the note of what it pays for are one save: a kill after any save of the start leaves the coins in the
+// purse, or gone and told at the next start.
+TEST_F(JourneyOnlineQuickPlay, AKillAfterAnySaveOfTheEntryLeavesItUnpaidOrTold) {
+  uid = RegisterByEmail(game, "Ann");
+  RemoveHousePlayers(game);
+  AddRival(game, {.seconds = 600});
+  GiveCoins(game, kPurse);
+  game.Run(1);
+  ProfileSaves saves(game.DataFolder());
+  StartQuickPlay(game);
+  saves.Pause(true);
+  const std::vector<std::filesystem::path> copies = saves.Copies();
+  ASSERT_FALSE(copies.empty());
+  for (size_t save = 0; save < copies.size(); ++save) {
+    SCOPED_TRACE(fmt::format("killed after save {} of {}", save + 1, copies.size()));
+    const bool charged = SaveStore(copies[save]).Profile().Load<int>(save_key::kCoins) < kPurse;
+    game.Kill();
+    ReplaceFolder(game.DataFolder(), copies[save]);
+    game.WaitForScene("MainMenu");
+    game.Run(1.5f);
+    EXPECT_EQ(game.Shows("Match lost"), charged);
   }
 }
 

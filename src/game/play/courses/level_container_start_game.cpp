@@ -126,9 +126,12 @@ Routine LevelContainerStartGame::GetEnemy(std::vector<int> selection) {
   const bool fetched = co_await FetchOpponent(selection);
   if (!fetched) co_return ScreenManager::singleton->searchPlayerScreen->SetActive(false);
   level->downloadFinished = true;
-  BigManager::singleton->RemoveCoins(level->level->feeAmount);
-  MatchStake::Begin(
-      {.kind = MatchStake::Kind::kQuickPlay, .course = level->level->showName, .coins = level->level->feeAmount});
+  {
+    const ProfileChange change;  // A kill leaves the entry unpaid, or paid and told of.
+    BigManager::singleton->RemoveCoins(level->level->feeAmount);
+    MatchStake::Begin(
+        {.kind = MatchStake::Kind::kQuickPlay, .course = level->level->showName, .coins = level->level->feeAmount});
+  }
   transition->PerformTransition();
 }
 

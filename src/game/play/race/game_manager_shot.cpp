@@ -7,6 +7,7 @@
 #include "engine/camera/camera.h"
 #include "engine/core/platform.h"
 #include "engine/core/random.h"
+#include "engine/core/save_store.h"
 #include "engine/core/scenes.h"
 #include "engine/render/effects.h"
 #include "engine/ui/popup.h"
@@ -181,6 +182,7 @@ void GameManagerShot::CheckPlayersDownloaded() {
 }
 
 void GameManagerShot::ChargeEntry() {
+  const ProfileChange change;  // A kill leaves the entry unpaid, or paid and told of.
   BigManager& profile = *BigManager::singleton;
   freeMatch ? profile.FreeRoundStarted() : profile.RemoveDiamonds(profile.raceRoyaleEntryFee, "RaceRoyale_Entry");
   MatchStake::Begin({.kind = MatchStake::Kind::kRace, .diamonds = freeMatch ? 0 : profile.raceRoyaleEntryFee});
