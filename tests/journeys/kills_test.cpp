@@ -5,6 +5,8 @@
 #include "backend/service/store.h"
 #include "base/text.h"
 #include "engine/core/save_store.h"
+#include "game/play/game_manager.h"
+#include "game/play/ghosts/ghost_file.h"
 #include "game/profile/save_keys.h"
 #include "support/backend_admin.h"
 #include "support/classic_round.h"
@@ -265,6 +267,74 @@ TEST_F(JourneyKills, CollectingTheRewardsOfAMatch) {
     CollectRewards(game);
     CollectLevelUps();
   });
+}
+
+// The strokes and the track of the last hole's record on this device.
+std::pair<int, std::optional<GhostTrack>> LastHolesRecord() {
+  constexpr int kLastHole = 5;
+  const SaveDocument records = GhostFile(ghost_path::Own(kFirstCourse)).Read();
+  return {BestHoleShots(records, kLastHole), FindTrack(records, ghost_key::Track(typeOfRecord::HoleRecord, kLastHole))};
+}
+
+// A round that beats the course best by a stroke a hole, played offline. A kill after any write of its last hole
+// leaves the old bests with nothing to send, or the new ones, which a restart online sends with their ghost. A hole
+// record keeps its own track throughout.
+TEST(JourneyKillsCourseBest, EveryKillKeepsTheOldBestOrSendsTheNewOneWithItsGhost) {
+  GameHarness game;
+  const std::string id = RegisterByEmail(game, "Ann");
+  RemoveHousePlayers(game);
+  OpenCourse(game);
+  PlayRound(game, 1);
+  const int old = GameManager::singleton->currentHitTotal;
+  WaitForTheAccountsBest(game, id, old);
+  CollectRewards(game);
+  for (game.Run(2); game.CanTap("COLLECT"); game.Run(2)) game.Tap("COLLECT");  // The levels that the round brought.
+
+  game.online = false;
+  OpenCourse(game);
+  std::optional<ProfileSaves> writes;
+  std::pair<int, std::optional<GhostTrack>> oldHole;
+  PlayRound(game, 0, [&](int hole) {
+    if (hole < 5) return;
+    oldHole = LastHolesRecord();
+    writes.emplace(game.DataFolder(), true);
+  });
+  const int total = GameManager::singleton->currentHitTotal;
+  ASSERT_LT(total, old);
+  game.WaitFor("the best to be queued and kept",
+               [&] { return !BigManager::singleton->missingUpload.empty() && OwnBest() == total; });
+  game.Run(2);
+  writes->Pause(true);
+  const auto newHole = LastHolesRecord();
+  ASSERT_LT(newHole.first, oldHole.first);
+  game.Quit();
+  ASSERT_FALSE(writes->Copies().empty());
+  BackendAtRest backend(game);
+
+  game.online = true;
+  for (size_t write = 0; write < writes->Copies().size(); ++write) {
+    SCOPED_TRACE(fmt::format("killed after write {} of {}", write + 1, writes->Copies().size()));
+    game.Kill();
+    backend.Restore();
+    ReplaceFolder(game.DataFolder(), writes->Copies()[write]);
+    game.WaitForScene("MainMenu");
+    const int found = OwnBest();
+    const auto hole = LastHolesRecord();
+    EXPECT_TRUE(hole == oldHole || hole == newHole) << hole.first << " strokes on the last hole";
+    if (write + 1 < writes->Copies().size() && found == old) {
+      EXPECT_TRUE(BigManager::singleton->missingUpload.empty());
+      continue;
+    }
+    EXPECT_EQ(found, total);
+    try {
+      WaitForTheAccountsBest(game, id, total);
+      GameHarness phone(game.Shared());
+      LogInByEmail(phone, "Ann");
+      WaitForOwnBest(phone, total);
+    } catch (const std::exception& failure) {
+      ADD_FAILURE() << std::string_view(failure.what()).substr(0, std::string_view(failure.what()).find('\n'));
+    }
+  }
 }
 
 }  // namespace

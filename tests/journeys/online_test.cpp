@@ -64,35 +64,6 @@ TEST(JourneyOnline, ARecordSetOfflineArrivesAfterARestartAndIsHunted) {
   EXPECT_EQ(ben.LoggedErrors(), std::vector<std::string>());
 }
 
-int OwnBest() { return BestTotalHits(GhostFile(ghost_path::Own(kFirstCourse)).Read()); }
-
-// The strokes of the course best that the account holds, or nothing.
-std::optional<int> BestOnTheServer(GameHarness& game, const std::string& id) {
-  const auto bytes =
-      backend::BackendAdmin(game.Shared()->service).File(paths::HighscoreGhostFile(kFirstCourse, "Total", id));
-  if (!bytes) return std::nullopt;
-  game.Game();
-  const GhostFile copy("From the server");
-  if (WriteFileAtomically(Service<SaveStore>().FullPath(copy.Path()), *bytes)) return std::nullopt;
-  return copy.Read().Find<int>(ghost_key::kTotalHits);
-}
-
-// Both the ghost and the board entry, and nothing left to send.
-void WaitForTheAccountsBest(GameHarness& game, const std::string& id, int total) {
-  const backend::BackendAdmin admin(game.Shared()->service);
-  game.WaitFor(
-      "the best to reach the account",
-      [&] {
-        return BigManager::singleton->missingUpload.empty() && BestOnTheServer(game, id) == total &&
-               admin.Read(paths::ClassicBoard(kFirstCourse)).Child("Ann").Int() == total;
-      },
-      150);
-}
-
-void WaitForOwnBest(GameHarness& game, int total) {
-  game.WaitFor("the best on this device", [&] { return OwnBest() == total; });
-}
-
 TEST(JourneyOnline, ACourseBestCutShortByQuittingGoesAtTheNextStart) {
   enum class Exit { quitWithTheBallInTheCup, quitOnTheScoreCard, killOnTheScoreCard };
   for (const Exit exit : {Exit::quitWithTheBallInTheCup, Exit::quitOnTheScoreCard, Exit::killOnTheScoreCard}) {

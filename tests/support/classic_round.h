@@ -13,4 +13,11 @@ std::vector<int> PlayRound(GameHarness& game, int wastedPerHole, const std::func
 // Ends as the last ball drops, two seconds before the hole is closed.
 void PlayToTheLastCup(GameHarness& game, int wastedPerHole, const std::function<void(int hole)>& onTee = nullptr);
 
+// The course best of the first course: this device's, and the one that the account `id` of a player named Ann holds.
+int OwnBest();
+std::optional<int> BestOnTheServer(GameHarness& game, const std::string& id);
+// Both the ghost and the board entry on the account, and nothing left to send.
+void WaitForTheAccountsBest(GameHarness& game, const std::string& id, int total);
+void WaitForOwnBest(GameHarness& game, int total);
+
 }  // namespace pg

@@ -17,10 +17,11 @@ struct ProfileSavesRegistry {
 
   void Renamed(const char* to) {
     const fs::path target(to);
-    if (target.filename() != "profile.json") return;
     const std::scoped_lock lock(mutex);
     for (ProfileSaves* saves : watches) {
-      if (saves->dataFolder / "profile.json" == target) saves->Saved();
+      const fs::path relative = target.lexically_relative(saves->dataFolder);
+      const bool inside = !relative.empty() && *relative.begin() != "..";
+      if (saves->everyFile ? inside : saves->dataFolder / "profile.json" == target) saves->Saved();
     }
   }
 
@@ -28,7 +29,8 @@ struct ProfileSavesRegistry {
   std::vector<ProfileSaves*> watches;
 };
 
-ProfileSaves::ProfileSaves(fs::path dataFolder) : dataFolder(std::move(dataFolder)) {
+ProfileSaves::ProfileSaves(fs::path dataFolder, bool everyFile)
+    : dataFolder(std::move(dataFolder)), everyFile(everyFile) {
   ProfileSavesRegistry& registry = ProfileSavesRegistry::Get();
   const std::scoped_lock lock(registry.mutex);
   registry.watches.push_back(this);

@@ -8,11 +8,12 @@
 
 namespace pg {
 
-// Copies a data folder each time a new profile is put in place there: each copy is what a kill right after that save
-// would leave. It watches the file system of this process, so the game knows nothing of it.
+// Copies a data folder each time a new profile, or with `everyFile` any file, is put in place there: each copy is what
+// a kill right after that save would leave. It watches the file system of this process, so the game knows nothing of
+// it.
 class ProfileSaves {
  public:
-  explicit ProfileSaves(std::filesystem::path dataFolder);
+  explicit ProfileSaves(std::filesystem::path dataFolder, bool everyFile = false);
   ~ProfileSaves();
   ProfileSaves(const ProfileSaves&) = delete;
   ProfileSaves& operator=(const ProfileSaves&) = delete;
@@ -26,6 +27,7 @@ class ProfileSaves {
 
  private:
   std::filesystem::path dataFolder;
+  bool everyFile;
   TemporaryFolder copies;
   mutable std::mutex mutex;
   std::vector<std::filesystem::path> taken;

@@ -10,16 +10,6 @@
 namespace pg {
 namespace {
 
-// Copies of all maps share a folder and its numbers. Empty when this map has none.
-std::string NewestCopy(const char* uploads, const std::string& map) {
-  const std::string prefix = map + "-ghost ";
-  int newest = -1;
-  for (const std::string& name : Service<SaveStore>().FileNames(uploads)) {
-    if (name.starts_with(prefix)) newest = std::max(newest, ParseInt(WithoutPrefix(name, prefix)).value_or(-1));
-  }
-  return newest < 0 ? "" : fmt::format("{}/{}{}", uploads, prefix, newest);
-}
-
 // Without a copy the address names no file, and its upload fails like any other.
 std::string FileAddress(const std::string& path) {
   return "file://" + (path.empty() ? "" : Service<SaveStore>().FullPath(path).string());
@@ -45,7 +35,7 @@ void BackendManager::UploadData(const std::string& map, const std::string& mode,
 Routine BackendManager::SendCourseBest(std::string map, std::string mode, bool firstTry) {
   const std::string sending = map + ' ' + mode;
   if (!User || !courseBestsOnTheirWay.insert(sending).second) co_return;
-  const std::string copy = NewestCopy(folder::kCourseBestUploads, map);
+  const std::string copy = ghost_path::NewestCopy(folder::kCourseBestUploads, map);
   const std::optional<int> strokes =
       copy.empty() ? std::nullopt : GhostFile(copy).Read().Find<int>(ghost_key::kTotalHits);
   const std::string board = paths::ClassicBoard(map, mode);
@@ -86,13 +76,13 @@ Routine BackendManager::SendCourseBest(std::string map, std::string mode, bool f
 
 Routine BackendManager::UploadLastGhost(std::string map, std::string mode, int score, bool highscore,
                                         std::string path) {
-  if (!highscore) path = FileAddress(NewestCopy(folder::kLastMatchUploads, map));
+  if (!highscore) path = FileAddress(ghost_path::NewestCopy(folder::kLastMatchUploads, map));
   return UploadToPool(path, paths::LastMatchGhostFile(mode, map, UserId()),
                       paths::LastMatchPoolEntry(mode, map, UserId()), score);
 }
 
 Routine BackendManager::UploadQuickPlayCourse(std::string map, std::string mode, int course, int score) {
-  return UploadToPool(FileAddress(NewestCopy(folder::kLastMatchUploads, map)),
+  return UploadToPool(FileAddress(ghost_path::NewestCopy(folder::kLastMatchUploads, map)),
                       paths::HoleGhostFile(mode, map, UserId(), course),
                       paths::HolePoolEntry(mode, map, UserId(), course), score);
 }
@@ -102,7 +92,7 @@ void BackendManager::RaceRoyaleUpload(const std::string& map, int startingPos) {
 }
 
 Routine BackendManager::RaceRoyaleUploadGhost(std::string map, int startingPos) {
-  return UploadToPool(FileAddress(NewestCopy(folder::kLastMatchUploads, map)),
+  return UploadToPool(FileAddress(ghost_path::NewestCopy(folder::kLastMatchUploads, map)),
                       paths::RoyaleGhostFile(map, startingPos, UserId()),
                       paths::RoyalePoolEntry(map, startingPos, UserId()), BigManager::singleton->currentLvl);
 }
@@ -128,7 +118,7 @@ void BackendManager::TestFileTransfer(bool upload) {
 
 // The trial's map has no board, so only its file goes.
 Routine BackendManager::UploadTrialFile(std::string map, std::string mode) {
-  const std::string copy = FileAddress(NewestCopy(folder::kCourseBestUploads, map));
+  const std::string copy = FileAddress(ghost_path::NewestCopy(folder::kCourseBestUploads, map));
   const auto upload = co_await storageRef.PutFile(paths::HighscoreGhostFile(map, mode, UserId()), copy);
   LogInfo("{}", Failed(upload) ? "FailedToUpload" : "Upload Successfully");
 }

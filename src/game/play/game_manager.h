@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/save_document.h"
 #include "engine/core/singleton.h"
 #include "game/profile/enums.h"
 
@@ -155,10 +158,11 @@ class GameManager : public Component {
   bool IsLastHole() const { return currentCourse + 1 >= static_cast<int>(course.size()); }
   Routine NextCourseDelay();
   void SaveMatch();      // As the new map record, or else as the last match.
-  void SendMapRecord();  // Once its tracks are in the map's file.
+  void SendMapRecord();  // Once the new record is made; queues it and puts it in the map's file.
   Routine UploadLastGhost();
-  // Makes this match's tracks the map record's, in the background; sets `tempClipsSaved` when that is done.
-  void SaveTempClips();
+  // Makes this match's tracks the map record's, with what `alsoSave` saves, in one write in the background; sets
+  // `tempClipsSaved` when that is done.
+  void SaveTempClips(std::function<void(SaveDocument&)> alsoSave = nullptr);
   void ShowResult();  // "Completed", the outcome and the final score screen.
   void CheckIfIWon();
 
@@ -176,6 +180,12 @@ class GameManager : public Component {
 
   Ref<UiMatchEvents> rewardScreen;
   bool countingStrokes = false;
+  // A new map record as the background made it, and its copy for the uploader, if that could be written.
+  struct NewMapRecord {
+    SaveDocument records;
+    std::string copy;
+  };
+  std::shared_ptr<NewMapRecord> newMapRecord;
   bool mapRecordUnsent = false;
   Vec3 savedVelocity{0};
   Vec3 savedAngularVelocity{0};

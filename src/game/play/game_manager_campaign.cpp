@@ -121,9 +121,8 @@ void GameManagerCampaign::CompleteLevel() {
 
 Routine GameManagerCampaign::NewMapHighscore() {
   AddMatchEvent(match_event::kLevelHighscore);
-  OwnFile().Save(ghost_key::kPoints, currentLevelPoints);
   tempClipsSaved = false;
-  SaveTempClips();
+  SaveTempClips([points = currentLevelPoints](SaveDocument& records) { records.Save(ghost_key::kPoints, points); });
   co_await WaitUntil([this] { return tempClipsSaved; });
 
   if (BackendManager* gateway = BackendManager::singleton) {

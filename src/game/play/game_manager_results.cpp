@@ -71,11 +71,12 @@ void GameManager::CheckHoleRecord() {
 void GameManager::NewCourseHighscore(int hit) {
   AddMatchEvent(match_event::kHoleHighscore);
   LogInfo("New Highscore!");
+  // One write, so that a record never stands with another run's track.
   OwnFile().Edit([&](SaveDocument& records) {
     records.Save(ghost_key::HoleShots(currentCourse), hit);
     records.Save(ghost_key::HoleTime(currentCourse), static_cast<float>(currentCourseTimer.Milliseconds()));
+    Recorder().SafeReplay(typeOfRecord::HoleRecord, records);
   });
-  Recorder().SafeReplay(typeOfRecord::HoleRecord);
   newHighscoreHole.Raise();
 }
 
@@ -122,21 +123,40 @@ gameMode GameManager::BoardMode() const {
   return asyncMatch ? gameMode::Total : BigManager::singleton->currentGameMode;
 }
 
+// The whole record, strokes and tracks, is made in the background and written first as the copy for the uploader.
 Routine GameManager::NewMapHighscore() {
   AddMatchEvent(match_event::kMapHighscore);
-  OwnFile().Edit([this](SaveDocument& records) { SaveStrokes(records, hits, currentHitTotal); });
-  SaveTempClips();
+  bahnenAmount = bahnen->ChildCount();
+  const auto record = std::make_shared<NewMapRecord>();
+  newMapRecord = record;
   mapRecordUnsent = true;
-  co_await WaitUntil([this] { return tempClipsSaved; });
+  const GhostFile copy(ghost_path::UploadCopy(currentMap, ghost_path::CopiesIn(folder::kCourseBestUploads)));
+  const std::function<void()> write = [record, copy, own = OwnFile(), temp = GhostFile(ghost_path::kTemp),
+                                       holes = bahnenAmount, async = asyncMatch, strokes = hits,
+                                       total = currentHitTotal] {
+    SaveDocument records = own.Read();
+    SaveStrokes(records, strokes, total);
+    AdoptTracks(records, temp.Read(), holes, async);
+    if (copy.Edit([&](SaveDocument& ghost) { ghost = records; })) record->copy = copy.Path();
+    record->records = std::move(records);
+  };
+  co_await CopyInBackground(write);
   SendMapRecord();
 }
 
-// The board entry goes up with the ghost; only without a copy to send does it go alone.
+// The copy and its queue entry are written before the map's file, each in one write. A restart sweeps away a copy
+// that nothing queues, and gives the map's file the records of a queued copy that beats it, so that a kill leaves
+// the old best with nothing queued or the new one with its ghost and its queue entry.
 void GameManager::SendMapRecord() {
   if (!std::exchange(mapRecordUnsent, false)) return;
-  if (OwnFile().CopyForUpload(currentMap)) {
+  const NewMapRecord& record = *newMapRecord;
+  if (!record.copy.empty()) {
     BigManager::singleton->UploadGhost(currentMap, BoardMode(), currentHitTotal, true);
-  } else if (BackendManager* gateway = BackendManager::singleton) {
+    if (GhostFile(record.copy).CopyTo(OwnFile().Path())) return;
+  }
+  OwnFile().Edit([&](SaveDocument& own) { own = record.records; });
+  // Without a copy to send, the board entry goes alone.
+  if (BackendManager* gateway = BackendManager::singleton; gateway && record.copy.empty()) {
     gateway->SetHighscoreTotalMap(currentMap, currentHitTotal, BoardMode());
   }
 }
@@ -159,12 +179,15 @@ Routine GameManager::UploadLastGhost() {
   }
 }
 
-void GameManager::SaveTempClips() {
+void GameManager::SaveTempClips(std::function<void(SaveDocument&)> alsoSave) {
   bahnenAmount = bahnen->ChildCount();
-  StartRoutine(CopyInBackground(
-      [own = OwnFile(), temp = GhostFile(ghost_path::kTemp), holes = bahnenAmount, async = asyncMatch] {
-        own.Edit([&](SaveDocument& ghost) { AdoptTracks(ghost, temp.Read(), holes, async); });
-      }));
+  StartRoutine(CopyInBackground([own = OwnFile(), temp = GhostFile(ghost_path::kTemp), holes = bahnenAmount,
+                                 async = asyncMatch, alsoSave = std::move(alsoSave)] {
+    own.Edit([&](SaveDocument& ghost) {
+      if (alsoSave) alsoSave(ghost);
+      AdoptTracks(ghost, temp.Read(), holes, async);
+    });
+  }));
 }
 
 Routine GameManager::CopyInBackground(std::function<void()> copy) {

@@ -1,9 +1,12 @@
 // The two uploads that must not be lost, course bests and turns, and the saved queues that retry them.
 
+#include <set>
+
 #include "backend/client/client.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/core/save_store.h"
+#include "game/play/ghosts/ghost_file.h"
 #include "game/profile/big_manager.h"
 #include "game/profile/local_folders.h"
 #include "game/profile/save_keys.h"
@@ -31,6 +34,24 @@ bool RetryMayStart(const RoutineHandle& drain) {
   return drain.IsCompleted() && Service<backend::Client>().IsReachable();
 }
 
+// A new course best is written as its copy, then queued, then put in the map's file: a queued copy that beats the
+// map's file is a best whose last write a kill prevented.
+void FinishQueuedCourseBests(const Names& queue) {
+  std::set<std::string> maps;
+  for (const std::string& entry : queue) {
+    if (const Names words = Split(entry, ' '); !words.empty() && !words[0].empty()) maps.insert(words[0]);
+  }
+  for (const std::string& map : maps) {
+    const std::string copy = ghost_path::NewestCopy(folder::kCourseBestUploads, map);
+    if (copy.empty()) continue;
+    const SaveDocument queued = GhostFile(copy).Read();
+    const GhostFile own(ghost_path::Own(map));
+    if (BestTotalHits(queued) >= BestTotalHits(own.Read())) continue;
+    LogInfo("Taking the course best of {} from its queued copy", map);
+    own.Edit([&](SaveDocument& records) { AdoptBetterRecords(records, queued); });
+  }
+}
+
 }  // namespace
 
 void BigManager::RestoreUploadQueues() {
@@ -39,6 +60,7 @@ void BigManager::RestoreUploadQueues() {
   if (missingUpload.empty()) {
     EmptyFolder(folder::kCourseBestUploads);
   } else {
+    FinishQueuedCourseBests(missingUpload);
     ScheduleReupload();
   }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/log.h"
+#include "base/text.h"
 #include "engine/core/math.h"
 #include "engine/core/save_store.h"
 #include "game/play/match_rules.h"
@@ -32,6 +33,15 @@ std::string MatchUploadCopy(std::string_view enemyId, int number) {
 }
 
 int CopiesIn(std::string_view uploads) { return static_cast<int>(Service<SaveStore>().FileNames(uploads).size()); }
+
+std::string NewestCopy(std::string_view uploads, std::string_view map) {
+  const std::string prefix = fmt::format("{}-ghost ", map);
+  int newest = -1;
+  for (const std::string& name : Service<SaveStore>().FileNames(uploads)) {
+    if (name.starts_with(prefix)) newest = std::max(newest, ParseInt(WithoutPrefix(name, prefix)).value_or(-1));
+  }
+  return newest < 0 ? "" : fmt::format("{}/{}{}", uploads, prefix, newest);
+}
 
 }  // namespace ghost_path
 

@@ -37,6 +37,8 @@ std::string UploadCopy(std::string_view map, int number);
 std::string LastMatchCopy(std::string_view map, int number);
 std::string MatchUploadCopy(std::string_view enemyId, int number);
 int CopiesIn(std::string_view uploads);
+// The copy of `map` with the highest number in `uploads`, which share their numbers with other maps; empty if none.
+std::string NewestCopy(std::string_view uploads, std::string_view map);
 
 }  // namespace ghost_path
 

@@ -66,16 +66,9 @@ void playerRecorder::SaveTemp() {
   file.Edit([&](SaveDocument& ghost) { SaveTrack(ghost, key, CreateCurves()); });
 }
 
-void playerRecorder::SafeReplay(typeOfRecord record) {
+void playerRecorder::SafeReplay(typeOfRecord record, SaveDocument& records) {
   LogInfo("Saving Curves!!");
-  SaveCurves(record);
-}
-
-void playerRecorder::SaveCurves(typeOfRecord record) {
-  const GameManager& match = *GameManager::singleton;
-  GhostFile(ghost_path::Own(match.currentMap)).Edit([&](SaveDocument& ghost) {
-    SaveTrack(ghost, ghost_key::Track(record, match.currentCourse), CreateCurves());
-  });
+  SaveTrack(records, ghost_key::Track(record, GameManager::singleton->currentCourse), CreateCurves());
 }
 
 void PlayerRecorderRoyale::StartRecording() {

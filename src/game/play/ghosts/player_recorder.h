@@ -15,8 +15,8 @@ class playerRecorder : public Component {
 
   // Writes the track to the temporary file or, in an asynchronous match, to the match file.
   virtual void SaveTemp();
-  // Writes the track to the map's file, as that record's.
-  void SafeReplay(typeOfRecord record);
+  // Puts the track into `records`, the map's file, as that record's.
+  void SafeReplay(typeOfRecord record, SaveDocument& records);
   // The track so far, thinned. The first call settles it.
   const GhostTrack& CreateCurves();
 
@@ -30,7 +30,6 @@ class playerRecorder : public Component {
   void RecordTransform();
   void RecordValue(std::vector<Keyframe>& keys, float value) const { keys.push_back({time, value}); }
   void ReduceAll();
-  void SaveCurves(typeOfRecord record);
 
   GhostTrack samples;
   std::optional<GhostTrack> curves;
