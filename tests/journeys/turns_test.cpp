@@ -188,6 +188,10 @@ TEST_F(JourneyTurns, SurrenderingQuittingAndLeavingGiveTheMatchAway) {
   ChallengeFriend(ann, "Ben");
   ann.Tap("CONTINUE");
   WaitForBall(ann);
+  ann.RequestClose();
+  ann.WaitForText("Give up?");
+  ann.Tap("Stay");
+  ann.Run(0.5f);
   ann.Tap("menu");
   ann.Locate("Resume");
   EXPECT_FALSE(ann.Shows("Restart"));

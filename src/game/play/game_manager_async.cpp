@@ -223,10 +223,7 @@ void GameManagerAsync::FinishedRound() {
 std::optional<LeaveWarning> GameManagerAsync::WarningBeforeLeaving() const {
   // Once the last hole is answered, the opponent has had the verdict. Only the replay is left, and that can wait.
   if (finishedRound || currentAsyncMatch.state > bahnen->ChildCount()) return std::nullopt;
-  return LeaveWarning{
-      "Give up?",
-      "A turn cannot be played again. If you leave now, you lose the match and the coins that you have put in.",
-      "Give up"};
+  return LeaveWarning{"Give up?", kGiveUpCost, "Give up"};
 }
 
 void GameManagerAsync::OnQuit() {

@@ -11,6 +11,10 @@ enum class currentTurn {
   exclusiveTurn,  // The opening of the next hole, alone.
 };
 
+// What giving up a match between friends costs, as the player is told before.
+inline constexpr char kGiveUpCost[] =
+    "A turn cannot be played again. If you leave now, you lose the match and the coins that you have put in.";
+
 // One visit to a match between friends. With state n it replays hole n - 2, answers hole n - 1 and opens hole n, as far
 // as the course has these, and sends state n + 1.
 class GameManagerAsync : public GameManager {

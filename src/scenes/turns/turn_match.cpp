@@ -100,9 +100,7 @@ Widget AddSpectateCanvas(const Hud& hud) {
 }
 
 void BuildAbandonQuestion(Object& root) {
-  const CardFrame card = ErrorCard(
-      root, "Give up?", "flag",
-      "A turn cannot be played again. If you leave now, you lose the match and the coins that you have put in.");
+  const CardFrame card = ErrorCard(root, "Give up?", "flag", kGiveUpCost);
   const Widget buttons = card.Row();
   buttons.Button("Stay", style::kNavy).Grow().ClosesPopup();
   LeadsToMenu(buttons.Button("Give up", style::kAlert).Grow().OnTap([] {
