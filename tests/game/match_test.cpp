@@ -467,7 +467,7 @@ TEST_F(Match, TheWallOfAHigherFloorBetweenTheCameraAndTheBallIsSeenThroughPieceB
   EXPECT_EQ(SeeThroughFrame(), std::vector<std::string>{}) << "opaque again";
 }
 
-// In a second round the own ghost rolls on ahead to the cup; while its name covers the cup, the name fades.
+// In a second round the own ghost rolls on ahead into the cup; while its name covers the cup, the name fades.
 TEST(MatchGhost, ANameThatCoversTheCupFades) {
   GameHarness game;
   game.Game();
@@ -490,13 +490,15 @@ TEST(MatchGhost, ANameThatCoversTheCupFades) {
   };
   EXPECT_EQ(alpha(), 1);
   float faintest = 1, farthestWhenFaint = 0;
+  bool clearAgain = false;
   for (int frame = 0; frame < 600; ++frame, game.Step()) {
     faintest = std::min(faintest, alpha());
     if (alpha() < 0.3f) farthestWhenFaint = std::max(farthestWhenFaint, pixelsFromCup());
+    clearAgain |= faintest < 0.3f && alpha() == 1 && label.IsActiveSelf();
   }
   EXPECT_LT(faintest, 0.3f) << "the name passed over the cup";
   EXPECT_LT(farthestWhenFaint, 60) << "it fades only over the cup";
-  EXPECT_EQ(alpha(), 1) << "above the cup, with the ghost in it";
+  EXPECT_TRUE(clearAgain) << "and comes back once it has passed";
 }
 
 TEST_F(Match, AfterTheShipThrowsTheBallAshoreTheSwingWaitsForItToRest) {

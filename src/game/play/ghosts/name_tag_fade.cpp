@@ -39,10 +39,15 @@ bool NameTagFade::Covers(Vec3 point) const {
 void NameTagFade::OnLateUpdate() {
   const GameManager* match = GameManager::singleton;
   Object& label = Owner().Child(0);
-  if (!match || !Camera::Main() || !label.IsActiveSelf()) return;
+  if (!match || !Camera::Main()) return;
+  if (!label.IsActiveSelf()) {
+    alpha = 1;  // Shown again, it starts afresh.
+    return;
+  }
   if (cupOfHole != match->currentCourse && match->bahnen && match->currentCourse < match->bahnen->ChildCount()) {
     const auto* found = match->bahnen->Child(match->currentCourse).GetInChildren<TriggerFinished>();
-    cup = found ? &found->Owner() : nullptr;
+    // The trigger lies down in the cup; its parent is where the opening is seen.
+    cup = found ? found->Owner().Parent() : nullptr;
     cupOfHole = match->currentCourse;
   }
   const bool covering = (match->ball && Covers(match->ball->Owner().Position())) || (cup && Covers(cup->Position()));
