@@ -59,6 +59,9 @@ TEST_F(WindowSizePictures, Play) {
   Take("intro", 1.6f);
   WaitForBall(game);
   Take("aim");
+  game.Tap("menu");
+  Take("pause");
+  game.Tap("Resume");
   PlayHole(game);
   Take("cup", 0.6f);
   game.Locate("CONTINUE");

@@ -4,6 +4,8 @@
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/core/scenes.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/play/clear_sight.h"
@@ -40,6 +42,8 @@ MatchScene::MatchScene(const Course& described, CourseScene built)
       camera(AddMainCamera()),
       hud(BuildHud()),
       recordPopups(BuildRecordPopups()) {
+  // The popups of a match are small cards, over controls that keep their size in a landscape window.
+  Service<ui::Interface>().PopupCanvas().Get<ui::Canvas>()->keepsSizeInLandscape = true;
   screens.shootButton = hud.shootButton;
   screens.itemActiveSlider = hud.itemBar;
   // Where a manager has no hole camera on, the view is not left inside the ground.
