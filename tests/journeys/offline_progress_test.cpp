@@ -149,6 +149,25 @@ TEST(JourneyAccounts, AChangeSentAgainAfterAKillIsCountedOnce) {
   EXPECT_EQ(Profile().coins, 300);
 }
 
+// The version before kept balances in the backlog by name, to be sent whole.
+TEST(JourneyAccounts, ABacklogOfTheVersionBeforeSetsTheBalanceAndNewChangesAddToIt) {
+  GameHarness ann;
+  const backend::BackendAdmin admin(ann.Shared()->service);
+  const std::string id = RegisterByEmail(ann, "Ann");
+  ann.Run(1);
+  ann.Kill();
+  SaveStore(ann.DataFolder()).Profile().Edit([](SaveDocument& profile) {
+    profile.Save(save_key::kCoins, 1234);
+    profile.Save(save_key::kAccountBacklog, std::vector<std::string>{"coins"});
+    profile.Delete(save_key::kAccountChanges);
+  });
+  ann.Restart();
+  ann.WaitForScene("MainMenu");
+  GiveCoins(ann, 100);
+  ann.WaitFor("the account", [&] { return OnAccount(admin, paths::UserCoins(id)) == 1334; });
+  EXPECT_EQ(Profile().coins, 1334);
+}
+
 // A server of before knows no function that adds to a balance; it takes the balance whole, as that version sent it.
 TEST(JourneyAccounts, AServerOfBeforeTakesTheBalanceWhole) {
   GameHarness ann;
