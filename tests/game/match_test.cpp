@@ -49,6 +49,10 @@ constexpr char kTerrace[] = R"({"title": "Terrace", "setting": "woods", "holes":
   {"name": "Terrace", "par": 2, "tee": {"at": [0, 0]}, "cup": [0, 2.5],
    "lanes": [{"path": [[0, -2], [0, 3]]}], "plazas": [{"at": [1.05, 0.22, 0.5], "size": [1.2, 5]}]}]})";
 
+// A ball on the tee against the lane's right rail.
+constexpr char kAgainstTheRail[] = R"({"title": "Rail", "setting": "woods", "holes": [
+  {"name": "Rail", "par": 2, "tee": {"at": [0.27, 0]}, "cup": [0, 2.5], "lanes": [{"path": [[0, -2], [0, 3]]}]}]})";
+
 constexpr char kHarbour[] = R"({"title": "Harbour", "setting": "woods", "holes": [
   {"name": "Ferry", "par": 2, "tee": {"at": [0, 0]}, "cup": [3, 10],
    "plazas": [{"at": [0, 0.25], "size": [1, 1.5], "rails": false}, {"at": [0, 8], "size": [8, 6]}],
@@ -499,6 +503,16 @@ TEST(MatchGhost, ANameThatCoversTheCupFades) {
   EXPECT_LT(faintest, 0.3f) << "the name passed over the cup";
   EXPECT_LT(farthestWhenFaint, 60) << "it fades only over the cup";
   EXPECT_TRUE(clearAgain) << "and comes back once it has passed";
+}
+
+// Looking across the lane at a ball against its far rail: neither the rail under the view nor the one beyond the ball
+// hides it.
+TEST_F(Match, RailsThatHideNothingStayAsTheyAre) {
+  Load("Rail", kAgainstTheRail);
+  WaitForBall(game);
+  AimAt(game, 90);
+  game.Run(0.3f);
+  EXPECT_EQ(SeeThroughFrame(), std::vector<std::string>{});
 }
 
 TEST_F(Match, AfterTheShipThrowsTheBallAshoreTheSwingWaitsForItToRest) {

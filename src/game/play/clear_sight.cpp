@@ -26,13 +26,15 @@ void ClearSight::OnPhysicsStep() {
   const Vec3 forward = Owner().Forward();
   const Vec3 level{forward.x, 0, forward.z};
   constexpr QueryFilter kFadeable{.triggers = true, .layers = ~kAlwaysSolidLayers};
+  // The frame is low: under the view, or beyond the ball, it hides nothing.
+  constexpr QueryFilter kFadeableAbove{.triggers = true, .layers = ~(kAlwaysSolidLayers | 1u << kRailLayer)};
   Physics& physics = Service<Physics>();
   for (const RayHit& hit : physics.BoxCastAll(Owner().Position(), {boxWidth, boxHeight, boxDepth}, Normalized(level),
-                                              FromEuler(level), DistanceToPlayer, kFadeable)) {
+                                              FromEuler(level), DistanceToPlayer, kFadeableAbove)) {
     Fade(hit);
   }
   // The box above passes over what stands low in front of a ball below the camera: a rail, or the wall of a higher
-  // floor.
+  // floor. Along the line to the ball, whatever it meets hides some of it.
   const GameManager* match = GameManager::singleton;
   if (!match || !match->ball) return;
   const Vec3 ball = match->ball->Owner().Position(), sight = ball - Owner().Position();
