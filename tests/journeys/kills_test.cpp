@@ -6,11 +6,13 @@
 #include "base/text.h"
 #include "engine/core/save_store.h"
 #include "game/play/game_manager.h"
+#include "game/play/game_manager_async.h"
 #include "game/play/ghosts/ghost_file.h"
 #include "game/profile/save_keys.h"
 #include "support/backend_admin.h"
 #include "support/classic_round.h"
 #include "support/economy.h"
+#include "support/friend_match.h"
 #include "support/online_play.h"
 #include "support/profile_writes.h"
 #include "support/sign_in.h"
@@ -94,6 +96,14 @@ class BackendAtRest {
     Restore();
   }
 
+  // Starts `game` again from the data folder `kept`, as a kill left it, with the backend as it was.
+  void StartFrom(GameHarness& game, const fs::path& kept) {
+    game.Kill();
+    Restore();
+    ReplaceFolder(game.DataFolder(), kept);
+    game.WaitForScene("MainMenu");
+  }
+
   void Restore() {
     const fs::path folder = shared.folder.Path() / fmt::format("backend-{}", ++restored);
     fs::create_directories(folder);
@@ -147,10 +157,7 @@ class JourneyKills : public testing::Test {
     game.online = true;
     for (size_t save = 0; save < saves.Copies().size(); ++save) {
       SCOPED_TRACE(fmt::format("killed after save {} of {}", save + 1, saves.Copies().size()));
-      game.Kill();
-      backend.Restore();
-      ReplaceFolder(game.DataFolder(), saves.Copies()[save]);
-      game.WaitForScene("MainMenu");
+      backend.StartFrom(game, saves.Copies()[save]);
       CollectLevelUps();
       const Holdings found = InProfile(game);
       EXPECT_TRUE(found == before || found == after)
@@ -314,10 +321,7 @@ TEST(JourneyKillsCourseBest, EveryKillKeepsTheOldBestOrSendsTheNewOneWithItsGhos
   game.online = true;
   for (size_t write = 0; write < writes->Copies().size(); ++write) {
     SCOPED_TRACE(fmt::format("killed after write {} of {}", write + 1, writes->Copies().size()));
-    game.Kill();
-    backend.Restore();
-    ReplaceFolder(game.DataFolder(), writes->Copies()[write]);
-    game.WaitForScene("MainMenu");
+    backend.StartFrom(game, writes->Copies()[write]);
     const int found = OwnBest();
     const auto hole = LastHolesRecord();
     EXPECT_TRUE(hole == oldHole || hole == newHole) << hole.first << " strokes on the last hole";
@@ -334,6 +338,51 @@ TEST(JourneyKillsCourseBest, EveryKillKeepsTheOldBestOrSendsTheNewOneWithItsGhos
     } catch (const std::exception& failure) {
       ADD_FAILURE() << std::string_view(failure.what()).substr(0, std::string_view(failure.what()).find('\n'));
     }
+  }
+}
+
+// Ben answers Ann's challenge offline. A kill after any write of his visit leaves the turn to be played again with
+// nothing queued, or sends it at the next start online.
+TEST(JourneyKillsTurn, EveryKillLeavesTheTurnToPlayOrSendsIt) {
+  GameHarness ann, ben(ann.Shared());
+  const std::string annId = RegisterByEmail(ann, "Ann"), benId = RegisterByEmail(ben, "Ben");
+  Befriend(ann, annId, benId);
+  GiveCoins(ann, 1000);
+  GiveCoins(ben, 1000);
+  ChallengeFriend(ann, "Ben");
+  PlayVisit(ann);
+  LeaveVisit(ann);
+  ann.Kill();
+
+  OpenTurn(ben);
+  const int coins = Profile().coins;
+  ASSERT_EQ(coins, 1000 - kDeposit);
+  ben.online = false;
+  ProfileSaves writes(ben.DataFolder(), true);
+  PlayVisit(ben);
+  ben.WaitFor("the turn to be queued", [] { return !Profile().QueuedTurns().empty(); });
+  writes.Pause(true);
+  ben.Quit();
+  ASSERT_FALSE(writes.Copies().empty());
+  BackendAtRest backend(ben);
+
+  ben.online = true;
+  for (size_t write = 0; write < writes.Copies().size(); ++write) {
+    SCOPED_TRACE(fmt::format("killed after write {} of {}", write + 1, writes.Copies().size()));
+    backend.StartFrom(ben, writes.Copies()[write]);
+    const backend::BackendAdmin admin(ben.Shared()->service);
+    const auto arrived = [&] {
+      return Profile().QueuedTurns().empty() && admin.Read(paths::Match(benId, annId)).Text() == "0 FriendlyForest" &&
+             admin.File(paths::MatchTurnFile(annId, benId));
+    };
+    EXPECT_EQ(Profile().coins, coins) << "the deposit, paid once";
+    if (ben.RunUntil(arrived, 40)) continue;
+    EXPECT_LT(write + 1, writes.Copies().size()) << "the last write leaves the turn unsent";
+    EXPECT_TRUE(Profile().QueuedTurns().empty());
+    EXPECT_EQ(admin.Read(paths::Match(benId, annId)).Text(), "1 FriendlyForest");
+    ben.Tap("Friend Matches");
+    EXPECT_TRUE(ben.CanTap("Accept")) << "the challenge is there to answer";
+    ben.Tap("Back");
   }
 }
 
