@@ -179,6 +179,25 @@ TEST_F(JourneyCampaign, ARunWithoutAStarOpensNothingAndKeepsTheBestFromAnotherDe
   game.WaitForText("A star on level 2 opens it.");
 }
 
+// Played offline, or killed before the board was written: the best is sent once the list finds the board without it.
+TEST_F(JourneyCampaign, ABestThatTheBoardLacksGoesWhenTheListIsShownOnline) {
+  game.online = false;
+  OpenList();
+  StartLevel(game, "Level_1");
+  PlayHoleWell(game, "Level_1");
+  WatchResult(game);
+  const int points = GhostFile(ghost_path::Own("Level_1")).Read().Load<int>(ghost_key::kPoints);
+  ASSERT_GT(points, 0);
+  game.Kill();
+
+  game.online = true;
+  game.Restart();
+  game.WaitForScene("MainMenu");
+  EXPECT_EQ(OnBoard("Level_1"), 0);
+  OpenList();
+  game.WaitFor("the best on the board", [&] { return OnBoard("Level_1") == points; });
+}
+
 TEST_F(JourneyCampaign, DiamondsOpenALevelEarlyButOnlyFromItsPlayerLevel) {
   ASSERT_EQ(Profile().diamonds, 50);
   OpenList();

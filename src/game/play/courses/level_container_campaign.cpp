@@ -69,8 +69,8 @@ void LevelContainerCampaign::SetStars() {
 
 void LevelContainerCampaign::SetData() {
   dataSet = true;
-  if (globalHighscoreNames.empty()) return;
   const auto own = std::ranges::find(globalHighscoreNames, BigManager::singleton->username);
+  SendUnlistedBest(own == globalHighscoreNames.end() ? 0 : globalHighscoreScore[own - globalHighscoreNames.begin()]);
   if (own == globalHighscoreNames.end()) {
     rankText->text = kNothing;
     return;
@@ -82,6 +82,15 @@ void LevelContainerCampaign::SetData() {
   // A best from another device: unless the file knows of it, the next run would replace it on the board, however poor.
   const GhostFile file(ghost_path::Own(level->name));
   if (file.Read().Load(ghost_key::kPoints, 0) < highscore) file.Save(ghost_key::kPoints, highscore);
+}
+
+// The board entry follows the level's file, so a best played offline, or cut short by a kill, is not on the board. The
+// board was read whole, so `onBoard` is the account's entry there.
+void LevelContainerCampaign::SendUnlistedBest(int onBoard) const {
+  const int best = GhostFile(ghost_path::Own(level->name)).Read().Load(ghost_key::kPoints, 0);
+  if (best <= onBoard || !BackendManager::singleton) return;
+  LogInfo("Sending the best of {}, which the board lacks", level->name);
+  BackendManager::singleton->SetHighscoreCampaignMap(level->name, best, gameMode::Campaign);
 }
 
 void LevelContainerCampaign::LoadLevel() {

@@ -42,6 +42,7 @@ class LevelContainerCampaign : public BoardTile {
   void OnUpdate() override;
 
   bool LevelReached() const;
+  void SendUnlistedBest(int onBoard) const;
   void ShowLock();
   void ShowHighscore(int points);
 };
