@@ -354,20 +354,38 @@ TEST(BackendServer, AnIpv6AddressCountsByItsNetwork) {
   server.Process().AwaitOutput("Refused a connection from ::/64");
 }
 
-TEST(BackendServer, WhatHalfSentMessagesHoldIsLimitedInAll) {
-  ServerProcess server({"--unfinished-message-mb", "1"});
-  TestDevice ann(Connect(server));
-  ann.Register("Ann");
-  // Each alone holds less than the limit; together they hold more.
-  std::list<RawSocket> stalled;
-  for (int i = 0; i < 4; ++i) {
-    RawSocket& socket = stalled.emplace_back(server.Address());
-    socket.Upgrade();
-    socket.SendMessage(std::string(800'000, ' '), 400'000);
-  }
-  server.Process().AwaitOutput("messages that are not finished");
-  EXPECT_EQ(ann.Get(paths::UserName(ann.Id())).Text(), "Ann");
-  EXPECT_TRUE(IsHealthy(server));
+// When half-sent messages from one address would hold more than its share of the budget, the largest goes, not the
+// newcomer.
+TEST(BackendServer, WhatHalfSentMessagesHoldIsLimitedAndTheLargestGoes) {
+  ServerProcess server({"--unfinished-message-mb", "2"});  // Of which an address may hold 512 KB.
+  const RawSocket larger(server.Address()), smaller(server.Address());
+  larger.Upgrade();
+  smaller.Upgrade();
+  larger.SendMessage(std::string(800'000, ' '), 300'000);
+  smaller.SendMessage(std::string(800'000, ' '), 100'000);
+  EXPECT_TRUE(IsHealthy(server));  // By now the server has read them.
+
+  const RawSocket honest(server.Address());
+  honest.Upgrade();
+  honest.SendMessage(
+      wire::Encode(Request{.id = 5, .operation = Operation::hello, .secret = std::string(150'000, 'a')}));
+  EXPECT_EQ(wire::DecodePacket(honest.ReceiveText()).value().id, 5);
+  const auto closing = larger.ReceiveFrame();
+  ASSERT_TRUE(closing);
+  EXPECT_EQ(closing->opcode, 8);
+  EXPECT_TRUE(closing->payload.starts_with(std::string_view("\x03\xf5", 2)));  // 1013: try again later.
+}
+
+// A message that stops coming, or comes too slowly, closes its connection.
+TEST(BackendServer, AMessageHasToKeepComing) {
+  ServerProcess server({"--least-message-kb-per-second", "64", "--sign-in-seconds", "60"});
+  const RawSocket slow(server.Address());
+  slow.Upgrade();
+  slow.SendMessage(std::string(800'000, ' '), 100'000);
+  const auto frame = slow.ReceiveFrame();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->opcode, 8);
+  EXPECT_TRUE(Contains(frame->payload, "too slowly")) << frame->payload.substr(2);
 }
 
 TEST(BackendServer, PagesSayWhatTheyCannotServe) {

@@ -72,6 +72,7 @@ void ServeCommand::Run() const {
   backend::ServerOptions limits = network;
   limits.unfinishedMessageBytes = unfinishedMessageMegabytes << 20;
   limits.signInTime = std::chrono::seconds(signInSeconds);
+  limits.leastMessageBytesPerSecond = leastMessageKilobytesPerSecond << 10;
   Server server(limits);
   const char* const secure = network.certificateChain.empty() ? "" : "s";
   const std::string host = network.host.find(':') == std::string::npos ? network.host : '[' + network.host + ']';

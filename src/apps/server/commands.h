@@ -21,6 +21,7 @@ struct ServeCommand {
   int sendsPerMinute = backend::ServiceOptions().sendsPerMinute;
   std::int64_t storedMegabytesPerAccount = backend::ServiceOptions().storedBytesPerAccount >> 20;
   int signInSeconds = static_cast<int>(backend::ServerOptions().signInTime.count());
+  std::size_t leastMessageKilobytesPerSecond = backend::ServerOptions().leastMessageBytesPerSecond >> 10;
   std::size_t unfinishedMessageMegabytes = backend::ServerOptions().unfinishedMessageBytes >> 20;
 
   // Returns after SIGTERM or SIGINT.

@@ -45,6 +45,9 @@ void Describe(CLI::App& app, pg::ServeCommand& serve) {
                  "How long a connection may stay without a sign-in; until then it makes room for others first")
       ->check(CLI::Range(1, 3600))
       ->capture_default_str();
+  app.add_option("--least-message-kb-per-second", serve.leastMessageKilobytesPerSecond,
+                 "The slowest that a message may come in, once it has had a few seconds; 0 is no limit")
+      ->capture_default_str();
   app.add_option("--unfinished-message-mb", serve.unfinishedMessageMegabytes,
                  "What all connections together may hold of messages that they have not finished; 0 is no limit")
       ->capture_default_str();

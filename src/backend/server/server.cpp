@@ -38,6 +38,10 @@ constexpr std::chrono::seconds kRepeatedLogInterval{10};
 constexpr std::chrono::seconds kTrimDelay{1};
 // Connections that only ask for a page, such as `/health`, admitted beyond the limits when no other can make room.
 constexpr std::size_t kPageRoom = 16;
+// Of what unfinished messages may hold, what one address may.
+constexpr std::size_t kSharesOfUnfinished = 4;
+// How long a message may pause, and how long it has before it is held to the least rate.
+constexpr std::chrono::seconds kMessagePause{10};
 
 class Visitor;
 
@@ -69,7 +73,13 @@ struct Site {
   std::list<Visitor*> withoutSignIn;  // Of every address.
   std::size_t connections = 0;
   std::size_t pageGuests = 0;
-  std::size_t unfinishedBytes = 0;
+  // Messages that have begun and not finished, by what each holds: of all addresses, and of each.
+  struct Unfinished {
+    std::size_t bytes = 0;
+    std::set<std::pair<std::size_t, Visitor*>> largest;  // Smallest first.
+  };
+  Unfinished unfinished;
+  std::map<std::string, Unfinished> unfinishedByAddress;
   asio::steady_timer trimTimer{*context};
   RepeatedLog log{kRepeatedLogInterval};
   bool trimming = false;
@@ -225,17 +235,69 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
 
   void TakePart() {
     if (!stream.is_message_done()) {
-      site.unfinishedBytes += incoming.capacity() - std::exchange(unfinishedBytes, incoming.capacity());
-      if (site.unfinishedBytes <= site.options.unfinishedMessageBytes || site.options.unfinishedMessageBytes == 0) {
-        return ReadPart();
-      }
-      return Drop("the server holds too much of messages that are not finished", close_code::try_again_later);
+      if (unfinishedBytes == 0) messageBegun = std::chrono::steady_clock::now();
+      HoldUnfinished(incoming.size());
+      if (!KeepWithinBudget()) return;
+      AwaitRestOfMessage();
+      return ReadPart();
     }
     ForgetUnfinished();
     TakeRequest();
   }
 
-  void ForgetUnfinished() { site.unfinishedBytes -= std::exchange(unfinishedBytes, 0); }
+  void HoldUnfinished(std::size_t bytes) {
+    ForgetUnfinished();
+    if (bytes == 0) return;
+    for (Site::Unfinished* sum : {&site.unfinished, &site.unfinishedByAddress[peer]}) {
+      sum->bytes += bytes;
+      sum->largest.emplace(bytes, this);
+    }
+    unfinishedBytes = bytes;
+  }
+
+  void ForgetUnfinished() {
+    if (unfinishedBytes == 0) return;
+    messageDeadline.cancel();
+    const auto address = site.unfinishedByAddress.find(peer);
+    for (Site::Unfinished* sum : {&site.unfinished, &address->second}) {
+      sum->bytes -= unfinishedBytes;
+      sum->largest.erase({unfinishedBytes, this});
+    }
+    if (address->second.largest.empty()) site.unfinishedByAddress.erase(address);
+    unfinishedBytes = 0;
+  }
+
+  // Beyond its address's share, or beyond all of the budget, the largest unfinished message goes, whichever it is.
+  // Gives whether this connection's is still coming.
+  bool KeepWithinBudget() {
+    const std::size_t budget = site.options.unfinishedMessageBytes;
+    if (budget == 0) return true;
+    const auto self = shared_from_this();
+    for (const bool ofAddress : {true, false}) {
+      while (!closed) {
+        const auto sum = site.unfinishedByAddress.find(peer);
+        const Site::Unfinished& held = ofAddress ? sum->second : site.unfinished;
+        if (held.bytes <= (ofAddress ? budget / kSharesOfUnfinished : budget)) break;
+        held.largest.rbegin()->second->Drop("the server holds too much of messages that are not finished",
+                                            close_code::try_again_later);
+      }
+    }
+    return !closed;
+  }
+
+  // A message has to keep coming: after a pause, at `leastMessageBytesPerSecond` since it began.
+  void AwaitRestOfMessage() {
+    const std::size_t rate = site.options.leastMessageBytesPerSecond;
+    if (rate == 0) return;
+    const auto now = std::chrono::steady_clock::now();
+    const auto earned = std::chrono::milliseconds(incoming.size() * 1000 / rate);
+    messageDeadline.expires_at(std::min(now + kMessagePause, messageBegun + kMessagePause + earned));
+    messageDeadline.async_wait([self = shared_from_this()](error_code cancelled) {
+      if (!cancelled && !self->closed && self->unfinishedBytes > 0) {
+        self->Drop("it sends a message too slowly", close_code::policy_error);
+      }
+    });
+  }
 
   void TakeRequest() {
     if (site.stopping) return;
@@ -392,6 +454,8 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
   Site& site;
   WebSocket stream;
   asio::steady_timer deadline;
+  asio::steady_timer messageDeadline{*site.context};
+  std::chrono::steady_clock::time_point messageBegun;
   const std::chrono::steady_clock::time_point accepted = std::chrono::steady_clock::now();
   const std::string peer;
   std::unique_ptr<Exchange> exchange;

@@ -24,6 +24,8 @@ struct ServerOptions {
   std::chrono::seconds signInTime{5};
   // What all connections together may hold of messages that they have begun and not finished.
   std::size_t unfinishedMessageBytes = 64 << 20;
+  // The slowest that a message may come in, once it has had a few seconds. 0 is no limit.
+  std::size_t leastMessageBytesPerSecond = 8 << 10;
 };
 
 // Puts a service on the network: a WebSocket per device, and the pages of pages.h, on one port and one thread.
