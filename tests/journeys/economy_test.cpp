@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "engine/core/save_store.h"
+#include "game/economy_ui/economy_parts.h"
 #include "game/economy_ui/screen_chest_opening.h"
 #include "game/economy_ui/ui_level.h"
 #include "game/play/ball_mounts.h"
@@ -89,6 +90,8 @@ class JourneyEconomy : public testing::Test {
     const SkinPtr item = Service<Assets>().Find<const Skin>(InfoAddress(Profile().unlockedSkins.back()));
     coins -= item->priceCoins;
     ExpectBalances("purchase");
+    // Its row leaves the shop, so without a word the item would seem to have gone with the coins.
+    game.WaitForText(ItemName(item->ItemKey()) + " is yours: wear it in Skins", 3);
     return item->ItemKey();
   }
 

@@ -111,7 +111,8 @@ TEST_F(EconomyPictures, Shop) {
   Take("shop_skins");
   game.Tap("Buy");
   Take("shop_buy");
-  game.Tap("Close");
+  game.Tap("Buy with coins");
+  Take("shop_bought", 1.0f);
   game.Tap("Chests");
   game.Tap("Buy Rare");
   Take("chest_granted", 1.6f);

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "game/economy_ui/economy_parts.h"
 #include "game/economy_ui/screen_shop.h"
+#include "game/online/feedback.h"
 #include "game/profile/big_manager.h"
 
 namespace pg {
@@ -105,6 +106,8 @@ void ScreenShopBuySkin::CompletePurchase() {
   ready = false;
   BigManager::singleton->UnlockSkin(skin);
   Service<Audio>().Play("Purchase");
+  // The item's row leaves the list, and buying does not put it on.
+  feedback::Banner(ItemName(skin) + " is yours: wear it in Skins");
   if (shop && shop->IsLive()) shop->OpenSkins();
   Get<ui::Popup>()->Close();
 }
