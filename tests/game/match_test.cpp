@@ -360,7 +360,7 @@ TEST_F(Match, TheRecordBannersTakeTurns) {
   Start();
   Manager().newHighscoreHole.Raise();
   Manager().newHighscoreMap.Raise();
-  const auto shown = [&] { return std::pair(game.Shows("New hole record!"), game.Shows("New map record!")); };
+  const auto shown = [&] { return std::pair(game.Shows("New best on this hole!"), game.Shows("New personal best!")); };
   game.Run(0.5f);
   EXPECT_EQ(shown(), std::pair(true, false));
   game.Run(1.5f);

@@ -59,7 +59,7 @@ TEST_F(JourneyCampaign, StarsOpenTheNextLevelAndTheBestRunReturnsAsAGhost) {
   StartLevel(game, "Level_1");
   EXPECT_FALSE(CampaignMatch().currentHighscoreBall);
   PlayHoleWell(game, "Level_1");
-  game.WaitForText("New map record!");
+  game.WaitForText("New personal best!");
   game.Run(0.5f);
   EXPECT_EQ(ui::PartlyCoveredTexts(), Names()) << "the banner rests clear of the result's title";
   const UiMatchEventsCampaign& first = WatchResult(game);
@@ -76,7 +76,7 @@ TEST_F(JourneyCampaign, StarsOpenTheNextLevelAndTheBestRunReturnsAsAGhost) {
   EXPECT_TRUE(CampaignMatch().currentHighscoreBall);
   game.Run(60);
   PlayHoleWell(game, "Level_1");
-  EXPECT_FALSE(game.RunUntil([&] { return game.Shows("New map record!"); }, 5));
+  EXPECT_FALSE(game.RunUntil([&] { return game.Shows("New personal best!"); }, 5));
   EXPECT_EQ(Lit(*WatchResult(game).starsFilledParent), 2);
   EXPECT_FALSE(game.Shows("New highscore!"));
   EXPECT_EQ(OnBoard("Level_1"), best);

@@ -142,8 +142,9 @@ IngamePopup& BuildRecordPopups() {
   const Widget edge =
       NewCanvas("Record Popups", kRecordPopupOrder).Box("Edge").Size(kFill, 0).At(Anchor::kTop).Untouchable();
   auto& popups = edge.Add<IngamePopup>();
-  popups.newHoleHighscore = AddRecordBanner(edge, "New hole record!", style::kMain);
-  popups.newMapHighscore = AddRecordBanner(edge, "New map record!", style::kSpecial);
+  // Both are the player's own bests, which the course tile calls "Your best": its "Record" is the board's.
+  popups.newHoleHighscore = AddRecordBanner(edge, "New best on this hole!", style::kMain);
+  popups.newMapHighscore = AddRecordBanner(edge, "New personal best!", style::kSpecial);
   return popups;
 }
 
