@@ -2,6 +2,7 @@
 
 #include "autoplay/house_files.h"
 #include "autoplay/house_players.h"
+#include "autoplay/spread.h"
 #include "base/files.h"
 #include "engine/core/scenes.h"
 #include "game/play/game_manager.h"
@@ -47,6 +48,14 @@ TEST_P(JourneyHoles, RandomStrokesFromRandomPlacesAllEnd) {
   for (int hole = 0; hole < std::ssize(course.holes); ++hole) {
     autoplay::Scout scout(course, hole);
     EXPECT_TRUE(FindEndlessStrokes(scout, 90).empty()) << "hole " << hole + 1 << "; ./run courses solve shows where";
+  }
+}
+
+TEST_P(JourneyHoles, OrdinarySwingsRarelyLeaveAHole) {
+  for (int hole = 0; hole < std::ssize(course.holes); ++hole) {
+    const autoplay::Spread spread = PlayOrdinarySwings(course, hole, book);
+    EXPECT_FALSE(spread.TooMany()) << "hole " << hole + 1 << " loses " << spread.off.size() << " of "
+                                   << spread.played.size() << "; ./run courses spread shows which";
   }
 }
 

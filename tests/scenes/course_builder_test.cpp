@@ -94,6 +94,8 @@ TEST(CourseBuilder, AMistakeNamesTheFileTheHoleAndTheField) {
       {sound + R"(, "obstacles": [{"type": "dragon", "at": [0, 2]}])", "obstacles[0].type"},
       {sound + R"(, "obstacles": [{"type": "teleporter", "at": [0, 2]}])", "obstacles[0].to"},
       {sound + R"(, "scenery": [{"type": "pine", "at": [0, 1e9]}])", "scenery[0].at"},
+      {sound + R"(, "risk": {"leaves": 0.3})", "risk.why"},
+      {sound + R"(, "risk": {"leaves": 30, "why": "a jump"})", "risk.leaves"},
   };
   for (const auto& [fields, field] : cases) {
     World world;

@@ -4,6 +4,7 @@
 
 #include "autoplay/house_files.h"
 #include "autoplay/house_players.h"
+#include "autoplay/spread.h"
 #include "base/files.h"
 
 namespace pg {
@@ -110,23 +111,17 @@ bool SpreadCourse(const Course& course) {
   const StrokeBook book = StrokeBook::Load(course.name);
   bool allWell = true;
   for (int hole = 0; hole < std::ssize(course.holes); ++hole) {
-    const Run* par = book.Find(kParPlayer, {hole});
-    Scout scout(course, hole);
-    const std::vector<SpreadStroke> played =
-        PlaySpread(scout, OrdinaryAims(scout, course, hole, par ? PlacesOf(course, *par) : std::vector<Lie>{}));
-    std::vector<const SpreadStroke*> off;
-    for (const SpreadStroke& stroke : played) {
-      if (stroke.kind == Outcome::Kind::putBack) off.push_back(&stroke);
-    }
-    const float share = static_cast<float>(off.size()) / static_cast<float>(played.size());
-    const bool tooMany = share > kMostLeavingTheCourse;
-    allWell &= !tooMany;
+    const Spread spread = PlayOrdinarySwings(course, hole, book);
+    allWell &= !spread.TooMany();
+    const auto& risk = course.holes[hole].risk;
     Say(course, hole,
-        fmt::format("{} of {} ordinary swings leave the course ({:.0f}%){}", off.size(), played.size(), 100 * share,
-                    tooMany ? ", TOO MANY" : ""));
-    for (const SpreadStroke* stroke : tooMany ? off : std::vector<const SpreadStroke*>{}) {
-      fmt::print("  OFF: from {} heading {:.1f} at {:.2f} u/s\n", PointText(course.holes[hole], stroke->from),
-                 stroke->stroke.heading, stroke->stroke.speed);
+        fmt::format("{} of {} ordinary swings leave the course ({:.0f}%{}){}", spread.off.size(), spread.played.size(),
+                    100 * spread.Share(), risk ? fmt::format("; {:.0f}% accepted", 100 * risk->leaves) : "",
+                    spread.TooMany() ? ", TOO MANY" : ""));
+    if (risk) fmt::print("  accepted: {}\n", risk->why);
+    for (const SpreadStroke& stroke : spread.TooMany() ? spread.off : std::vector<SpreadStroke>{}) {
+      fmt::print("  OFF: from {} heading {:.1f} at {:.2f} u/s\n", PointText(course.holes[hole], stroke.from),
+                 stroke.stroke.heading, stroke.stroke.speed);
     }
   }
   return allWell;

@@ -100,6 +100,12 @@ struct Viewpoint {
   Vec3 target{0};
 };
 
+// A share of a newcomer's ordinary swings that may leave a hole, because leaving is the risk that its idea offers.
+struct AcceptedRisk {
+  float leaves = 0;  // From 0 to 1.
+  std::string why;
+};
+
 struct Hole {
   std::string name;
   std::string where;  // In its file, for messages.
@@ -109,6 +115,7 @@ struct Hole {
   std::vector<Spot> slots;
   Vec3 cup{0};
   std::optional<Viewpoint> camera;
+  std::optional<AcceptedRisk> risk;
 
   std::vector<Lane> lanes;
   std::vector<Plaza> plazas;

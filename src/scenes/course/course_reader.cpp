@@ -180,7 +180,7 @@ Prop ReadProp(const DataNode& node) {
 
 Hole ReadHole(const DataNode& node) {
   node.AllowOnly({"name", "idea", "par", "tee", "slots", "cup", "camera", "lanes", "plazas", "pits", "mounds",
-                  "openings", "walls", "obstacles", "marks", "islands", "clearings", "scenery"});
+                  "openings", "walls", "obstacles", "marks", "islands", "clearings", "scenery", "risk"});
   node["tee"].Require(static_cast<bool>(node["tee"]), "is missing");
   Hole hole{.name = node["name"].Text(),
             .par = node["par"].Int(),
@@ -203,6 +203,12 @@ Hole ReadHole(const DataNode& node) {
   if (const DataNode camera = node["camera"]) {
     camera.AllowOnly({"from", "target"});
     hole.camera = Viewpoint{ReadPoint(camera["from"]), ReadPoint(camera["target"])};
+  }
+  if (const DataNode risk = node["risk"]) {
+    risk.AllowOnly({"leaves", "why"});
+    hole.risk = AcceptedRisk{risk["leaves"].Float(), risk["why"].Text()};
+    risk["leaves"].Require(hole.risk->leaves > 0 && hole.risk->leaves <= 1, "must lie above 0 and up to 1");
+    risk["why"].Require(!hole.risk->why.empty(), "must say why the hole may lose so many balls");
   }
   hole.where = node.Where();
   return hole;
