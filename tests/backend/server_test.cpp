@@ -274,6 +274,7 @@ TEST(BackendServer, ManyReadersOfAWideBoardShareOneCopyOfIt) {
     for (const std::string& entry : BoardEntriesOf(courses, name)) writes.push_back(writer.client.Set(entry, i + 1));
     for (const Task<>& write : writes) ASSERT_EQ(writer.Try(write), kSuccess);
   }
+  const double before = server.Process().ResidentMegabytes();
   const std::string ask = wire::Encode(Request{.operation = Operation::get, .target = "Highscore"});
   std::list<RawSocket> readers;
   for (int i = 0; i < 60; ++i) {
@@ -284,7 +285,7 @@ TEST(BackendServer, ManyReadersOfAWideBoardShareOneCopyOfIt) {
   TestDevice ann(Connect(server));
   ann.Register("Ann");
   EXPECT_EQ(ann.Get(paths::UserName(ann.Id())).Text(), "Ann");
-  EXPECT_LT(server.Process().ResidentMegabytes(), 150);
+  EXPECT_LT(server.Process().ResidentMegabytes() - before, 100);
 }
 
 // The code of the closing frame that says so.
