@@ -7,7 +7,10 @@
 #include "engine/core/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/query.h"
+#include "engine/ui/snapshot.h"
+#include "engine/ui/text.h"
 #include "game/menus/async_match_create.h"
 #include "game/play/game_manager_async.h"
 #include "game/play/ghosts/ghost_file.h"
@@ -171,6 +174,16 @@ TEST_F(FriendMatch, AChallengeNeedsAFreeFriendAndItsStakeOnce) {
   EXPECT_FALSE(game.Shows("Ben"));
   game.Tap("Cleo");
   game.Tap("CHOOSE");
+  game.Locate("START");
+  {
+    const ui::Snapshot snapshot;
+    const Object* bill = FindFirst<AsyncMatchCreate>()->totalText->Owner().Parent();
+    while (!bill->Get<ui::Panel>()) bill = bill->Parent();
+    const ui::Item* card = snapshot.Find(*bill->Get<ui::Panel>());
+    const ui::Item* start = snapshot.Find(*ui::FindTarget("START")->control);
+    ASSERT_TRUE(card && start);
+    EXPECT_GE(card->ScreenArea().min.y, start->ScreenArea().max.y) << "the bill ends above the START button";
+  }
   game.Tap("START");
   game.WaitForText("You have not enough coins");
   game.Run(1);

@@ -69,12 +69,12 @@ AsyncMatchCreate& BuildCreation(const MainMenu& menu) {
   screen.Add<ui::SceneTransition>();
   auto& create = screen.Add<AsyncMatchCreate>();
   screen.AlignChildren(Anchor::kCenter);
-  create.enemyNameText = screen.Label("", style::kTitle).FontSize(88).Height(110).Tint(style::color::kGold);
+  create.enemyNameText = screen.Label("", style::kTitle).FontSize(88).Height(96).Tint(style::color::kGold);
   create.levelSpawn = screen.Column().Named("Preview").Untouchable();
   create.map = screen.Dropdown("Course").Width(840);
   screen.Add<MapOptions>();
 
-  const Widget bill = screen.Card(style::kWell).Width(840).Padding({36, 24}).Spacing(8);
+  const Widget bill = screen.Card(style::kWell).Width(840).Padding({36, 16}).Spacing(8);
   const auto addLine = [&](std::string label, const ui::TextStyle& look) {
     const Widget line = bill.Row(14);
     line.Label(std::move(label), look).Grow().Left().OneLine();
