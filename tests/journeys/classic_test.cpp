@@ -83,7 +83,8 @@ TEST(JourneyClassic, ALandscapeWindowKeepsTheMetersAndTheTextsSizeOfAPortraitOne
   const SwingDisplay& display = *FindFirst<SwingDisplay>();
   const auto* strokes = GameManager::singleton->currentHitText.Get();
   const auto height = [](const ui::Element& element) {
-    const ui::Item* item = ui::Snapshot().Find(element);
+    const ui::Snapshot snapshot;
+    const ui::Item* item = snapshot.Find(element);
     return item ? item->ScreenArea().Size().y : 0.f;
   };
   std::map<std::string, std::pair<float, float>> sizes;
