@@ -107,13 +107,16 @@ TEST_F(InterfaceTest, RowsShareWhatIsLeftAndColumnsFitTheirWrappedText) {
   EXPECT_EQ(fixed.Owner().Position(), Vec3(-540 + 20 + 70, 960 - 20 - 50 + 7, 0));
 }
 
+// A landscape window shows the canvas at the scale of an upright one of its short side, from the top.
 TEST_F(InterfaceTest, TheCanvasKeepsItsWidthInAnyWindow) {
   AddButton(canvas, "Corner", {200, 200}).GetRect().anchor = Anchor::kTopRight;
   const std::pair<Vec2, Vec2> cases[] = {
-      {{540, 960}, {490, 910}}, {{540, 1200}, {490, 1150}}, {{1920, 480}, {1070, 455}}};
+      {{540, 960}, {490, 910}}, {{540, 1200}, {490, 1150}}, {{1920, 540}, {1180, 490}}};
   for (const auto& [window, pixel] : cases) {
     input.SetScreenSize(window);
-    EXPECT_EQ(FindTarget("Corner").value().point, pixel);
+    const Vec2 point = FindTarget("Corner").value().point;
+    EXPECT_NEAR(point.x, pixel.x, 0.01f) << window.x;
+    EXPECT_NEAR(point.y, pixel.y, 0.01f) << window.x;
   }
 }
 

@@ -51,6 +51,21 @@ TEST_F(WindowSizePictures, Menu) {
   Visit("Friend list", "friends", "Close");
 }
 
+// A landscape window shows the menus as a portrait one of its short side does; the rest of the page is a drag away.
+TEST_F(WindowSizePictures, LandscapePage) {
+  RegisterByEmail(game, "Robin");
+  GiveCoins(game, 1240);
+  game.Resize({960, 540});
+  game.Run(2);
+  const Vec2 beside = game.ScreenSize() * Vec2(0.1f, 0.2f);
+  game.Drag(beside, beside + Vec2(0, 500));
+  game.Run(0.5f);
+  game.Picture("landscape_home_below");
+  game.Tap("Shop");
+  game.Run(0.8f);
+  game.Picture("landscape_shop_chests");
+}
+
 TEST_F(WindowSizePictures, Play) {
   RegisterByEmail(game, "Robin");
   GiveCoins(game, 1240);

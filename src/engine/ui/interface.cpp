@@ -18,6 +18,28 @@ constexpr float kDragThreshold = 22;  // Canvas units.
 constexpr float kCurtainSeconds = 0.2f;
 constexpr Color kCurtainColor = Rgb(0x16264d);
 
+constexpr float kWheelNotch = 120;  // Canvas units that a scrolling canvas moves for one notch.
+
+// The canvas on the screen that an object stands on, where it is lower than the window and so scrolls.
+Canvas* ScrollingCanvas(Object* object) {
+  Canvas* canvas = object ? object->GetInParents<Canvas>() : nullptr;
+  if (!canvas || canvas->space != Canvas::Space::kScreen) return nullptr;
+  const ScrollSpan span = ScrollRange(*canvas, Service<Input>().ScreenSize());
+  return span.high > span.low ? canvas : nullptr;
+}
+
+// Where nothing blocks a touch, the frontmost canvas that scrolls and shows something, also beside its column.
+Canvas* ScrollingCanvasAt() {
+  Canvas* chosen = nullptr;
+  for (Canvas* canvas : FindAll<Canvas>()) {
+    const auto& children = canvas->Owner().Children();
+    const bool showing = std::any_of(children.begin(), children.end(), std::mem_fn(&Object::IsActiveSelf));
+    if (!showing || !ScrollingCanvas(&canvas->Owner())) continue;
+    if (!chosen || canvas->sortOrder >= chosen->sortOrder) chosen = canvas;
+  }
+  return chosen;
+}
+
 bool HasTravelled(const Touch& touch) {
   return glm::distance(touch.position, touch.start) > kDragThreshold * PixelsPerUnit(Service<Input>().ScreenSize());
 }
@@ -40,8 +62,10 @@ void Interface::Refresh() {
   for (Canvas* canvas : FindAll<Canvas>()) {
     const Rect& rect = canvas->Owner().GetOrAdd<Rect>();
     const bool onScreen = canvas->space == Canvas::Space::kScreen;
+    const Vec2 size = onScreen ? CanvasSize(*canvas, pixels) : rect.size;
+    // What fills the window fills a canvas that scrolls in it too.
     const Vec2 window = pixels / (onScreen ? PixelsPerUnit(*canvas, pixels) : PixelsPerUnit(pixels));
-    LayOutCanvas(canvas->Owner(), onScreen ? CanvasSize(*canvas, pixels) : rect.size, window);
+    LayOutCanvas(canvas->Owner(), size, onScreen ? glm::max(window, Vec2(0, size.y)) : window);
   }
 }
 
@@ -62,7 +86,7 @@ bool Interface::IsSettled() const {
 Object& Interface::PopupCanvas() {
   if (!popupCanvas || popupCanvas->IsDoomed()) {
     popupCanvas = NewObject("Popups");
-    popupCanvas->Add<Canvas>(Canvas::kPopupOrder);
+    popupCanvas->Add<Canvas>(Canvas::kPopupOrder).startsInMiddle = true;
   }
   return *popupCanvas;
 }
@@ -103,7 +127,11 @@ void Interface::Press(const Touch& touch) {
 
   Control* control = snapshot.ControlAt(touch.position);
   if (control != focus.Get()) SetFocus(nullptr);
-  if (!blocker) return;
+  if (!blocker) {
+    // The touch stays the scene's, but a drag of it may still move the page it falls on.
+    if (Canvas* canvas = ScrollingCanvasAt()) gesture = Gesture{touch.id, canvas->Owner(), nullptr};
+    return;
+  }
   gesture = Gesture{touch.id, blocker->element->Owner(), control};
   if (control) control->OnPress(snapshot.Find(*control)->state.projection.ToLocal(touch.position));
 }
@@ -115,11 +143,23 @@ void Interface::Move(const Touch& touch) {
     const Vec2 direction = touch.position - touch.start;
     const Item* taker = Offer(snapshot, gesture->hit, [&](Control& control) { return control.TakesDrag(direction); });
     gesture->takenAsDrag = taker != nullptr;
+    if (Canvas* canvas = taker ? nullptr : ScrollingCanvas(gesture->hit.Get())) {
+      // A drag that no control takes moves the canvas, and so the control under it is not tapped.
+      gesture->scrolled = *canvas;
+      gesture->scrollStart = canvas->scroll;
+      if (gesture->control) gesture->control->OnRelease(false);
+      gesture->control = nullptr;
+    }
     if (taker && taker->element != gesture->control.Get()) {
       if (gesture->control) gesture->control->OnRelease(false);
       gesture->control = static_cast<Control*>(taker->element);
       gesture->control->OnPress(taker->state.projection.ToLocal(touch.start));
     }
+  }
+  if (gesture->scrolled) {
+    const Vec2 pixels = Service<Input>().ScreenSize();
+    const float moved = (touch.position.y - touch.start.y) / PixelsPerUnit(*gesture->scrolled, pixels);
+    Scroll(*gesture->scrolled, gesture->scrollStart + moved, pixels);
   }
   if (const Item* item = gesture->control && gesture->takenAsDrag ? snapshot.Find(*gesture->control) : nullptr) {
     gesture->control->OnDrag(item->state.projection.ToLocal(touch.position));
@@ -141,8 +181,12 @@ void Interface::Release(const Touch* touch) {
 
 void Interface::TurnWheel(Vec2 pixel, Vec2 notches) {
   const Snapshot snapshot;
-  if (const Item* blocker = snapshot.BlockerAt(pixel)) {
-    Offer(snapshot, &blocker->element->Owner(), [&](Control& control) { return control.OnWheel(notches); });
+  const Item* blocker = snapshot.BlockerAt(pixel);
+  if (blocker &&
+      Offer(snapshot, &blocker->element->Owner(), [&](Control& control) { return control.OnWheel(notches); }))
+    return;
+  if (Canvas* canvas = blocker ? ScrollingCanvas(&blocker->element->Owner()) : ScrollingCanvasAt()) {
+    Scroll(*canvas, canvas->scroll - notches.y * kWheelNotch, Service<Input>().ScreenSize());
   }
 }
 

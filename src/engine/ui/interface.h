@@ -13,6 +13,7 @@ struct Touch;
 
 namespace pg::ui {
 
+class Canvas;
 class Control;
 class InputField;
 class Painter;
@@ -43,6 +44,8 @@ class Interface : public System {
     Ref<Control> control;
     bool dragging = false;
     bool takenAsDrag = false;
+    Ref<Canvas> scrolled;  // The canvas that the drag moves, which no control took.
+    float scrollStart = 0;
   };
 
   void OnInput() override;

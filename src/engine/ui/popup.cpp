@@ -4,8 +4,10 @@
 #include "engine/animation/easing.h"
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/snapshot.h"
 
 namespace pg::ui {
 namespace {
@@ -48,6 +50,18 @@ void Popup::OnRelease(bool tapped) {
   if (tapped && pressedOutside && closeOnOutsideTap) Close();
 }
 
+void Popup::OnLaidOut() {
+  // While it opens, as its content may still be filled in, and when the window changes.
+  const Vec2 window = Service<Input>().ScreenSize();
+  if (!card || closing || (shown >= 1 && std::exchange(placedIn, window) == window)) return;
+  Canvas* canvas = Owner().GetInParents<Canvas>();
+  if (!canvas || !canvas->startsInMiddle) return;
+  // A card taller than the window opens with its top in sight rather than its middle.
+  const float top = canvas->Owner().ToLocal(card->Owner().ToWorld(Vec3(0, card->LocalArea().max.y, 0))).y;
+  const float seen = window.y / PixelsPerUnit(*canvas, window);
+  Scroll(*canvas, std::min(0.f, seen / 2 - top), window);
+}
+
 void PopupOpener::OpenPopup() { currentPopup = ui::OpenPopup(popupTemplate, nullptr, canvas); }
 
 Ref<Popup> OpenPopup(const Template& popupTemplate, std::function<void(Object&)> configure, Object* canvas) {
@@ -62,8 +76,9 @@ Ref<Popup> OpenPopup(const Template& popupTemplate, std::function<void(Object&)>
     root.GetOrAdd<Popup>();
     if (configure) configure(root);
   };
-  return Instantiate(popupTemplate, {.parent = canvas ? canvas : &interface.PopupCanvas(), .configure = prepare})
-      .Get<Popup>();
+  Object& parent = canvas ? *canvas : interface.PopupCanvas();
+  ScrollToStart(parent);
+  return Instantiate(popupTemplate, {.parent = &parent, .configure = prepare}).Get<Popup>();
 }
 
 void CloseAllPopups() {

@@ -20,6 +20,7 @@ class Popup : public Control {
   bool IsBusy() const override { return closing || shown < 1; }
   void OnPress(Vec2 point) override;
   void OnRelease(bool tapped) override;
+  void OnLaidOut() override;
 
  private:
   void OnCreate() override;
@@ -29,6 +30,7 @@ class Popup : public Control {
   float shown = 0;
   bool closing = false;
   bool pressedOutside = false;
+  Vec2 placedIn{0};  // The window size that its canvas was last scrolled for, to show it.
 };
 
 // Opens popups from a template. Each is named as the template, followed by "(Clone)".

@@ -28,25 +28,52 @@ std::optional<DrawState> InWorld(const Object& canvas, const Mat4& worldToClip, 
   return DrawState{.projection = projection, .clip = window, .depth = origin.z / origin.w};
 }
 
+float FittingPixelsPerUnit(Vec2 window) { return std::min(window.x / kCanvasWidth, window.y / kCanvasHeight); }
+
 DrawState OnScreen(const Canvas& canvas, const Area& window) {
   const float scale = PixelsPerUnit(canvas, window.max);
-  const Projection centered{window.Center(), {scale, 0}, {0, scale}};
-  return {centered.Then(LocalMatrix(canvas.Owner(), 1)),
-          Area::Around(window.Center(), CanvasSize(canvas, window.max) * scale)};
+  const ScrollSpan span = ScrollRange(canvas, window.max);
+  const float moved = std::clamp(canvas.scroll, span.low, span.high);
+  // The canvas's middle stands below the column's by half of what is hidden when the column starts at its top.
+  const float lowered = canvas.startsInMiddle ? 0 : (span.high - span.low) / 2;
+  const Projection centered{window.Center() + Vec2(0, (moved - lowered) * scale), {scale, 0}, {0, scale}};
+  // What of the canvas the window shows.
+  const Vec2 size = CanvasSize(canvas, window.max) * scale;
+  const Vec2 column{size.x, span.high > span.low ? window.max.y : size.y};
+  return {centered.Then(LocalMatrix(canvas.Owner(), 1)), Area::Around(window.Center(), column)};
 }
 
 }  // namespace
 
-float PixelsPerUnit(Vec2 window) { return std::min(window.x / kCanvasWidth, window.y / kCanvasHeight); }
+float PixelsPerUnit(Vec2 window) {
+  // In an upright window the fitting scale is the short side's share; written so, it rounds as it always has.
+  return window.x <= window.y ? FittingPixelsPerUnit(window) : PortraitHeight(window) / kCanvasHeight;
+}
 
 float PixelsPerUnit(const Canvas& canvas, Vec2 window) {
-  return canvas.keepsSizeInLandscape ? PortraitHeight(window) / kCanvasHeight : PixelsPerUnit(window);
+  return canvas.shrinksInLandscape ? FittingPixelsPerUnit(window) : PixelsPerUnit(window);
 }
 
 Vec2 CanvasSize(const Canvas& canvas, Vec2 window) {
   const Vec2 units = window / PixelsPerUnit(canvas, window);
-  const bool spans = canvas.keepsSizeInLandscape && window.x > window.y;
-  return {spans ? std::max(kCanvasWidth, units.x) : kCanvasWidth, units.y};
+  const bool landscape = window.x > window.y;
+  if (!landscape || canvas.shrinksInLandscape) return {kCanvasWidth, units.y};
+  return canvas.keepsSizeInLandscape ? Vec2(std::max(kCanvasWidth, units.x), units.y)
+                                     : Vec2(kCanvasWidth, kCanvasHeight);
+}
+
+ScrollSpan ScrollRange(const Canvas& canvas, Vec2 window) {
+  const float hidden = std::max(0.f, CanvasSize(canvas, window).y - window.y / PixelsPerUnit(canvas, window));
+  return canvas.startsInMiddle ? ScrollSpan{-hidden / 2, hidden / 2} : ScrollSpan{0, hidden};
+}
+
+void Scroll(Canvas& canvas, float units, Vec2 window) {
+  const ScrollSpan span = ScrollRange(canvas, window);
+  canvas.scroll = std::clamp(units, span.low, span.high);
+}
+
+void ScrollToStart(Object& object) {
+  if (Canvas* canvas = object.GetInParents<Canvas>()) canvas->scroll = 0;
 }
 
 Snapshot::Snapshot(const Mat4* worldToClip) : window{{0, 0}, Service<Input>().ScreenSize()} {

@@ -51,5 +51,14 @@ float PixelsPerUnit(Vec2 window);
 // Those of a canvas on the screen, and its size in its units.
 float PixelsPerUnit(const Canvas& canvas, Vec2 window);
 Vec2 CanvasSize(const Canvas& canvas, Vec2 window);
+// The values of `Canvas::scroll` that keep the window within the canvas, and setting it within them.
+struct ScrollSpan {
+  float low = 0;
+  float high = 0;
+};
+ScrollSpan ScrollRange(const Canvas& canvas, Vec2 window);
+void Scroll(Canvas& canvas, float units, Vec2 window);
+// Brings the canvas that the object stands on back to where it starts, as a new screen or popup on it wants.
+void ScrollToStart(Object& object);
 
 }  // namespace pg::ui

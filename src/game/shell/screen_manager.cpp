@@ -8,6 +8,7 @@
 #include "engine/render/effects.h"
 #include "engine/ui/button.h"
 #include "engine/ui/popup.h"
+#include "engine/ui/snapshot.h"
 #include "game/economy_ui/popup_skin_preview.h"
 #include "game/profile/apk_start_load_menu.h"
 #include "game/profile/big_manager.h"
@@ -96,6 +97,7 @@ void ScreenManager::ToggleOverlay(Object& overlay) {
 void ScreenManager::ShowScreen(Object& screen) {
   for (Object* sibling : std::vector(screen.Parent()->Children())) sibling->SetActive(false);
   screen.SetActive(true);
+  ui::ScrollToStart(screen);
 }
 
 void ScreenManager::ShowMainMenu() {

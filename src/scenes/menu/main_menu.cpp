@@ -119,6 +119,8 @@ MainMenu::MainMenu(ScreenManager& registry)
   home.Add<StakeReport>().popup = {"StakeReport", BuildStakeReport};
   cameraRig.Add<QualityManager>();
 
+  // Its overlays are cards in the middle, which a landscape window shows first.
+  overlays.Get<ui::Canvas>().startsInMiddle = true;
   registry.mainMenu = home;
   registry.bgStuff = background;
   registry.buttonQuickPlay = quickPlay;

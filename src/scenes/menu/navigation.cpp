@@ -1,5 +1,6 @@
 #include "scenes/menu/navigation.h"
 
+#include "engine/ui/snapshot.h"
 #include "game/shell/screen_manager.h"
 #include "scenes/kit/back_button.h"
 #include "scenes/kit/kit.h"
@@ -14,7 +15,11 @@ void GoBack() { MenuNavigation::singleton->Back(); }
 
 void GoHome() { ScreenManager::ShowScreen(*ScreenManager::singleton->mainMenu); }
 
-void MenuScreen::OnEnable() { MenuNavigation::singleton->Appeared(*this); }
+void MenuScreen::OnEnable() {
+  // Each screen appears from its top, also where the one before had its page scrolled.
+  ui::ScrollToStart(Owner());
+  MenuNavigation::singleton->Appeared(*this);
+}
 
 Widget MenuNavigation::BuildTabBar(const Widget& canvas) {
   struct Tab {

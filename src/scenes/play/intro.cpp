@@ -3,6 +3,7 @@
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
 #include "game/play/ball_mounts.h"
 #include "game/play/pregame_showoff.h"
 #include "game/play/view_components.h"
@@ -118,6 +119,8 @@ PregameShowoff& MatchScene::AddIntro(int hole) {
   intro.lightShowOff->Add<Light>().color = course.sun->Get<Light>()->color;
 
   const Widget canvas = MakeCanvas(root.AddChild("Canvas"), 10);
+  // Both contenders, the title and the VS between them are seen at once, in any window.
+  canvas.Get<ui::Canvas>().shrinksInLandscape = true;
   canvas.Label(title, style::kHuge).Margin({60, 0}).At(Anchor::kTop, {0, -150});
 
   const Contender player = AddContender(canvas, -1, style::kInfo, {"Entry", Entry(-1, kSeconds - 0.35f)});

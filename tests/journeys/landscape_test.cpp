@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/ui/query.h"
+#include "engine/ui/snapshot.h"
+#include "engine/ui/text.h"
+#include "support/game_harness.h"
+#include "support/online_play.h"
+#include "support/sign_in.h"
+
+namespace pg {
+namespace {
+
+constexpr Vec2 kPortrait{540, 960};
+constexpr Vec2 kLandscape{960, 540};
+
+// The height in pixels of each text that the window shows.
+std::map<ui::Text*, float> TextHeights() {
+  std::map<ui::Text*, float> heights;
+  const ui::Snapshot snapshot;
+  for (const ui::Item& item : snapshot.Items()) {
+    auto* text = dynamic_cast<ui::Text*>(item.element);
+    if (!text || item.state.tint.a <= 0 || item.ScreenArea().Within(item.state.clip).Empty()) continue;
+    heights[text] = item.ScreenArea().Size().y;
+  }
+  return heights;
+}
+
+// Drags the page up beside its column, clear of the lists in it, until the control comes within reach, as a player
+// looks for it below the window's edge.
+void DragUntilTappable(GameHarness& game, std::string_view control) {
+  for (int drag = 0; drag < 8 && !game.CanTap(control); ++drag) {
+    const Vec2 beside = game.ScreenSize() * Vec2(0.1f, 0.3f);
+    game.Drag(beside, beside + Vec2(0, 180));
+    game.Step(2);
+  }
+  game.Tap(control);
+}
+
+// What a screen shows in a landscape window is what a portrait one of its short side shows, at the same size, and
+// nothing more of it is cut or covered.
+void ExpectThePortraitLook(GameHarness& game, const std::string& screen) {
+  SCOPED_TRACE(screen);
+  game.Run(0.8f);
+  const auto landscape = TextHeights();
+  const auto cut = ui::CutTexts();
+  const auto covered = ui::PartlyCoveredTexts();
+  game.Resize(kPortrait);
+  game.Step(3);
+  const auto portrait = TextHeights();
+  int compared = 0;
+  for (const auto& [text, height] : landscape) {
+    const auto upright = portrait.find(text);
+    if (upright == portrait.end()) continue;
+    EXPECT_NEAR(height, upright->second, 1) << text->PlainText();
+    ++compared;
+  }
+  EXPECT_GE(compared, 3);
+  EXPECT_EQ(cut, ui::CutTexts());
+  EXPECT_EQ(covered, ui::PartlyCoveredTexts());
+  game.Resize(kLandscape);
+  game.Step(3);
+}
+
+TEST(JourneyLandscape, TheMenusKeepTheirPortraitTextSizeAndReachWhatIsBelowTheWindowByDrag) {
+  GameHarness game;
+  RegisterByEmail(game, "Robin");
+  GiveCoins(game, 1240);
+  game.Resize(kLandscape);
+  game.Run(1);
+  EXPECT_FALSE(game.CanTap("QUICK PLAY")) << "below the window, as in a portrait column of the same width";
+  ExpectThePortraitLook(game, "home");
+
+  DragUntilTappable(game, "Shop");
+  game.WaitForText("Basic Chest");
+  ExpectThePortraitLook(game, "shop");
+
+  DragUntilTappable(game, "Home");
+  game.Tap("Settings");
+  game.WaitForText("Menu shadows");
+  ExpectThePortraitLook(game, "settings");
+
+  DragUntilTappable(game, "Back");
+  game.Tap("Friend list");
+  game.WaitForText("No friends yet");
+  EXPECT_TRUE(game.CanTap("Close")) << "a card taller than the window opens with its top in sight";
+  ExpectThePortraitLook(game, "friends");
+  game.Tap("Close");
+  game.Run(0.5f);
+
+  DragUntilTappable(game, "QUICK PLAY");
+  EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
+}
+
+}  // namespace
+}  // namespace pg
