@@ -75,8 +75,10 @@ TEST(JourneyLandscape, TheMenusKeepTheirPortraitTextSizeAndReachWhatIsBelowTheWi
   DragUntilTappable(game, "Shop");
   game.WaitForText("Basic Chest");
   ExpectThePortraitLook(game, "shop");
+  EXPECT_FALSE(game.CanTap("Home")) << "the tab bar is below the window, and yet the back key leaves";
 
-  DragUntilTappable(game, "Home");
+  game.Press(Key::Back);
+  game.WaitFor("home", [&] { return game.CanTap("Settings"); });
   game.Tap("Settings");
   game.WaitForText("Menu shadows");
   ExpectThePortraitLook(game, "settings");

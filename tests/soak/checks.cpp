@@ -85,6 +85,8 @@ void FindWayHome(GameHarness& game, Journal& journal) {
 
   game.online = true;
   game.Network().Heal();
+  // A landscape window shows a page in part, and the way home is looked for among what can be tapped at once.
+  game.Resize({540, 960});
   std::map<std::string, int> tries;
   for (int glance = 0, idle = 0; glance < kGlances; ++glance, ++idle) {
     if (IsAtHome(game)) return;

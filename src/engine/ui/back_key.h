@@ -5,7 +5,8 @@
 // What the back key does is decided by whatever is in front, and one press does one thing.
 namespace pg::ui {
 
-// While it is enabled, the back key presses the button of its object, provided that a finger could reach it too.
+// While it is enabled, the back key presses the button of its object, provided that a finger could reach it too, if
+// need be once the page that a landscape window scrolls is brought to it.
 class PressedByBackKey : public Component {};
 
 // Gets the back key when no button takes it and nothing covers its object, which is a whole screen.
