@@ -64,6 +64,10 @@ TEST_F(WindowSizePictures, LandscapePage) {
   game.Tap("Shop");
   game.Run(0.8f);
   game.Picture("landscape_shop_chests");
+  game.Press(Key::Back);
+  game.Tap("Tutorial");
+  game.Run(3);
+  game.Picture("landscape_tour_popup");
 }
 
 TEST_F(WindowSizePictures, Play) {

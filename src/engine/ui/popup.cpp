@@ -55,11 +55,12 @@ void Popup::OnLaidOut() {
   const Vec2 window = Service<Input>().ScreenSize();
   if (!card || closing || (shown >= 1 && std::exchange(placedIn, window) == window)) return;
   Canvas* canvas = Owner().GetInParents<Canvas>();
-  if (!canvas || !canvas->startsInMiddle) return;
-  // A card taller than the window opens with its top in sight rather than its middle.
-  const float top = canvas->Owner().ToLocal(card->Owner().ToWorld(Vec3(0, card->LocalArea().max.y, 0))).y;
+  if (!canvas) return;
+  // A canvas that scrolls in a landscape window shows the card in the middle, or its top where it is taller.
+  const Area area = card->LocalArea();
+  const auto height = [&](float y) { return canvas->Owner().ToLocal(card->Owner().ToWorld(Vec3(0, y, 0))).y; };
   const float seen = window.y / PixelsPerUnit(*canvas, window);
-  Scroll(*canvas, std::min(0.f, seen / 2 - top), window);
+  ScrollToMiddle(*canvas, std::max(height(area.Center().y), height(area.max.y) - seen / 2), window);
 }
 
 void PopupOpener::OpenPopup() { currentPopup = ui::OpenPopup(popupTemplate, nullptr, canvas); }

@@ -28,15 +28,17 @@ std::optional<DrawState> InWorld(const Object& canvas, const Mat4& worldToClip, 
   return DrawState{.projection = projection, .clip = window, .depth = origin.z / origin.w};
 }
 
+// How far the canvas's middle stands below the column's before it scrolls: half of what is hidden when the column
+// starts at its top.
+float Lowered(const Canvas& canvas, ScrollSpan span) { return canvas.startsInMiddle ? 0 : (span.high - span.low) / 2; }
+
 float FittingPixelsPerUnit(Vec2 window) { return std::min(window.x / kCanvasWidth, window.y / kCanvasHeight); }
 
 DrawState OnScreen(const Canvas& canvas, const Area& window) {
   const float scale = PixelsPerUnit(canvas, window.max);
   const ScrollSpan span = ScrollRange(canvas, window.max);
   const float moved = std::clamp(canvas.scroll, span.low, span.high);
-  // The canvas's middle stands below the column's by half of what is hidden when the column starts at its top.
-  const float lowered = canvas.startsInMiddle ? 0 : (span.high - span.low) / 2;
-  const Projection centered{window.Center() + Vec2(0, (moved - lowered) * scale), {scale, 0}, {0, scale}};
+  const Projection centered{window.Center() + Vec2(0, (moved - Lowered(canvas, span)) * scale), {scale, 0}, {0, scale}};
   // What of the canvas the window shows.
   const Vec2 size = CanvasSize(canvas, window.max) * scale;
   const Vec2 column{size.x, span.high > span.low ? window.max.y : size.y};
@@ -70,6 +72,10 @@ ScrollSpan ScrollRange(const Canvas& canvas, Vec2 window) {
 void Scroll(Canvas& canvas, float units, Vec2 window) {
   const ScrollSpan span = ScrollRange(canvas, window);
   canvas.scroll = std::clamp(units, span.low, span.high);
+}
+
+void ScrollToMiddle(Canvas& canvas, float middle, Vec2 window) {
+  Scroll(canvas, Lowered(canvas, ScrollRange(canvas, window)) - middle, window);
 }
 
 void ScrollToStart(Object& object) {

@@ -58,6 +58,8 @@ struct ScrollSpan {
 };
 ScrollSpan ScrollRange(const Canvas& canvas, Vec2 window);
 void Scroll(Canvas& canvas, float units, Vec2 window);
+// Scrolls it, as far as it goes, to have the column's middle at that height of the canvas.
+void ScrollToMiddle(Canvas& canvas, float middle, Vec2 window);
 // Brings the canvas that the object stands on back to where it starts, as a new screen or popup on it wants.
 void ScrollToStart(Object& object);
 
