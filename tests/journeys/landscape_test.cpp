@@ -2,10 +2,19 @@
 
 #include <map>
 
+#include "engine/camera/camera.h"
+#include "engine/core/world.h"
+#include "engine/input/simulated_phone.h"
+#include "engine/ui/control.h"
 #include "engine/ui/query.h"
 #include "engine/ui/snapshot.h"
 #include "engine/ui/text.h"
+#include "game/play/game_manager.h"
+#include "game/play/match_rules.h"
+#include "game/play/player.h"
+#include "scenes/play/ball.h"
 #include "support/game_harness.h"
+#include "support/golfer.h"
 #include "support/online_play.h"
 #include "support/sign_in.h"
 
@@ -93,6 +102,63 @@ TEST(JourneyLandscape, TheMenusKeepTheirPortraitTextSizeAndReachWhatIsBelowTheWi
 
   DragUntilTappable(game, "QUICK PLAY");
   EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
+}
+
+// Where the ball and the club's head stand on the screen: a few points of each, so that a control over their edge
+// counts too.
+std::vector<std::pair<std::string, Vec2>> BallAndClubHeadOnScreen(const GameHarness& game) {
+  std::vector<std::pair<std::string, Vec2>> points;
+  const Camera& camera = *Camera::Main();
+  const Vec3 right = camera.Owner().Right(), up = camera.Owner().Up();
+  const auto add = [&](const std::string& what, Vec3 at) {
+    if (const auto seen = camera.ToScreen(at, game.ScreenSize())) points.emplace_back(what, *seen);
+  };
+  const Vec3 ball = GameManager::singleton->ball->Owner().Position();
+  for (const Vec3 side : {Vec3(0), right, -right, up, -up}) add("ball", ball + side * kBallRadius);
+  for (const ClubMovement* club : FindAll<ClubMovement>()) {
+    const Object& head = club->Owner();
+    for (const float along : {-0.06f, 0.f, 0.06f}) add("club head", head.ToWorld({along, -0.02f, 0}));
+  }
+  return points;
+}
+
+// Every control that the window shows over the course.
+void ExpectBallAndClubHeadInSight(const GameHarness& game, const std::string& moment) {
+  SCOPED_TRACE(moment);
+  const auto points = BallAndClubHeadOnScreen(game);
+  EXPECT_GE(points.size(), 5u);
+  const ui::Snapshot snapshot;
+  for (const ui::Item& item : snapshot.Items()) {
+    if (!dynamic_cast<const ui::Control*>(item.element) || item.state.tint.a <= 0) continue;
+    const ui::Area area = item.ScreenArea().Within(item.state.clip);
+    for (const auto& [what, point] : points) {
+      EXPECT_FALSE(area.Contains(point)) << what << " under " << item.element->Owner().name;
+    }
+  }
+}
+
+TEST(JourneyLandscape, TheMatchControlsLeaveTheBallAndTheClubHeadInSightAtAnyWindowShape) {
+  for (const Vec2 window : {kLandscape, kPortrait, Vec2{800, 800}, Vec2{1280, 720}, Vec2{720, 1280}}) {
+    SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+    GameHarness game;
+    game.Resize(window);
+    StartCourse(game, kFirstCourse);
+    WaitForBall(game);
+    ExpectBallAndClubHeadInSight(game, "aiming");
+
+    game.Tap(kShootButtonName);
+    game.WaitFor("swing mode", [] { return GameManager::singleton->ball->shooting; });
+    const Vec2 from = game.ScreenSize() * Vec2(0.5f, 0.62f);
+    game.TouchDown(from);
+    for (const float draw : {0.f, 0.3f, 0.6f, 0.9f}) {
+      game.TouchMove(from - Vec2(0, draw * SimulatedPhone::kFullDrag * PortraitHeight(window)));
+      game.Run(0.3f);
+      ExpectBallAndClubHeadInSight(game, testing::PrintToString(draw) + " drawn");
+    }
+    game.TouchMove(from);
+    game.Run(0.3f);
+    game.TouchUp(from);
+  }
 }
 
 }  // namespace

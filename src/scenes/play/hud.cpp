@@ -20,9 +20,54 @@ namespace {
 constexpr float kTurnAngle = 30;
 constexpr int kRecordPopupOrder = 70;  // Over the score overlay and the result screens, under popups.
 constexpr float kTop = -style::kEdge;
-// From the bottom right corner to the swing meter's.
-constexpr Vec2 kGaugeUpright{-76, 400};
-constexpr Vec2 kGaugeLandscape{-170, 250};
+constexpr float kShootSize = 270;
+constexpr float kRoundSize = 150;
+
+// Where a control rests: a corner of the window, and the way from there.
+struct Place {
+  Vec2 anchor;
+  Vec2 offset;
+};
+
+// A landscape window has its middle lower than an upright one, so that the ball and the club's head stand where the
+// swing button would in the middle at the bottom. There the buttons gather in the lower corners.
+struct ShapedPlace {
+  Ref<Object> object;
+  Place upright;
+  Place landscape;
+};
+
+constexpr Place kShootUpright{Anchor::kBottom, {0, 40}};
+constexpr Place kShootLandscape{Anchor::kBottomRight, {-style::kEdge, 40}};
+constexpr Place kScoutUpright{Anchor::kBottomRight, {-style::kEdge, 270}};
+// Over the swing button, and as far in from the edge as its middle.
+constexpr Place kScoutLandscape{Anchor::kBottomRight,
+                                {-style::kEdge - (kShootSize - kRoundSize) / 2, 40 + kShootSize + 40}};
+constexpr Place kTurnRightUpright{Anchor::kBottomRight, {-style::kEdge, 72}};
+constexpr Place kTurnRightLandscape{Anchor::kBottomRight, {-style::kEdge - kShootSize - 40, 72}};
+// The swing meter: beside the buttons in an upright window, and over the turn button beside the swing button in a
+// landscape one, which is too low for it under the plates at the top.
+constexpr Place kGaugeUpright{Anchor::kBottomRight, {-76, 400}};
+constexpr Place kGaugeLandscape{Anchor::kBottomRight, {-style::kEdge - kShootSize - 40 - 39, 250}};
+
+void Put(Object& object, const Place& place) {
+  object.Get<ui::Rect>()->anchor = place.anchor;
+  object.SetLocalPosition({place.offset, 0});
+}
+
+// Moves the controls to the window's shape once it changes, and leaves them to their tweens in between.
+void PlaceByShape(const Widget& controls, std::vector<ShapedPlace> places) {
+  std::optional<bool> wasLandscape;
+  controls.Add<LookSync>(
+      [places = std::move(places), wasLandscape, rect = Ref<ui::Rect>(controls.Get<ui::Rect>())]() mutable {
+        const bool landscape = rect->Size().x > ui::kCanvasWidth + 1;
+        if (wasLandscape == landscape) return;
+        wasLandscape = landscape;
+        for (const ShapedPlace& place : places) {
+          if (place.object) Put(*place.object, landscape ? place.landscape : place.upright);
+        }
+      });
+}
 
 // A dark plate whose child 0 is a value and whose child 1 is that value's title.
 Widget AddPlate(const Widget& parent, const std::string& title, Vec2 size, float valueSize) {
@@ -37,7 +82,7 @@ Widget AddTurnButtons(const Widget& controls, CanvasGameplay& buttons) {
   holder.RoundButton("rotate_left").At(Anchor::kBottomLeft, {style::kEdge, 72}).OnTap(buttons, [&buttons] {
     buttons.RotateCam(-kTurnAngle);
   });
-  holder.RoundButton("rotate_right").At(Anchor::kBottomRight, {-style::kEdge, 72}).OnTap(buttons, [&buttons] {
+  holder.RoundButton("rotate_right").At(kTurnRightUpright.anchor, kTurnRightUpright.offset).OnTap(buttons, [&buttons] {
     buttons.RotateCam(kTurnAngle);
   });
   return holder;
@@ -50,12 +95,7 @@ SwingDisplay& AddSwingDisplay(const Widget& controls, const Widget& shootButton)
   // As long as a full drag, and it fills downwards with it.
   display.gaugeLength = 500;
   const Widget gauge = controls.Panel({Rgb(0x16264d, 0.6f), Rgb(0x16264d, 0.6f), 32, 5, style::color::kWhite});
-  gauge.Named("Gauge").Size(72, display.gaugeLength + 24).At(Anchor::kBottomRight, kGaugeUpright).Untouchable();
-  // A landscape window is too low for it under the plates at the top, but has room beside the buttons.
-  controls.Add<LookSync>([gauge = Ref<Object>(gauge), controls = Ref<ui::Rect>(controls.Get<ui::Rect>())] {
-    const bool landscape = controls->Size().x > ui::kCanvasWidth + 1;
-    gauge->SetLocalPosition(Vec3(landscape ? kGaugeLandscape : kGaugeUpright, 0));
-  });
+  gauge.Named("Gauge").Size(72, display.gaugeLength + 24).At(kGaugeUpright.anchor, kGaugeUpright.offset).Untouchable();
   display.gauge = gauge;
   display.gaugeFill = gauge.Panel(style::Flat(style::color::kWhite, 22)).Size(48, 0).At(Anchor::kTop, {0, -12});
   display.gaugeText = gauge.Label("", style::kTitle).FontSize(50).Size(190, 70).At(Anchor::kTop, {0, 78});
@@ -115,26 +155,31 @@ Hud BuildHud() {
   const Widget strokes = AddPlate(controls, "Strokes", {280, 170}, 84).At(Anchor::kTop, {0, kTop});
   const Widget best = AddPlate(controls, "Best", {160, 140}, 58).At(Anchor::kTopRight, {-style::kEdge, kTop});
 
-  const Widget shoot = controls.RoundButton("sports_golf", style::kMain, 270).Named(kShootButtonName);
-  shoot.At(Anchor::kBottom, {0, 40}).OnTap(buttons, &CanvasGameplay::Shoot);
-  const Widget scout = controls.RoundButton("visibility", style::kInfo).Named(kScoutButtonName);
-  scout.At(Anchor::kBottomRight, {-style::kEdge, 270}).OnTap(buttons, &CanvasGameplay::Scout);
+  const Widget shoot = controls.RoundButton("sports_golf", style::kMain, kShootSize).Named(kShootButtonName);
+  shoot.At(kShootUpright.anchor, kShootUpright.offset).OnTap(buttons, &CanvasGameplay::Shoot);
+  const Widget scout = controls.RoundButton("visibility", style::kInfo, kRoundSize).Named(kScoutButtonName);
+  scout.At(kScoutUpright.anchor, kScoutUpright.offset).OnTap(buttons, &CanvasGameplay::Scout);
 
   controls.Add<MatchKeys>().shootButton = shoot;
   canvas.Add<LeaveQuestionOnClose>().question = {"LeaveQuestion", BuildLeaveQuestion};
   WithBackKey(menu);
 
-  return {.canvas = canvas,
-          .buttons = buttons,
-          .controls = controls,
-          .menuButton = menu,
-          .counterTitle = strokes.Owner().Child(1),
-          .counter = strokes.Owner().Child(0),
-          .best = best,
-          .shootButton = shoot,
-          .turnButtons = AddTurnButtons(controls, buttons),
-          .itemBar = AddItemBar(controls),
-          .swingDisplay = AddSwingDisplay(controls, shoot)};
+  const Hud hud{.canvas = canvas,
+                .buttons = buttons,
+                .controls = controls,
+                .menuButton = menu,
+                .counterTitle = strokes.Owner().Child(1),
+                .counter = strokes.Owner().Child(0),
+                .best = best,
+                .shootButton = shoot,
+                .turnButtons = AddTurnButtons(controls, buttons),
+                .itemBar = AddItemBar(controls),
+                .swingDisplay = AddSwingDisplay(controls, shoot)};
+  PlaceByShape(controls, {{shoot, kShootUpright, kShootLandscape},
+                          {scout, kScoutUpright, kScoutLandscape},
+                          {hud.turnButtons.Owner().Child(1), kTurnRightUpright, kTurnRightLandscape},
+                          {hud.swingDisplay.gauge, kGaugeUpright, kGaugeLandscape}});
+  return hud;
 }
 
 IngamePopup& BuildRecordPopups() {
