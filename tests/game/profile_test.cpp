@@ -5,6 +5,7 @@
 #include "backend/client/paths.h"
 #include "device/devices.h"
 #include "engine/core/save_store.h"
+#include "game/profile/account_backlog.h"
 #include "game/profile/local_folders.h"
 #include "game/profile/save_keys.h"
 #include "support/backend_admin.h"
@@ -49,6 +50,20 @@ TEST_F(ProfileTest, LevelFollowsFromExperienceAndStopsAtTheTop) {
   Profile().AddXP(2'000'000'000);
   EXPECT_EQ(Profile().currentLvl, 20);
   EXPECT_EQ(Profile().currentXP, Profile().lastLvlXP + 1);
+}
+
+// The levels that this device's experience reached are its to pay; those that the account's value adds beyond them
+// were paid by the device that reached them.
+TEST_F(ProfileTest, ALevelOwedHereIsPaidHereAndThoseReachedElsewhereAreNot) {
+  game.ShowScene([] {});  // No level bar, which would pay them at once.
+  Profile().AddXP(350);
+  ASSERT_TRUE(Profile().TakeAccountBalance(account_field::kXp, 1155));
+  const int coins = Profile().coins;
+  for (const auto& [level, paid] : {std::pair{2, true}, {3, true}, {4, false}, {5, false}}) {
+    EXPECT_EQ(Profile().PayLevelReward(level, {}), paid) << level;
+  }
+  EXPECT_EQ(Profile().coins - coins, Profile().levelRewards[2].coins + Profile().levelRewards[3].coins);
+  EXPECT_EQ(Profile().rewardedLevel, 5);
 }
 
 TEST_F(ProfileTest, ChangesAreSavedAndMirroredToTheBackend) {

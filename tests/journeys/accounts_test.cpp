@@ -258,6 +258,13 @@ std::string CoinCounter(GameHarness& game) {
   return FindObject("Coin Counter")->GetInChildren<ui::Text>()->text;
 }
 
+// The level on the badge and the progress written on the bar.
+std::string ExperienceBar(GameHarness& game) {
+  game.Game();
+  const auto texts = FindObject("Experience")->GetAllInChildren<ui::Text>();
+  return texts.front()->text + " " + texts.back()->text;
+}
+
 TEST(JourneyAccounts, AFailedRestoreIsTriedAgainWhenTheBackendIsBackAndKeepsWhatWasEarnedMeanwhile) {
   GameHarness oldPhone;
   const backend::BackendAdmin admin(oldPhone.Shared()->service);
@@ -276,12 +283,14 @@ TEST(JourneyAccounts, AFailedRestoreIsTriedAgainWhenTheBackendIsBackAndKeepsWhat
   game.WaitForText("Could not restore everything");
   game.Run(1);
   EXPECT_EQ(CoinCounter(game), "...");
+  EXPECT_EQ(ExperienceBar(game), "... ...");
   EXPECT_FALSE(ProfileOf(game).OwnsSkin("Skin_Wheel"));
 
   // What is earned meanwhile reaches the account, which tells what there is.
   ProfileOf(game).AddCoins(500, Vec3(0));
   game.WaitFor("the account to have it", [&] { return admin.Read(paths::UserCoins(id)).Int() == 1200; });
   game.WaitFor("the balance", [&] { return CoinCounter(game) == "1,200"; });
+  EXPECT_EQ(ExperienceBar(game), "... ...");
 
   // Back after an outage, the restore is made up where the player is.
   game.online = false;
@@ -292,6 +301,8 @@ TEST(JourneyAccounts, AFailedRestoreIsTriedAgainWhenTheBackendIsBackAndKeepsWhat
   EXPECT_EQ(ProfileOf(game).coins, 1200);
   EXPECT_EQ(ProfileOf(game).currentXP, 40);
   EXPECT_FALSE(ProfileSaveFile().Has(save_key::kRestorePending));
+  game.Run(1);
+  EXPECT_EQ(ExperienceBar(game), "1 40/100");
 
   game.Restart();
   StartAtMainMenu(game);

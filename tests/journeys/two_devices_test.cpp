@@ -44,6 +44,12 @@ Balances Change(GameHarness& game, const std::function<void()>& act) {
   return BalancesOf(game) - before;
 }
 
+// Each level-up screen as the bar reaches it, which takes a while for a level of a few hundred points.
+void CollectLevelUpsUpTo(GameHarness& game, int level) {
+  while (game.Game(), Profile().rewardedLevel < level) game.Tap("COLLECT", 30);
+  CollectLevelUps(game);
+}
+
 bool IsOnline() { return Service<Platform>().isNetworkReachable(); }
 
 constexpr Balances kStart{3000, BackendManager::kRegistrationDiamonds, 0};
@@ -158,6 +164,37 @@ TEST_F(TwoDevices, OnlineEachHearsWhatTheOtherChangesBeforeItSpends) {
 
   AwaitBoth(kStart + earned + spent);
   EXPECT_EQ(OnTheAccount(hat), kStart + earned + spent);
+}
+
+// Ann's tablet owes a level that its own experience reached when her phone's raises further levels, which the phone
+// rewards: the tablet pays its own level and no other.
+TEST_F(TwoDevices, EachLevelIsRewardedOnceWhicheverDeviceReachesIt) {
+  const auto completed = [](int times) { return std::vector<std::string>(times, "Completed"); };
+  const auto hears = [&](GameHarness& game, int xp) {
+    return hosting::Eventually([&] {
+      ann.Step();
+      phone.Step();
+      return BalancesOf(game).xp == xp;
+    });
+  };
+  ShowMatchEvents(ann, completed(10));
+  ann.WaitFor("the tablet's first level-up", [&] { return ann.CanTap("COLLECT"); });
+  ASSERT_EQ(BalancesOf(ann).xp, 350);  // Up to level 3, of which the tablet shows level 2 first.
+  ASSERT_TRUE(hears(phone, 350));
+
+  ShowMatchEvents(phone, completed(23));
+  CollectLevelUpsUpTo(phone, 5);
+  ASSERT_TRUE(hears(ann, 1155));
+  CollectLevelUpsUpTo(ann, 5);
+
+  int coins = kStart.coins + 33 * 30;
+  int diamonds = kStart.diamonds;
+  for (int level = 2; level <= 5; ++level) {
+    coins += Profile().levelRewards[level].coins;
+    diamonds += Profile().levelRewards[level].diamonds;
+  }
+  AwaitBoth({coins, diamonds, 1155});
+  EXPECT_EQ(OnTheAccount(), (Balances{coins, diamonds, 1155}));
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ void UiLevel::SetUp() {
   previousXP = currentLevel < maxLevel ? std::min(profile.currentXP, targetXP - 1) : profile.currentXP;
   previousCoins = profile.coins;
   previousDiamonds = profile.diamonds;
+  xpKnown = profile.KnowsBalance(account_field::kXp);
   coinsKnown = profile.KnowsBalance(account_field::kCoins);
   diamondsKnown = profile.KnowsBalance(account_field::kDiamonds);
   collected = true;
@@ -101,7 +102,11 @@ void UiLevel::OnUpdate() {
 
 void UiLevel::FollowExperience() {
   const BigManager& profile = Profile();
-  if (currentlyRunning) return;
+  const bool knowsNow = profile.KnowsBalance(account_field::kXp);
+  if (!knowsNow) xpKnown = false;
+  if (currentlyRunning || !knowsNow) return;
+  // Experience that the account has only now told is no progress to count up.
+  if (!xpKnown) return SetUp();
   const bool profileReplaced = profile.rewardedLevel != currentLevel || profile.currentXP < previousXP;
   if (profileReplaced) return SetUp();
   if (profile.currentXP == previousXP || currentLevel >= maxLevel) return;
@@ -136,8 +141,13 @@ void UiLevel::Display() {
   const int range = atTop ? 1 : targetXP - lastLevelXP;
   const int value = atTop ? 1 : previousXP - lastLevelXP;
   xpSlider->maxValue = static_cast<float>(range);
-  xpSlider->value = static_cast<float>(value);
-  currentXpInfo->text = atTop ? "current max level" : fmt::format("{}/{}", value, range);
+  xpSlider->value = xpKnown ? static_cast<float>(value) : 0.0f;
+  if (!xpKnown) {
+    currentLevelText->text = kUnknownBalance;
+    currentXpInfo->text = kUnknownBalance;
+  } else {
+    currentXpInfo->text = atTop ? "current max level" : fmt::format("{}/{}", value, range);
+  }
   userNameText->text = ToUpper(Profile().username);
   if (!coinsShowing) return;
   coinsText->text = coinsKnown ? WithThousands(previousCoins) : kUnknownBalance;
@@ -151,7 +161,8 @@ Routine UiLevel::Run(Routine animation) {
 }
 
 Routine UiLevel::CountExperience() {
-  while (previousXP < Profile().currentXP && currentLevel < maxLevel && currentLevel == Profile().rewardedLevel) {
+  while (xpKnown && previousXP < Profile().currentXP && currentLevel < maxLevel &&
+         currentLevel == Profile().rewardedLevel) {
     Get<EventSounds>()->Fire(kXpTick);
     const int step = StepFor(Gap(previousXP, targetXP), {{5000, 100}, {1000, 50}, {500, 10}});
     previousXP = std::min(previousXP + step, Profile().currentXP);

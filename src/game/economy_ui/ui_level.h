@@ -37,7 +37,8 @@ class UiLevel : public Component {
   int previousXP = 0;
   int previousCoins = 0;
   int previousDiamonds = 0;
-  // Until the account has told them after a login whose restore failed, the counters show no number.
+  // Until the account has told them after a login whose restore failed, the bar and the counters show no number.
+  bool xpKnown = true;
   bool coinsKnown = true;
   bool diamondsKnown = true;
 

@@ -7,6 +7,7 @@
 #include "engine/ui/popup.h"
 #include "engine/ui/text.h"
 #include "game/online/backend_manager.h"
+#include "game/profile/account_backlog.h"
 #include "game/profile/big_manager.h"
 #include "game/shell/screen_manager.h"
 
@@ -54,7 +55,8 @@ void AccountSummary::OnUpdate() {
   }
   saveProgress->SetActive(gateway.IsGuest());
 
-  levelText->text = std::to_string(profile.currentLvl);
+  // Until the account has told its experience after a restore that failed, the level here may not be the player's.
+  levelText->text = profile.KnowsBalance(account_field::kXp) ? std::to_string(profile.currentLvl) : "...";
   seasonText->text = profile.winCoinsTotal == 0 ? "Not ranked yet"
                                                 : fmt::format("{}, {} coins", Ordinal(profile.winRankTotal),
                                                               WithThousands(profile.winCoinsTotal));

@@ -96,6 +96,8 @@ class BigManager : public Component {
   int currentXP = 0;
   int lastLvlXP = 0;      // The experience at which the current level began.
   int rewardedLevel = 1;  // The highest level whose reward has been paid.
+  // Levels above `rewardedLevel` that another device reached first, so that this one owes only the levels between.
+  std::vector<int> levelsRewardedElsewhere;
   std::vector<std::string> unlockedSkins;
   Vec3 bonusSpawn{0};  // Where the particles of the last reward start.
   int baseXP = 0;
@@ -243,6 +245,10 @@ class BigManager : public Component {
   void RestoreEconomy();
   void ComputeLevel();
   bool NextLevelIsDue() const;
+  int LevelOf(int xp) const;
+  // Moves `rewardedLevel` over the levels rewarded elsewhere that follow it, and forgets those it has passed.
+  void PassLevelsRewardedElsewhere();
+  void SaveRewardedLevels(SaveDocument& saved) const;
   // The player's account follows the profile in that field as soon as it can (big_manager_gateway.cpp).
   void Mirror(const std::string& field) const;
   // Saves the balance and what the account is owed of it in one write; the caller has changed `balance`.

@@ -1,5 +1,6 @@
 // Experience, levels, currencies and unlocks.
 
+#include <algorithm>
 #include <limits>
 #include <numeric>
 
@@ -48,6 +49,8 @@ void BigManager::RestoreEconomy() {
   currentXP = std::max(saved.Load(save_key::kXp, 0), 0);
   ComputeLevel();
   rewardedLevel = std::clamp(saved.Load(save_key::kRewardedLevel, currentLvl), 1, currentLvl);
+  levelsRewardedElsewhere = saved.Load<std::vector<int>>(save_key::kLevelsRewardedElsewhere);
+  std::erase_if(levelsRewardedElsewhere, [this](int level) { return level <= rewardedLevel || level > currentLvl; });
   coins = std::max(saved.Load(save_key::kCoins, 0), 0);
   diamonds = std::max(saved.Load(save_key::kDiamonds, 0), 0);
   unlockedSkins = saved.Load(save_key::kUnlockedSkins, Names{kDefaultSkin});
@@ -67,11 +70,32 @@ void BigManager::CalculateLevelXP() {
   const ProfileChange change;
   ComputeLevel();
   rewardedLevel = currentLvl;
-  ProfileSaveFile().Delete(save_key::kRewardedLevel);
+  levelsRewardedElsewhere.clear();
+  ProfileSaveFile().Edit([](SaveDocument& saved) {
+    saved.Delete(save_key::kRewardedLevel);
+    saved.Delete(save_key::kLevelsRewardedElsewhere);
+  });
 }
 
 bool BigManager::NextLevelIsDue() const {
   return currentLvl < kTopLevel && currentXP >= lastLvlXP + xpToLevelUp[currentLvl];
+}
+
+int BigManager::LevelOf(int xp) const {
+  int level = 1;
+  while (level < kTopLevel && xp >= XpAtStartOf(level + 1)) ++level;
+  return level;
+}
+
+void BigManager::PassLevelsRewardedElsewhere() {
+  while (std::ranges::count(levelsRewardedElsewhere, rewardedLevel + 1) && rewardedLevel < currentLvl) ++rewardedLevel;
+  std::erase_if(levelsRewardedElsewhere, [this](int level) { return level <= rewardedLevel || level > currentLvl; });
+}
+
+void BigManager::SaveRewardedLevels(SaveDocument& saved) const {
+  saved.Save(save_key::kRewardedLevel, rewardedLevel);
+  if (levelsRewardedElsewhere.empty()) return saved.Delete(save_key::kLevelsRewardedElsewhere);
+  saved.Save(save_key::kLevelsRewardedElsewhere, levelsRewardedElsewhere);
 }
 
 int BigManager::XpAtStartOf(int level) const {
@@ -102,9 +126,10 @@ bool BigManager::PayLevelReward(int level, Vec3 spawnpoint) {
   const ProfileChange change;
   // One gain may cover more levels than `AddXP` has raised.
   while (currentLvl < level && NextLevelIsDue()) LevelUp();
-  if (level <= rewardedLevel || level > currentLvl) return false;
+  if (level <= rewardedLevel || level > currentLvl || std::ranges::count(levelsRewardedElsewhere, level)) return false;
   rewardedLevel = level;
-  ProfileSaveFile().Save(save_key::kRewardedLevel, rewardedLevel);
+  PassLevelsRewardedElsewhere();
+  ProfileSaveFile().Edit([this](SaveDocument& saved) { SaveRewardedLevels(saved); });
 
   const Rewards& reward = levelRewards.at(level);
   if (reward.coins > 0) AddCoins(reward.coins, spawnpoint);
@@ -152,7 +177,8 @@ bool BigManager::TakeAccountBalance(const std::string& balance, std::int64_t val
     if (unconfirmed.underway) return;
     taken = true;
     auto unheard = saved.Load<Names>(save_key::kBalancesUnheard);
-    if (std::erase(unheard, balance) > 0 && unheard.empty()) saved.Delete(save_key::kBalancesUnheard);
+    const bool wasUnheard = std::erase(unheard, balance) > 0;
+    if (wasUnheard && unheard.empty()) saved.Delete(save_key::kBalancesUnheard);
     if (!unheard.empty()) saved.Save(save_key::kBalancesUnheard, unheard);
     std::int64_t sum = 0;
     if (__builtin_add_overflow(value, unconfirmed.sum, &sum)) sum = std::numeric_limits<std::int64_t>::max();
@@ -160,16 +186,23 @@ bool BigManager::TakeAccountBalance(const std::string& balance, std::int64_t val
     if (balance == account_field::kCoins) coins = now;
     if (balance == account_field::kDiamonds) diamonds = now;
     if (balance == account_field::kXp && now != currentXP) {
-      const int levelBefore = currentLvl;
+      // This device owes the levels that its own experience reached; those that the account's value adds were
+      // reached by another device, which rewards them. After a login, what the account holds counts as rewarded.
+      const int reachedHere = LevelOf(currentXP);
       currentXP = now;
       ComputeLevel();
-      if (rewardedLevel >= levelBefore) rewardedLevel = currentLvl;
-      rewardedLevel = std::min(rewardedLevel, currentLvl);
-      if (rewardedLevel < currentLvl) {
-        saved.Save(save_key::kRewardedLevel, rewardedLevel);
+      if (wasUnheard || rewardedLevel >= reachedHere) {
+        rewardedLevel = currentLvl;
+        levelsRewardedElsewhere.clear();
       } else {
-        saved.Delete(save_key::kRewardedLevel);
+        for (int level = reachedHere + 1; level <= currentLvl; ++level) {
+          if (!std::ranges::count(levelsRewardedElsewhere, level)) levelsRewardedElsewhere.push_back(level);
+        }
+        std::ranges::sort(levelsRewardedElsewhere);
+        rewardedLevel = std::min(rewardedLevel, currentLvl);
+        PassLevelsRewardedElsewhere();
       }
+      SaveRewardedLevels(saved);
     }
     saved.Save(key, now);
   });

@@ -26,6 +26,8 @@ inline constexpr char kBalancesUnheard[] = "balancesUnheard";
 
 inline constexpr char kXp[] = "currentXP";
 inline constexpr char kRewardedLevel[] = "rewardedLevel";
+// Levels above the rewarded one that another device's experience reached, and rewarded there.
+inline constexpr char kLevelsRewardedElsewhere[] = "levelsRewardedElsewhere";
 inline constexpr char kCoins[] = "currentCoins";
 inline constexpr char kDiamonds[] = "currentDiamonds";
 inline constexpr char kSkin[] = "currentSkin";
