@@ -8,6 +8,7 @@
 
 #include "engine/core/save_document.h"
 #include "engine/core/singleton.h"
+#include "game/play/match_settlement.h"
 #include "game/profile/enums.h"
 
 namespace pg {
@@ -119,6 +120,7 @@ class GameManager : public Component {
   GhostFile ExternFile() const;
 
  protected:
+  std::optional<MatchSettlement> settlement;  // Owed by the result, for the rewards screen to show and pay.
   void OnCreate() override;
   void OnStart() override;
   // The system ends the game: a paid match is reported at the next start.

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "engine/audio/audio.h"
+#include "engine/core/save_store.h"
 #include "engine/ui/text.h"
 #include "game/online/backend_manager.h"
 #include "game/online/board_tile.h"
@@ -9,6 +10,7 @@
 #include "game/play/ghosts/player_recorder.h"
 #include "game/play/match_rules.h"
 #include "game/play/player.h"
+#include "game/play/ui_match_events_campaign.h"
 #include "game/profile/big_manager.h"
 #include "game/shell/analytics.h"
 #include "game/shell/screen_manager.h"
@@ -110,17 +112,26 @@ void GameManagerCampaign::FailLevel() {
   currentPlayer->Destroy();
 }
 
+// What the level pays is owed before its record is written, so that a kill leaves both or, as a start forgets a
+// result whose record never came, neither.
 void GameManagerCampaign::CompleteLevel() {
   Recorder().SaveTemp();
   currentPlayer->Destroy();
-  if (previousHighscore < currentLevelPoints) StartRoutine(NewMapHighscore());
+  const bool best = previousHighscore < currentLevelPoints;
+  if (best) AddMatchEvent(match_event::kLevelHighscore);
   AddMatchEvent(match_event::kCompletedLevel);
+  {
+    const ProfileChange change;
+    settlement = MatchSettlement::Owe(matchEvents);
+    BigManager::singleton->OweCampaignResult(currentMap, best ? currentLevelPoints : 0,
+                                             UiMatchEventsCampaign::LevelToOpen(currentMap, currentLevelPoints));
+  }
+  if (best) StartRoutine(NewMapHighscore());
   gameplayCanvas->SetActive(false);
   ShowMatchEvents();
 }
 
 Routine GameManagerCampaign::NewMapHighscore() {
-  AddMatchEvent(match_event::kLevelHighscore);
   tempClipsSaved = false;
   SaveTempClips([points = currentLevelPoints](SaveDocument& records) { records.Save(ghost_key::kPoints, points); });
   co_await WaitUntil([this] { return tempClipsSaved; });

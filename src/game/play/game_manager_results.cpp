@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "engine/audio/audio.h"
 #include "engine/core/background.h"
+#include "engine/core/save_store.h"
 #include "engine/core/scenes.h"
 #include "game/online/backend_manager.h"
 #include "game/play/game_manager.h"
@@ -197,12 +198,16 @@ Routine GameManager::CopyInBackground(std::function<void()> copy) {
   tempClipsSaved = true;
 }
 
+// The score card shows the match done, so what it pays is owed from here, in the save that forgets its stake. A turn
+// between friends is settled by its own manager.
 void GameManager::ShowResult() {
+  const ProfileChange change;
   MatchStake::Forget();
   ScoreScreen& score = *ScoreScreen::singleton;
   score.FinishedMatch();
   AddMatchEvent(match_event::kCompleted);
   CheckIfIWon();
+  if (!asyncMatch) settlement = MatchSettlement::Owe(matchEvents);
   if (!asyncMatch) score.collectRewardButton->SetActive(true);
   gameplayCanvas->SetActive(false);
   ScreenManager::singleton->OpenOverlay(*score.overlay);
@@ -230,6 +235,7 @@ void GameManager::ShowMatchEvents() {
   const auto handOver = [this](Object& screen) {
     rewardScreen = screen.GetInChildren<UiMatchEvents>();
     rewardScreen->matchEventsNames = matchEvents;
+    rewardScreen->settlement = settlement;
   };
   Instantiate(matchEventsOverlay, {.configure = handOver});
 }

@@ -1,33 +1,17 @@
 #include "game/play/ui_match_events.h"
 
-#include "base/log.h"
 #include "engine/core/assets.h"
-#include "engine/core/random.h"
 #include "engine/core/save_store.h"
 #include "engine/render/image.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/scene_transition.h"
 #include "engine/ui/text.h"
-#include "game/economy_ui/chest_roll.h"
-#include "game/online/backend_manager.h"
 #include "game/profile/big_manager.h"
 
 namespace pg {
 namespace {
 
-constexpr char kWin[] = "Match Win";
-constexpr char kTie[] = "Match Tie";
 constexpr float kRowPause = 0.25f;
-
-// In the modes that are played for a stake, the course says what a win and a tie pay.
-std::optional<int> StakeFor(const std::string& eventName) {
-  const BigManager& profile = *BigManager::singleton;
-  const gameMode mode = profile.currentGameMode;
-  if (mode != gameMode::AsyncClassic && mode != gameMode::QuickPlay) return std::nullopt;
-  const LevelPtr level = Service<Assets>().Find<const Level>(LevelAddress(profile.currentMap));
-  if (!level || (eventName != kWin && eventName != kTie)) return std::nullopt;
-  return eventName == kWin ? level->winAmount : level->feeAmount;
-}
 
 }  // namespace
 
@@ -37,40 +21,16 @@ void UiMatchEvents::OnStart() {
   StartRoutine(SetMatchEvents());
 }
 
-// Works out everything that the match pays within one call, so that it can also be done on the way out. The chest
-// and what is owed are one save, and the rest is paid from there.
+// Takes what the match has owed, or works it out and owes it now, within one call, so that it can also be done on the
+// way out.
 void UiMatchEvents::Settle() {
   if (std::exchange(settled, true)) return;
-  for (const std::string& name : matchEventsNames) AddEvent(name);
-  BigManager& profile = *BigManager::singleton;
-  const ProfileChange change;
-  profile.OweMatchRewards(xpReward, coinReward);
-  if (std::ranges::count(matchEventsNames, kWin) == 0) return;
-  LoadChests();
-  wonChest = DrawWinChest(allChests, Service<Random>().Float());
-  chestKept = wonChest && profile.AddChest(wonChest);
-}
-
-void UiMatchEvents::LoadChests() {
-  allChests = Service<Assets>().FindAll<const Chest>(kChestLabel);
-  std::erase_if(allChests,
-                [](const ChestPtr& chest) { return BigManager::singleton->currentLvl < chest->lvlDropStart; });
-}
-
-void UiMatchEvents::AddEvent(const std::string& name) {
-  LogInfo("MatchEvent: {}", name);
-  MatchEventPtr event = Service<Assets>().Find<const MatchEvent>(MatchEventAddress(name));
-  if (!event) return;
-  if (const std::optional<int> stake = StakeFor(name)) {
-    event = std::make_shared<MatchEvent>(event->name, event->rewardXP, *stake);
-    const BigManager& profile = *BigManager::singleton;
-    if (profile.currentGameMode == gameMode::QuickPlay && BackendManager::singleton) {
-      BackendManager::singleton->SetHighscoreQuickplay(profile.currentMap, *stake, "Total");
-    }
-  }
-  coinReward += event->rewardCoins;
-  xpReward += event->rewardXP;
-  events.push_back(std::move(event));
+  if (!settlement) settlement = MatchSettlement::Owe(matchEventsNames);
+  events = settlement->events;
+  coinReward = settlement->coins;
+  xpReward = settlement->xp;
+  wonChest = settlement->wonChest;
+  chestKept = settlement->chestKept;
 }
 
 Routine UiMatchEvents::SetMatchEvents() {
@@ -123,7 +83,9 @@ void UiMatchEvents::RewardPlayer() {
   BigManager* profile = BigManager::singleton;
   if (!profile || std::exchange(rewarded, true)) return;
   Settle();
+  const ProfileChange change;
   profile->PayOwedMatchRewards(RewardPosition());
+  profile->PayOwedCampaignResult();
 }
 
 void UiMatchEvents::FinishMatch() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "game/play/match_settlement.h"
 #include "game/profile/records.h"
 
 namespace pg {
@@ -18,6 +20,8 @@ class Text;
 class UiMatchEvents : public Component {
  public:
   std::vector<std::string> matchEventsNames;  // One per occurrence; set before the screen starts.
+  // What the match has owed already, if it has; set before the screen starts. Otherwise the screen owes it.
+  std::optional<MatchSettlement> settlement;
 
   Template listingTemplate;
   Ref<Object> matchEventsParent;
@@ -30,7 +34,6 @@ class UiMatchEvents : public Component {
   Ref<Object> userInfoObject;  // Shown when the list is complete.
 
   std::vector<MatchEventPtr> events;
-  std::vector<ChestPtr> allChests;  // Those that the player's level can win.
   int coinReward = 0;
   int xpReward = 0;
   int diamondsReward = 0;  // From level-ups, which credit it themselves.
@@ -53,8 +56,6 @@ class UiMatchEvents : public Component {
 
  private:
   void Settle();
-  void LoadChests();
-  void AddEvent(const std::string& name);
   Routine ListEvents();
   Object& AddAmount(const Template& display, int amount);
   Routine ShowWonChest();

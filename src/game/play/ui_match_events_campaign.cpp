@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "engine/audio/audio.h"
 #include "engine/core/assets.h"
+#include "engine/core/background.h"
 #include "engine/core/save_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scene_transition.h"
@@ -92,6 +93,14 @@ void UiMatchEventsCampaign::LightStars() {
   nextStarScoreText->Owner().Parent()->SetActive(currentStars < kStars);
 }
 
+std::string UiMatchEventsCampaign::LevelToOpen(const std::string& level, int points) {
+  const BigManager& profile = *BigManager::singleton;
+  if (profile.starsScoreNeeded.empty() || points <= profile.starsScoreNeeded[0]) return "";
+  const int number = BigManager::GetCampaignLevelNr(level);
+  if (std::ssize(profile.unlockedCampaignLevels) >= number && !AllUnlockedUpTo(number)) return "";
+  return LevelAddress(std::to_string(number + 1));
+}
+
 void UiMatchEventsCampaign::UnlockNextLevel() {
   BigManager& profile = *BigManager::singleton;
   saved = true;
@@ -139,6 +148,7 @@ Routine UiMatchEventsCampaign::SetMatchEvents() {
 // A player who does not wait for the count has earned its star all the same.
 void UiMatchEventsCampaign::SettleUp() {
   const ProfileChange change;
+  Service<BackgroundJobs>().Finish();  // The level's record, before what it earns is paid.
   if (!gmc) ReadResult();
   RewardPlayer();
   if (currentScore > BigManager::singleton->starsScoreNeeded[0]) UnlockNextLevel();
@@ -150,6 +160,7 @@ void UiMatchEventsCampaign::Retry() {
 }
 
 void UiMatchEventsCampaign::NextLevel() {
+  Service<BackgroundJobs>().Finish();
   RewardPlayer();
   StartRoutine(NextLevelLoad(nextLevel));
 }

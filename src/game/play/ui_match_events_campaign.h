@@ -43,6 +43,9 @@ class UiMatchEventsCampaign : public UiMatchEvents {
   void FinishMatch() override;
   // The first star's unlock too, also before the screen has started.
   void SettleUp() override;
+  // The level that the first star on `level` opens with `points`, or "" where it opens none: the next one, unless a
+  // level before it is still locked.
+  static std::string LevelToOpen(const std::string& level, int points);
 
  protected:
   virtual Routine RankChange();

@@ -188,6 +188,15 @@ class BigManager : public Component {
   // So are the experience and coins of a match, from the moment they are summed up; they add up until paid.
   void OweMatchRewards(int xp, int coinsEarned);
   void PayOwedMatchRewards(Vec3 spawnpoint);
+  // And a race's prize, from the moment that the cup wins the place. A chest that the race holds is granted at once;
+  // one that a start pays waits among the granted ones. False when nothing was owed.
+  void OweRacePrize(int diamonds, int coins, const std::string& chest);
+  bool PayOwedRacePrize(Vec3 spawnpoint, const ChestPtr& chestAtHand = nullptr);
+  // And a campaign level's result, with its match rewards, from the save before its record is written. A start
+  // forgets both where the best never reached the record, so that the run counts whole or not at all.
+  void OweCampaignResult(const std::string& level, int best, const std::string& opens);
+  void ForgetUnrecordedCampaignResult();
+  void PayOwedCampaignResult();
 
   void FreeStuffLevelUp();
   void ResetFreeStuffTime();

@@ -153,7 +153,10 @@ void BigManager::SaveSlots(SaveDocument& profile) const {
 
 void BigManager::RestoreGrants() {
   PayOwedPrize(Vec3(0));
+  ForgetUnrecordedCampaignResult();
   PayOwedMatchRewards(Vec3(0));
+  PayOwedCampaignResult();
+  PayOwedRacePrize(Vec3(0));
   const SaveFile profile = ProfileSaveFile();
   Names names = profile.Load<Names>(save_key::kFurtherFreeChests);
   if (const auto first = profile.Find<std::string>(save_key::kFreeChest)) names.insert(names.begin(), *first);

@@ -48,6 +48,11 @@ inline constexpr char kFurtherFreeChests[] = "furtherFreeChests";
 inline constexpr char kOwedPrize[] = "owedChestPrize";
 // The experience and coins of a match that has been summed up and not yet paid.
 inline constexpr char kOwedMatchRewards[] = "owedMatchRewards";
+// The diamonds, coins and chest that a race's place has won and that are not yet paid.
+inline constexpr char kOwedRacePrize[] = "owedRacePrize";
+// A campaign result that is owed with its match rewards: its level, the best that it writes to the level's record (0
+// for none) and the level that its star opens ("" for none).
+inline constexpr char kOwedCampaignResult[] = "owedCampaignResult";
 inline constexpr char kFreeStuffLevel[] = "freeStuffLevel";
 inline constexpr char kFreeStuffResetTime[] = "freeStuffResetTime";
 inline constexpr char kFreeGameAvailable[] = "Royale_freeGameAvailable";

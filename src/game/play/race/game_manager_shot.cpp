@@ -247,8 +247,12 @@ void GameManagerShot::EnemyFinshed(const std::string& enemyUid) {
 
 void GameManagerShot::FinishedCourse() {
   if (!started || std::exchange(finished, true)) return;
-  MatchStake::Forget();  // The place is won, and leaving from now on pays it.
   finishedPlayers.push_back(BigManager::singleton->userID);
+  {
+    const ProfileChange change;  // The place is won, and its prize owed: leaving or a kill from now on pays it.
+    MatchStake::Forget();
+    postGameCanvas->Get<RaceRoyalePlacements>()->OwePrize(*OwnPlace());
+  }
   rewardDue = true;
   RaceRecorder().SaveEvent(PlayerRecorderEvents::finished);
   StartRoutine(FinishedDelay());

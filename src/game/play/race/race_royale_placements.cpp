@@ -56,17 +56,19 @@ std::string RaceRoyalePlacements::NameOf(const std::string& uid) const {
   return gms->enemysUsernames.at(std::ranges::find(gms->enemysUid, uid) - gms->enemysUid.begin());
 }
 
+void RaceRoyalePlacements::OwePrize(int place) const {
+  if (place >= kPlaces) return;
+  const RacePrize prize = Prizes()[place];
+  BigManager::singleton->OweRacePrize(prize.diamonds, prize.coins, prize.chest ? prize.chest->name : "");
+}
+
 void RaceRoyalePlacements::GetReward() {
   const int place = gms->OwnPlace().value_or(kPlaces);
   if (place >= kPlaces) return;
-  BigManager& profile = *BigManager::singleton;
-  const RacePrize prize = Prizes()[place];
   const Vec3 from = rewards.front()->Parent()->Position();
-  const ProfileChange change;
-  if (prize.diamonds > 0) profile.AddDiamonds(prize.diamonds, from);
-  if (prize.coins > 0) profile.AddCoins(prize.coins, from);
-  if (prize.chest) profile.OpenFreeChest(prize.chest);
-  LogRaceEvent(fmt::format("royale_placement{}", place + 1));
+  if (BigManager::singleton->PayOwedRacePrize(from, Prizes()[place].chest)) {
+    LogRaceEvent(fmt::format("royale_placement{}", place + 1));
+  }
 }
 
 void RaceRoyalePlacements::ResetMatch() {

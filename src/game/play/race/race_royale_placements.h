@@ -36,6 +36,8 @@ class RaceRoyalePlacements : public Component {
   std::string username;
 
   std::array<RacePrize, kPlaces> Prizes() const;
+  // At the cup, in the save that forgets the entry, so that a kill from then on leaves the prize to the next start.
+  void OwePrize(int place) const;
   void GetReward();
   // Offers a new race or, while a won chest waits, goes to the menu that opens it.
   void ResetMatch();

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "backend/client/paths.h"
+#include "game/play/ghosts/ghost_file.h"
+#include "support/backend_admin.h"
+#include "support/campaign.h"
+#include "support/economy.h"
+#include "support/kill_restarts.h"
+#include "support/online_play.h"
+#include "support/par_golfer.h"
+#include "support/race.h"
+
+// Kills after each save of what a match charges and pays: its entry, its rewards and a campaign best.
+namespace pg {
+namespace {
+
+namespace paths = backend::paths;
+
+TEST_F(JourneyKills, PayingTheEntryOfAQuickPlayMatch) {
+  RemoveHousePlayers(game);
+  AddRival(game, {.seconds = 600});
+  ExpectEveryKillToLeaveBeforeOrAfter([&] { StartQuickPlay(game); }, During::kWritesFail);
+}
+
+// The score card of the last hole shows the match won, so a kill from there on leaves the prize paid.
+TEST_F(JourneyKills, WinningAQuickPlayMatch) {
+  RemoveHousePlayers(game);
+  AddRival(game, {.seconds = 600});
+  StartQuickPlay(game);
+  ExpectEveryKillToLeaveBeforeOrAfter(
+      [&] {
+        WinQuickPlay(game);
+        Done();
+        CollectRewards(game);
+        CollectLevelUps();
+      },
+      During::kWritesFail);
+}
+
+TEST_F(JourneyKills, EnteringARace) {
+  struct Entry {
+    const char* name;
+    const char* button;
+  };
+  for (const Entry& entry : {Entry{"free of the day", "RACE FOR FREE"}, Entry{"for diamonds", "Paid Entry"}}) {
+    SCOPED_TRACE(entry.name);
+    ExpectEveryKillToLeaveBeforeOrAfter(
+        [&] {
+          OpenRace(game);
+          game.Tap(entry.button);
+          WaitForTheStart(game);
+        },
+        During::kWritesFail);
+    if (HasFatalFailure()) return;
+    game.Tap("OK");  // The next start tells of the race that the kill ended.
+  }
+}
+
+// The cup wins the place, which leaving from then on pays.
+TEST_F(JourneyKills, FinishingARace) {
+  backend::BackendAdmin(game.Shared()->service).Remove(paths::RoyalePool(GameManagerShot::kMap));
+  OpenRace(game);
+  game.Tap("RACE FOR FREE");
+  WaitForTheStart(game);
+  ExpectEveryKillToLeaveBeforeOrAfter(
+      [&] {
+        PlayHoleWell(game, GameManagerShot::kMap);
+        game.WaitFor("the cup", [] { return Race().finished; });
+        Done();
+        WaitForResults(game);
+        game.Run(1);
+      },
+      During::kWritesFail);
+}
+
+// The level's record and what its best earns, "Level Highscore" and the star that opens the next level, stand or fall
+// together.
+TEST_F(JourneyKills, SettingACampaignBest) {
+  game.Tap("Campaign");
+  game.Run(1);
+  ExpectEveryKillToLeaveBeforeOrAfter([&] {
+    StartLevel(game, "Level_1");
+    PlayHoleWell(game, "Level_1");
+    game.WaitFor("the level's record",
+                 [] { return GhostFile(ghost_path::Own("Level_1")).Read().Has(ghost_key::kPoints); });
+    Done();
+    WatchResult(game);
+    game.Tap("MENU");
+    game.WaitForScene("MainMenu");
+  });
+}
+
+}  // namespace
+}  // namespace pg
