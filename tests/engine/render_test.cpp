@@ -108,6 +108,42 @@ TEST_F(Rendering, AFarMeshGivesWayToItsDistantStandIn) {
   EXPECT_FALSE(showsStandIn(3, 2));  // A larger object keeps its detail further off.
 }
 
+// The pieces share one buffer on the graphics side; each must still draw its own triangles, and only them.
+TEST_F(Rendering, EachMemberOfAFamilyDrawsItsOwnPiece) {
+  constexpr Color kGreen = Rgb(0x00ff00), kBlue = Rgb(0x0000ff);
+  std::vector<MeshBuilder> builders(4);
+  builders[0].Box(Vec3(0.5f), kRed, {.at = {0, 0, 2}});  // Gone before anything draws it.
+  builders[1].Box(Vec3(0.5f), kRed, {.at = {-2, 0.5f, 0}});
+  builders[2].Box(Vec3(0.5f), kGreen, {.at = {0, 0.5f, 0}});
+  builders[3].Box(Vec3(0.5f), kBlue, {.at = {2, 0.5f, 0}}).Box(Vec3(0.5f), kBlue, {.at = {2, 0.5f, -1}});
+  std::vector<MeshPtr> pieces = MeshBuilder::BuildFamily(builders);
+  pieces.erase(pieces.begin());
+  // A copy keeps the family but is none of its members; it is drawn first, and by itself.
+  NewObject("Copy").SetPosition({0, 0, 2}).Add<MeshRenderer>(std::make_shared<Mesh>(*pieces[2]), Material{},
+                                                             Shadow::kNone);
+  std::vector<MeshRenderer*> shown;
+  for (const MeshPtr& piece : pieces) shown.push_back(&NewObject("Piece").Add<MeshRenderer>(piece));
+
+  const auto colourAt = [&](Vec3 point) -> std::string_view {
+    const glm::ivec4 seen = SeenAt(point);
+    if (seen.r > 150 && seen.g < 60 && seen.b < 60) return "red";
+    if (seen.g > 150 && seen.r < 60 && seen.b < 60) return "green";
+    if (seen.b > 150 && seen.r < 60 && seen.g < 60) return "blue";
+    return "floor";
+  };
+  EXPECT_EQ(colourAt({2, 0.5f, 2}), "blue");
+  EXPECT_EQ(colourAt({0, 0, 2}), "floor");
+  const std::vector<std::pair<Vec3, std::string_view>> places{
+      {{-2, 0.5f, 0}, "red"}, {{0, 0.5f, 0}, "green"}, {{2, 0.5f, 0}, "blue"}, {{2, 0.5f, -1}, "blue"}};
+  for (const auto& [place, colour] : places) EXPECT_EQ(colourAt(place), colour) << place.x << " " << place.z;
+
+  shown[1]->SetEnabled(false);
+  shown[0]->material = {Shading::kSeeThrough, Color(1, 1, 1, 0.15f)};
+  EXPECT_EQ(colourAt({0, 0.5f, 0}), "floor");
+  EXPECT_GT(SeenAt({-2, 0.5f, 0}).g, 120);
+  EXPECT_EQ(colourAt({2, 0.5f, 0}), "blue");
+}
+
 TEST_F(Rendering, TheHigherQualityLevelSmoothsSlantedEdges) {
   Object& box = NewObject("Box").SetPosition({0, 1, 0});
   box.Add<MeshRenderer>(MeshBuilder().Box({2, 0.01f, 20}, kRed).Build(), Material{}, Shadow::kNone);

@@ -65,6 +65,17 @@ std::vector<std::array<Vec3, 3>> Icosphere(int detail) {
   return faces;
 }
 
+std::shared_ptr<Mesh> MeshOf(const std::vector<Vertex>& vertices) {
+  auto mesh = std::make_shared<Mesh>();
+  mesh->vertices = vertices;
+  if (!vertices.empty()) mesh->boundsMin = mesh->boundsMax = vertices[0].position;
+  for (const Vertex& vertex : vertices) {
+    mesh->boundsMin = glm::min(mesh->boundsMin, vertex.position);
+    mesh->boundsMax = glm::max(mesh->boundsMax, vertex.position);
+  }
+  return mesh;
+}
+
 }  // namespace
 
 Paint Paint::Sides(Color even, Color odd) {
@@ -341,15 +352,18 @@ MeshBuilder& MeshBuilder::Add(const Mesh& mesh, const Place& place) {
   return Pop();
 }
 
-MeshPtr MeshBuilder::Build() const {
-  auto mesh = std::make_shared<Mesh>();
-  mesh->vertices = vertices;
-  if (!vertices.empty()) mesh->boundsMin = mesh->boundsMax = vertices[0].position;
-  for (const Vertex& vertex : vertices) {
-    mesh->boundsMin = glm::min(mesh->boundsMin, vertex.position);
-    mesh->boundsMax = glm::max(mesh->boundsMax, vertex.position);
+MeshPtr MeshBuilder::Build() const { return MeshOf(vertices); }
+
+std::vector<MeshPtr> MeshBuilder::BuildFamily(std::span<const MeshBuilder> builders) {
+  const auto family = std::make_shared<MeshFamily>();
+  std::vector<MeshPtr> meshes;
+  for (const MeshBuilder& builder : builders) {
+    const std::shared_ptr<Mesh> mesh = MeshOf(builder.vertices);
+    mesh->family = family;
+    family->members.push_back(mesh);
+    meshes.push_back(mesh);
   }
-  return mesh;
+  return meshes;
 }
 
 std::vector<Vec2> CircleOutline(float radius, int corners) {

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/render/mesh.h"
@@ -106,6 +107,8 @@ class MeshBuilder {
 
   bool Empty() const { return vertices.empty(); }
   MeshPtr Build() const;
+  // One mesh for each builder, in their order, all of one family.
+  static std::vector<MeshPtr> BuildFamily(std::span<const MeshBuilder> builders);
 
  private:
   void Emit(Vertex a, Vertex b, Vertex c);

@@ -200,10 +200,11 @@ FrameModels FrameModel(const FloorPlan& plan, const CourseTheme& theme) {
     if (!tile.finish.legs || corners[0].y < 0.2f) continue;  // Nobody sees under a lower deck.
     for (size_t i = 2; i < corners.size(); ++i) builder.Triangle(corners[0], corners[i], corners[i - 1], theme.legs);
   }
-  FrameModels models{.fixings = builder.Build()};
-  for (const MeshBuilder& piece : pieces) {
-    if (!piece.Empty()) models.pieces.push_back(piece.Build());
-  }
+  std::erase_if(pieces, &MeshBuilder::Empty);
+  pieces.push_back(std::move(builder));
+  FrameModels models{.pieces = MeshBuilder::BuildFamily(pieces)};
+  models.fixings = models.pieces.back();
+  models.pieces.pop_back();
   return models;
 }
 

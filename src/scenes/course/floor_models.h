@@ -10,7 +10,8 @@ namespace pg {
 MeshPtr FloorModel(const FloorPlan& plan, const CourseTheme& theme);
 struct FrameModels {
   // Rails with their posts, and the walls or legs that the floor stands on, in pieces about 1.5 long, so that the
-  // camera makes only the piece that stands in its way see-through.
+  // camera makes only the piece that stands in its way see-through. They and the fixings are one family, which the
+  // graphics side holds in one buffer.
   std::vector<MeshPtr> pieces;
   MeshPtr fixings;  // The undersides of decks, which are too low to hide the ball.
 };
