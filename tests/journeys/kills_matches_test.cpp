@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "backend/client/paths.h"
+#include "engine/core/save_store.h"
 #include "game/play/ghosts/ghost_file.h"
+#include "game/profile/save_keys.h"
 #include "support/backend_admin.h"
 #include "support/campaign.h"
 #include "support/economy.h"
 #include "support/kill_restarts.h"
 #include "support/online_play.h"
 #include "support/par_golfer.h"
+#include "support/pupil.h"
 #include "support/race.h"
 
 // Kills after each save of what a match charges and pays: its entry, its rewards and a campaign best.
@@ -88,6 +91,38 @@ TEST_F(JourneyKills, SettingACampaignBest) {
     game.Tap("MENU");
     game.WaitForScene("MainMenu");
   });
+}
+
+// The end of the lessons grants their rewards and the tutorial's chest. A kill after any save of it leaves the lessons
+// to take again with nothing granted, or all of it.
+TEST(JourneyKillsTutorial, TheLessonsEndWithTheirRewardsAndTheirChestTogether) {
+  GameHarness game;
+  Pupil pupil(game);
+  pupil.TakeAllLessons();
+  const auto state = [&] {
+    const bool done = ProfileSaveFile().Load<bool>(save_key::kTutorialCompleted);
+    return Describe(InProfile(game)) + (done ? ", tutorial done" : ", tutorial to take");
+  };
+  const std::string before = state();
+  ProfileSaves saves(game.DataFolder());
+  game.Tap("COLLECT");
+  CollectRewards(game);
+  saves.Pause(true);
+  const std::string after = state();
+  ASSERT_NE(before, after);
+  ASSERT_FALSE(saves.Copies().empty());
+
+  for (size_t save = 0; save < saves.Copies().size(); ++save) {
+    SCOPED_TRACE(fmt::format("killed after save {} of {}", save + 1, saves.Copies().size()));
+    game.Kill();
+    ReplaceFolder(game.DataFolder(), saves.Copies()[save]);
+    game.Run(5);
+    const std::string found = state();
+    EXPECT_TRUE(found == before || found == after) << "found " << found << "\nbefore " << before << "\nafter " << after;
+    if (save + 1 == saves.Copies().size()) {
+      EXPECT_EQ(found, after);
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/play/tutorial/tutorial_matches.h"
 
 #include "base/log.h"
+#include "engine/core/save_store.h"
 #include "engine/ui/text.h"
 #include "game/play/control_cam.h"
 #include "game/play/tutorial/lesson_driver.h"
@@ -87,7 +88,11 @@ void GameManagerTutorial1::FinishedCourse() {
 }
 
 void GameManagerTutorial1::ShowMatchEvents() {
-  CompleteTutorial(TutorialManager1::singleton->rewardChest);
+  if (!settlement) {
+    const ProfileChange change;  // The end of the lessons, their chest and what they pay are one save.
+    CompleteTutorial(TutorialManager1::singleton->rewardChest);
+    settlement = MatchSettlement::Owe(matchEvents);
+  }
   TutorialManager1::singleton->loadingAssetsText->SetActive(false);
   GameManager::ShowMatchEvents();
 }
