@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/animation/animator.h"
 #include "engine/camera/camera.h"
 #include "engine/core/world.h"
 #include "engine/input/simulated_phone.h"
@@ -34,6 +35,19 @@ std::map<ui::Text*, float> TextHeights() {
     heights[text] = item.ScreenArea().Size().y;
   }
   return heights;
+}
+
+// Where each control that the window shows stands, in whole pixels. Those that pulse by themselves are left out.
+std::map<std::string, std::pair<Vec2, Vec2>> ControlPlaces() {
+  std::map<std::string, std::pair<Vec2, Vec2>> places;
+  const ui::Snapshot snapshot;
+  for (const ui::Item& item : snapshot.Items()) {
+    const auto* control = dynamic_cast<const ui::Control*>(item.element);
+    const ui::Area area = item.ScreenArea().Within(item.state.clip);
+    if (!control || item.state.tint.a <= 0 || area.Empty() || control->Owner().Get<Animator>()) continue;
+    places[control->Owner().name] = {glm::round(area.min), glm::round(area.max)};
+  }
+  return places;
 }
 
 // Drags the page up beside its column, clear of the lists in it, until the control comes within reach, as a player
@@ -72,16 +86,47 @@ void ExpectThePortraitLook(GameHarness& game, const std::string& screen) {
   game.Step(3);
 }
 
+TEST(JourneyLandscape, TheHomeScreenShowsItsPlayButtonsBesideTheIslandAndLeavesThePortraitLayoutAsItWas) {
+  GameHarness game;
+  RegisterByEmail(game, "Robin");
+  game.Run(1);
+  const auto upright = ControlPlaces();
+  game.Resize(kLandscape);
+  game.Step(3);
+  for (const char* control : {"QUICK PLAY", "Classic", "Campaign", "Royale", "Friend Matches", "Shop", "Skins",
+                              "Settings", "Season", "FREE"}) {
+    EXPECT_TRUE(game.CanTap(control)) << control << " without a drag";
+  }
+  ExpectThePortraitLook(game, "home");
+  EXPECT_EQ(ui::PartlyCoveredTexts(), std::vector<std::string>());
+
+  // A landscape window too narrow for both keeps the upright column, and its play buttons below the window.
+  game.Resize({800, 600});
+  game.Step(3);
+  EXPECT_FALSE(game.CanTap("QUICK PLAY"));
+
+  game.Resize(kPortrait);
+  game.Step(3);
+  EXPECT_EQ(ControlPlaces(), upright);
+
+  // The other screens stay the upright column, and the home screen spreads again on the way back.
+  game.Resize(kLandscape);
+  game.Tap("Classic");
+  game.WaitForText("Choose a course");
+  EXPECT_FALSE(game.CanTap("Home")) << "the tab bar is below the column";
+  game.Press(Key::Back);
+  game.WaitFor("home", [&] { return game.CanTap("QUICK PLAY"); });
+  EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
+}
+
 TEST(JourneyLandscape, TheMenusKeepTheirPortraitTextSizeAndReachWhatIsBelowTheWindowByDrag) {
   GameHarness game;
   RegisterByEmail(game, "Robin");
   GiveCoins(game, 1240);
   game.Resize(kLandscape);
   game.Run(1);
-  EXPECT_FALSE(game.CanTap("QUICK PLAY")) << "below the window, as in a portrait column of the same width";
-  ExpectThePortraitLook(game, "home");
 
-  DragUntilTappable(game, "Shop");
+  game.Tap("Shop");
   game.WaitForText("Basic Chest");
   ExpectThePortraitLook(game, "shop");
   EXPECT_FALSE(game.CanTap("Home")) << "the tab bar is below the window, and yet the back key leaves";

@@ -51,16 +51,24 @@ TEST_F(WindowSizePictures, Menu) {
   Visit("Friend list", "friends", "Close");
 }
 
-// A landscape window shows the menus as a portrait one of its short side does; the rest of the page is a drag away.
+// A landscape window shows the home screen's play buttons beside the island, and the other menus as a portrait one
+// of its short side does, with the rest of the page a drag away.
 TEST_F(WindowSizePictures, LandscapePage) {
-  RegisterByEmail(game, "Robin");
-  GiveCoins(game, 1240);
+  SignInAsGuest(game);
   game.Resize({960, 540});
   game.Run(2);
+  game.Picture("landscape_home_guest");
+  game.Resize({800, 600});
+  game.Run(0.5f);
+  game.Picture("landscape_home_narrow");
+  game.Resize({960, 540});
+  game.Tap("Classic");
+  game.Run(0.8f);
   const Vec2 beside = game.ScreenSize() * Vec2(0.1f, 0.2f);
   game.Drag(beside, beside + Vec2(0, 500));
   game.Run(0.5f);
-  game.Picture("landscape_home_below");
+  game.Picture("landscape_classic_below");
+  game.Tap("Back");
   game.Tap("Shop");
   game.Run(0.8f);
   game.Picture("landscape_shop_chests");

@@ -23,7 +23,7 @@ void AddGateway() {
 }
 
 void AddNamePlate(const MainMenu& menu) {
-  const Widget plate = menu.home.Column(8).Named("Player").Width(520).At(Anchor::kTop);
+  const Widget plate = menu.header.Column(8).Named("Player").Width(520).At(Anchor::kTop);
   plate.Margin({0, style::kTopBarHeight + 14});
   plate.Add<usernameUI>().usernameText = plate.Label("", style::kTitle).FontSize(56).Height(80);
 

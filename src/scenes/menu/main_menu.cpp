@@ -1,8 +1,10 @@
 #include "scenes/menu/main_menu.h"
 
 #include "engine/audio/audio.h"
+#include "engine/camera/camera.h"
 #include "engine/core/platform.h"
 #include "engine/core/scenes.h"
+#include "engine/input/input.h"
 #include "engine/render/effects.h"
 #include "game/menus/stake_report.h"
 #include "game/play/match_stake.h"
@@ -30,6 +32,15 @@ namespace pg {
 namespace {
 
 constexpr int kOverlayOrder = 50;
+// The home screen's side columns of buttons, with their margins.
+constexpr float kSideMargin = 32;
+constexpr float kLeftColumn = kSideMargin + 136;
+constexpr float kRightColumn = kSideMargin + 204;
+// A landscape window can show the play buttons beside the rest of the home screen, whose name plate needs this much
+// between the side columns; the play buttons' tiles keep the width that their labels need at the upright size.
+constexpr float kLeastHeader = 520;
+constexpr float kPlayWidth = 980;
+constexpr float kPlayPadding = 16;
 
 // One line for each feature. Side buttons line up in this order.
 void BuildFeatures(MainMenu& menu) {
@@ -80,13 +91,52 @@ void BuildStakeReport(Object& root) {
 Widget AddSideColumn(const Widget& home, std::string name, Vec2 corner, float width) {
   return home.Column(28)
       .Named(std::move(name))
-      .Width(width)
+      .Width(width - kSideMargin)
       .At(corner)
-      .Margin({32, style::kTopBarHeight + 14})
+      .Margin({kSideMargin, style::kTopBarHeight + 14})
       .AlignChildren(corner);
 }
 
 }  // namespace
+
+void MainMenu::SpreadHomeInLandscape(const Widget& play) const {
+  MenuScreen& screen = home.Get<MenuScreen>();
+  screen.spansFrom = kLeftColumn + kLeastHeader + kRightColumn + kPlayWidth;
+  screen.arrange = [*this, play](float width) {
+    const bool spread = width > 0;
+    const float beside = width - kPlayWidth;  // What the play buttons leave.
+    home.Margin({0, 0, 0, spread ? 0 : kTabBarHeight});
+    topBar.Width(spread ? beside : kFill).At(spread ? Anchor::kTopLeft : Anchor::kTop);
+    rightButtons.Owner().SetLocalPosition({spread ? -kPlayWidth : 0, 0, 0});
+    header.Width(spread ? beside - kLeftColumn - kRightColumn : kFill)
+        .At(spread ? Anchor::kLeft : Anchor::kCenter, {spread ? kLeftColumn : 0, 0});
+    // Beside the header, in the middle of what the tab bar leaves.
+    play.Width(spread ? kPlayWidth : kFill)
+        .At(spread ? Anchor::kRight : Anchor::kBottom, {0, spread ? kTabBarHeight / 2 : 0})
+        .Padding({spread ? kPlayPadding : kSideMargin, kSideMargin});
+    const Widget tabs(*canvas.Owner().FindChild("Tab Bar"));
+    tabs.Width(spread ? kPlayWidth : kFill).At(spread ? Anchor::kBottomRight : Anchor::kBottom);
+    tabs.Get<ui::Panel>().reachesWindowSides = !spread;
+    if (spread) {
+      CentreIsland((kLeftColumn + (beside - kLeftColumn - kRightColumn) / 2) / width);
+    } else {
+      background.SetLocalPosition({0, 0, 0});
+    }
+  };
+}
+
+// Moves the island sideways so that the camera sees it at that share of the window's width from the left.
+void MainMenu::CentreIsland(float across) const {
+  background.SetLocalPosition({0, 0, 0});
+  const Camera& camera = *cameraRig.GetInChildren<Camera>();
+  const Vec2 window = Service<Input>().ScreenSize();
+  const Ray ray = camera.ScreenRay({across * window.x, window.y / 2}, window);
+  // Through the plane of the island's middle, square to the view.
+  const Vec3 forward = camera.Owner().Forward();
+  const float depth = glm::dot(background.Position() - ray.origin, forward) / glm::dot(ray.direction, forward);
+  const Vec3 seen = ray.origin + ray.direction * depth;
+  background.SetLocalPosition({glm::dot(seen - background.Position(), camera.Owner().Right()), 0, 0});
+}
 
 MainMenu::MainMenu(ScreenManager& registry)
     : registry(registry),
@@ -98,15 +148,16 @@ MainMenu::MainMenu(ScreenManager& registry)
       topBar(canvas.Box("Top Bar").Height(style::kTopBarHeight).At(Anchor::kTop)),
       overlays(NewCanvas("Overlays", kOverlayOrder)),
       home(AddBareScreen("Main Menu", MenuTab::kHome).Hidden(false)),
-      leftButtons(AddSideColumn(home, "Left Buttons", Anchor::kTopLeft, 136)),
-      rightButtons(AddSideColumn(home, "Right Buttons", Anchor::kTopRight, 204)),
+      leftButtons(AddSideColumn(home, "Left Buttons", Anchor::kTopLeft, kLeftColumn)),
+      rightButtons(AddSideColumn(home, "Right Buttons", Anchor::kTopRight, kRightColumn)),
+      header(home),
       quickPlay(home),
       classic(home),
       campaign(home),
       royale(home),
       friendMatches(home),
       chests(home) {
-  const Widget play = home.Column(30).Named("Play").At(Anchor::kBottom).Padding({32, 32});
+  const Widget play = home.Column(30).Named("Play").At(Anchor::kBottom).Padding({kSideMargin, kSideMargin});
   quickPlay = play.Button("QUICK PLAY", style::kMain).Size(800, 196);
   const Widget modes = play.Row(18).Named("Modes");
   classic = modes.TileButton("Classic", "golf_course", style::kGo).Height(186);
@@ -114,6 +165,9 @@ MainMenu::MainMenu(ScreenManager& registry)
   royale = modes.TileButton("Royale", "sports_score", style::kSpecial).Height(186);
   friendMatches = modes.TileButton("Friends", "swap_horiz", style::kAlert).Height(186).Named("Friend Matches");
   chests = play.Row(18).Named("Chests").Height(236);
+  header = home.Box("Header");
+
+  SpreadHomeInLandscape(play);
 
   home.Add<LevelManager>().question = {"QuitQuestion", BuildQuitQuestion};
   home.Add<StakeReport>().popup = {"StakeReport", BuildStakeReport};

@@ -38,9 +38,16 @@ struct MainMenu {
   Widget home;
   Widget leftButtons;   // A column for IconButtons: inbox, friends, settings.
   Widget rightButtons;  // A column for TileButtons: ranking, offer, free rewards.
+  // What stands over the island between the two columns: the name. A landscape window shows the play buttons beside
+  // the island rather than under it.
+  Widget header;
   Widget quickPlay;
   Widget classic, campaign, royale, friendMatches;
   Widget chests;  // A row, 236 tall, for the four slots.
+
+ private:
+  void SpreadHomeInLandscape(const Widget& play) const;
+  void CentreIsland(float across) const;
 };
 
 void RegisterMainMenu();

@@ -1,5 +1,7 @@
 #include "scenes/menu/navigation.h"
 
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/snapshot.h"
 #include "game/shell/screen_manager.h"
 #include "scenes/kit/back_button.h"
@@ -77,12 +79,26 @@ void MenuNavigation::OnLateUpdate() {
   Object& screen = (*front)->Owner();
   if (screen.Parent()->Children().back() != &screen) screen.SetSiblingIndex(screen.Parent()->ChildCount());
 
+  Arrange(**front);
+
   const MenuTab lit = (*front)->tab;
   tabBar->SetActive(lit != MenuTab::kNone);
   tabBar->GetInChildren<ui::PressedByBackKey>()->SetEnabled(lit != MenuTab::kHome);
   for (Object* tab : tabBar->Children()) {
     tab->Get<ui::Panel>()->style =
         tab->SiblingIndex() == static_cast<int>(lit) ? style::kInfo : style::Flat(ui::kClear);
+  }
+}
+
+void MenuNavigation::Arrange(const MenuScreen& front) {
+  const Vec2 window = Service<Input>().ScreenSize();
+  const float width = window.x > window.y ? window.x / ui::PixelsPerUnit(window) : 0;
+  const float spanned = front.spansFrom > 0 && width >= front.spansFrom ? width : 0;
+  Owner().GetInParents<ui::Canvas>()->keepsSizeInLandscape = spanned > 0;
+  for (MenuScreen* screen : Owner().GetAllInChildren<MenuScreen>()) {
+    if (!screen->arrange || screen->arrangedFor == spanned) continue;
+    screen->arrangedFor = spanned;
+    screen->arrange(spanned);
   }
 }
 

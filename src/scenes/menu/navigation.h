@@ -22,9 +22,18 @@ class MenuScreen : public Component {
   explicit MenuScreen(MenuTab tab) : tab(tab) {}
 
   const MenuTab tab;
+  // A screen that can show all it has side by side, in a landscape window at least this many canvas units wide, gets
+  // the window's width there, and `arrange` lays it out for that width or, with 0, for the upright column that every
+  // other screen stays.
+  float spansFrom = 0;
+  std::function<void(float width)> arrange;
 
  private:
+  friend class MenuNavigation;
+
   void OnEnable() override;
+
+  float arrangedFor = 0;
 };
 
 // Remembers the way from the home screen to the one in front, and keeps the tab bar in step. Screens are shown by
@@ -43,6 +52,8 @@ class MenuNavigation : public Component {
   void OnLateUpdate() override;
 
   void OpenTab(MenuTab tab) const;
+  // Lets the canvas span a landscape window while the screen in front has a layout for it.
+  void Arrange(const MenuScreen& front);
   std::vector<Ref<MenuScreen>>::iterator Front();
 
   std::vector<Ref<MenuScreen>> trail;

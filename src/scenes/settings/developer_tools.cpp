@@ -70,7 +70,7 @@ void AddProfileTools(const Widget& panel) {
 }  // namespace
 
 void BuildDeveloperTools(MainMenu& menu, const Widget& settingsList) {
-  AddHiddenEntry(menu.home);
+  AddHiddenEntry(menu.header);
 
   auto& selection = settingsList.Add<ScreenAdminHoleSelection>();
   const Widget panel = AddPanel(settingsList, selection, "The holes of quick play, counted from 0");
