@@ -4,6 +4,8 @@
 #include <deque>
 #include <thread>
 
+#include "backend/client/records.h"
+#include "backend/service/house_moves.h"
 #include "backend/test_device.h"
 #include "backend/websocket/websocket_transport.h"
 #include "base/text.h"
@@ -78,6 +80,51 @@ TEST(SeveralServers, AnOutageOfTheDatabaseIsLoggedInAFewLines) {
     EXPECT_LE(std::ranges::count(log, '\n'), 8) << log;
   }
   EXPECT_GT(failed, 1000);
+}
+
+// The house player that the content gives a run on the first course.
+constexpr char kHouse[] = "botace";
+
+// A request or a move written through a server that then stops is found by another, which answers it once.
+TEST(SeveralServers, AHousePlayerAnswersWhatReachedAServerThatHasGone) {
+  TwoServers hosting;
+  const EmailCredential ann{"ann@example.org", "secret1"};
+  TestDevice tablet(hosting.Connect(0));
+  tablet.Await(tablet.client.CreateAccount(ann));
+  const std::string id = tablet.Id();
+  tablet.Set(paths::Invite(kHouse, id), "0");
+  tablet.Set(paths::Match(kHouse, id), MatchEntry{MatchEntry::kChallenged, "FriendlyForest"}.ToText());
+  tablet.Set(paths::Match(id, kHouse), MatchEntry{MatchEntry::kWaiting, "FriendlyForest"}.ToText());
+  hosting.servers[0].Kill();
+
+  TestDevice phone(hosting.Connect(1));
+  phone.Await(phone.client.SignIn(ann));
+  const auto answered = [&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return phone.Get(paths::Friend(id, kHouse)).Exists() &&
+           phone.Get(paths::Match(id, kHouse)).Text() != MatchEntry{MatchEntry::kWaiting, "FriendlyForest"}.ToText();
+  };
+  ASSERT_TRUE(Eventually(answered));
+  EXPECT_EQ(phone.Get(paths::Match(id, kHouse)).Text(), "2 FriendlyForest");
+
+  // A request that both servers find, one as it comes and the other as it starts, is answered once.
+  hosting.servers[0].Start();
+  TestDevice bob(hosting.Connect(0));
+  bob.Await(bob.client.SignInAsGuest());
+  bob.Set(paths::Invite(kHouse, bob.Id()), "0");
+  hosting.servers[1].Kill();
+  hosting.servers[1].Start();
+  const auto befriended = [&] {
+    std::size_t lines = 0;
+    for (ServerProcess& server : hosting.servers) {
+      lines += LinesWith(server.Process().Output(), "befriended " + bob.Id()).size();
+    }
+    return lines;
+  };
+  ASSERT_TRUE(Eventually([&] { return befriended() > 0; }));
+  std::this_thread::sleep_for(HouseMoves::kRequestDelay + std::chrono::seconds(2));
+  EXPECT_EQ(befriended(), 1u);
+  EXPECT_TRUE(bob.Get(paths::Friend(bob.Id(), kHouse)).Exists());
 }
 
 // A limit by the minute holds only within one; this waits for a fresh one if the present one is nearly over.

@@ -95,19 +95,24 @@ bool HouseMoves::IsDue(const std::string& key, DateTime now, std::chrono::second
   return false;
 }
 
+void HouseMoves::Scan(Database& database) {
+  for (const std::string& house : players) {
+    for (const std::string& node : {paths::Invites(house), paths::Matches(house)}) {
+      for (const Entry& entry : database.Read(node)) {
+        if (IsValidUserId(entry.path)) noticed.emplace(house, entry.path);
+      }
+    }
+  }
+}
+
 void HouseMoves::Play(Database& database) {
   if (players.empty()) return;
   const DateTime now = database.Now();
-  // What came in before this process started, or reached another process that has gone.
-  if (!scanned) {
-    for (const std::string& house : players) {
-      for (const std::string& node : {paths::Invites(house), paths::Matches(house)}) {
-        for (const Entry& entry : database.Read(node)) {
-          if (IsValidUserId(entry.path)) noticed.emplace(house, entry.path);
-        }
-      }
-    }
-    scanned = true;
+  // What came in before this process started, or through another process that has gone since. A move found so waits
+  // its delay from then, as this process has not seen it before.
+  if (now >= nextScan) {
+    Scan(database);
+    nextScan = now + kScanPeriod;
   }
 
   due = DateTime::max();

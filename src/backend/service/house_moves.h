@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -17,20 +18,23 @@ class Database;
 // The house players befriend whoever asks them and play their turns of friend matches, each a few seconds after the
 // move that it answers. A turn is the run that the house player has recorded on the course, cut to the holes that the
 // turn has reached, as its ghost already is on the boards. Of several processes on one store, the one that runs its
-// jobs first finds the work; a move made twice writes the same again.
+// jobs first finds the work, and the others then find it done, as each move is looked at again under the write lock;
+// a move made twice writes the same again. A process hears at once only of the moves written through it, so each also
+// looks through the house players' requests and matches every `kScanPeriod`, which finds those of a process that has
+// gone.
 class HouseMoves {
  public:
   static constexpr std::chrono::seconds kRequestDelay{4};
   static constexpr std::chrono::seconds kTurnDelay{6};
+  static constexpr std::chrono::seconds kScanPeriod{15};
 
   // The user ids of the house players.
   std::vector<std::string> players;
 
   // A player has written `path`. Cheap for every other path, as it is called for every write.
   void Notice(const std::string& path, DateTime now);
-  // When the next move may be due; DateTime::max() when nothing waits. Only the moves noticed by this process, and
-  // those waiting when it started, are made.
-  DateTime Due() const { return due; }
+  // When the next move or the next look through the house players' nodes may be due.
+  DateTime Due() const { return players.empty() ? DateTime::max() : std::min(due, nextScan); }
   // Makes the moves that are due, and notes the time of those that are new.
   void Play(Database& database);
 
@@ -40,9 +44,12 @@ class HouseMoves {
   // Whether the move on `key` has waited long enough; notes when it was first seen.
   bool IsDue(const std::string& key, DateTime now, std::chrono::seconds delay, std::set<std::string>& seenNow);
 
-  // The pairs of a house player and a player that may wait for a move; all of them before the first look.
+  // Adds every pair that the house players' nodes hold to `noticed`.
+  void Scan(Database& database);
+
+  // The pairs of a house player and a player that may wait for a move.
   std::set<std::pair<std::string, std::string>> noticed;
-  bool scanned = false;
+  DateTime nextScan = DateTime::min();
   std::map<std::string, DateTime> seen;
   DateTime due = DateTime::max();
   // Any number of players can ask them, so what they do is logged at most every 10 s.
