@@ -50,6 +50,21 @@ std::map<std::string, std::pair<Vec2, Vec2>> ControlPlaces() {
   return places;
 }
 
+// Where each text that the window shows stands, by its words and how many times they came before.
+std::map<std::string, std::pair<Vec2, Vec2>> TextPlaces() {
+  std::map<std::string, std::pair<Vec2, Vec2>> places;
+  std::map<std::string, int> seen;
+  const ui::Snapshot snapshot;
+  for (const ui::Item& item : snapshot.Items()) {
+    auto* text = dynamic_cast<ui::Text*>(item.element);
+    const ui::Area area = item.ScreenArea().Within(item.state.clip);
+    if (!text || item.state.tint.a <= 0 || area.Empty()) continue;
+    const std::string words = text->PlainText();
+    places[words + " #" + std::to_string(seen[words]++)] = {glm::round(area.min), glm::round(area.max)};
+  }
+  return places;
+}
+
 // Drags the page up beside its column, clear of the lists in it, until the control comes within reach, as a player
 // looks for it below the window's edge.
 void DragUntilTappable(GameHarness& game, std::string_view control) {
@@ -116,6 +131,29 @@ TEST(JourneyLandscape, TheHomeScreenShowsItsPlayButtonsBesideTheIslandAndLeavesT
   EXPECT_FALSE(game.CanTap("Home")) << "the tab bar is below the column";
   game.Press(Key::Back);
   game.WaitFor("home", [&] { return game.CanTap("QUICK PLAY"); });
+  EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
+}
+
+TEST(JourneyLandscape, TheScoreCardShowsItsHolesSideBySideWithContinueInReachAndComesBackUpright) {
+  GameHarness game;
+  StartCourse(game, kFirstCourse);
+  PlayHole(game);
+  game.Locate("CONTINUE");
+  game.Run(2.5f);  // Until the record banner has gone again.
+  const auto upright = TextPlaces();
+  game.Resize(kLandscape);
+  game.Step(3);
+  EXPECT_TRUE(game.CanTap("CONTINUE")) << "without a drag";
+  for (const char* text : {"Hole 1", "Hole 6", "Total"}) EXPECT_TRUE(game.Shows(text)) << text;
+  ExpectThePortraitLook(game, "score card");
+
+  game.Resize(kPortrait);
+  game.Step(3);
+  EXPECT_EQ(TextPlaces(), upright);
+  game.Resize(kLandscape);
+  game.Step(3);
+  game.Tap("CONTINUE");
+  WaitForBall(game);
   EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
 }
 

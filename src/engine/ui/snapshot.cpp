@@ -64,6 +64,8 @@ Vec2 CanvasSize(const Canvas& canvas, Vec2 window) {
                                      : Vec2(kCanvasWidth, kCanvasHeight);
 }
 
+float LandscapeWidth(Vec2 window) { return window.x > window.y ? window.x / PixelsPerUnit(window) : 0; }
+
 ScrollSpan ScrollRange(const Canvas& canvas, Vec2 window) {
   const float hidden = std::max(0.f, CanvasSize(canvas, window).y - window.y / PixelsPerUnit(canvas, window));
   return canvas.startsInMiddle ? ScrollSpan{-hidden / 2, hidden / 2} : ScrollSpan{0, hidden};

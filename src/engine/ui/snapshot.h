@@ -51,6 +51,8 @@ float PixelsPerUnit(Vec2 window);
 // Those of a canvas on the screen, and its size in its units.
 float PixelsPerUnit(const Canvas& canvas, Vec2 window);
 Vec2 CanvasSize(const Canvas& canvas, Vec2 window);
+// How many canvas units wide a landscape window is, as a canvas that keeps its size there has it; 0 for an upright one.
+float LandscapeWidth(Vec2 window);
 // The values of `Canvas::scroll` that keep the window within the canvas, and setting it within them.
 struct ScrollSpan {
   float low = 0;

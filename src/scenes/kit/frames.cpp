@@ -1,5 +1,8 @@
+#include "engine/input/input.h"
+#include "engine/ui/snapshot.h"
 #include "scenes/kit/back_button.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kit/look_sync.h"
 #include "scenes/kit/parts.h"
 
 namespace pg {
@@ -9,6 +12,20 @@ Widget NewCanvas(std::string name, int sortOrder) { return MakeCanvas(NewObject(
 Widget MakeCanvas(Object& root, int sortOrder) {
   root.Add<ui::Canvas>(sortOrder);
   return root;
+}
+
+void SpanInLandscape(const Widget& canvas, std::function<float()> leastWidth,
+                     std::function<void(float width)> arrange) {
+  float arrangedFor = 0;
+  canvas.Add<LookSync>([canvas = Ref<ui::Canvas>(canvas.Get<ui::Canvas>()), leastWidth = std::move(leastWidth),
+                        arrange = std::move(arrange), arrangedFor]() mutable {
+    const float width = ui::LandscapeWidth(Service<Input>().ScreenSize());
+    const float spanned = width > 0 && width >= leastWidth() ? width : 0;
+    if (spanned == arrangedFor) return;
+    arrangedFor = spanned;
+    canvas->keepsSizeInLandscape = spanned > 0;
+    arrange(spanned);
+  });
 }
 
 Widget MakeWorldCanvas(Object& root, Vec2 size, float worldWidth) {

@@ -8,6 +8,9 @@ namespace pg {
 // Sort orders: screens 0, overlays 50, popups 100, the message banner 200.
 Widget NewCanvas(std::string name, int sortOrder = 0);
 Widget MakeCanvas(Object& root, int sortOrder = 0);
+// Lets a canvas span a landscape window at least `leastWidth()` canvas units wide in place of the upright column, and
+// has `arrange` lay it out for each width that it gets there, or for the column with 0.
+void SpanInLandscape(const Widget& canvas, std::function<float()> leastWidth, std::function<void(float width)> arrange);
 // A canvas that stands in the world, `size` canvas units large and `worldWidth` wide.
 Widget MakeWorldCanvas(Object& root, Vec2 size, float worldWidth);
 

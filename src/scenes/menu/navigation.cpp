@@ -91,8 +91,7 @@ void MenuNavigation::OnLateUpdate() {
 }
 
 void MenuNavigation::Arrange(const MenuScreen& front) {
-  const Vec2 window = Service<Input>().ScreenSize();
-  const float width = window.x > window.y ? window.x / ui::PixelsPerUnit(window) : 0;
+  const float width = ui::LandscapeWidth(Service<Input>().ScreenSize());
   const float spanned = front.spansFrom > 0 && width >= front.spansFrom ? width : 0;
   Owner().GetInParents<ui::Canvas>()->keepsSizeInLandscape = spanned > 0;
   for (MenuScreen* screen : Owner().GetAllInChildren<MenuScreen>()) {
