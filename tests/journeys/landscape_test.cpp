@@ -17,6 +17,7 @@
 #include "support/game_harness.h"
 #include "support/golfer.h"
 #include "support/online_play.h"
+#include "support/race.h"
 #include "support/sign_in.h"
 
 namespace pg {
@@ -154,6 +155,29 @@ TEST(JourneyLandscape, TheScoreCardShowsItsHolesSideBySideWithContinueInReachAnd
   game.Step(3);
   game.Tap("CONTINUE");
   WaitForBall(game);
+  EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
+}
+
+TEST(JourneyLandscape, TheRaceEntryShowsItsPageBesideTheIslandWithTheEntryButtonInReach) {
+  GameHarness game;
+  RegisterByEmail(game, "Robin");
+  OpenRace(game);
+  game.Locate("RACE FOR FREE");
+  game.Run(1);
+  const auto upright = TextPlaces();
+  game.Resize(kLandscape);
+  game.Step(3);
+  EXPECT_TRUE(game.CanTap("RACE FOR FREE")) << "without a drag";
+  EXPECT_TRUE(game.Shows("Race Royale"));
+  ExpectThePortraitLook(game, "race entry");
+
+  game.Resize(kPortrait);
+  game.Step(3);
+  EXPECT_EQ(TextPlaces(), upright);
+  game.Resize(kLandscape);
+  game.Step(3);
+  game.Tap("RACE FOR FREE");
+  WaitForTheStart(game);
   EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
 }
 

@@ -22,6 +22,7 @@ constexpr int kPlaces = RaceRoyalePlacements::kPlaces;
 constexpr int kPodium = 3;
 constexpr int kTreasurePlaces = 4;  // The rest win coins.
 constexpr double kHurrySeconds = 11;
+constexpr float kEntryBesideIsland = 1600;  // Canvas units of a landscape window that show the entry page beside it.
 
 using Prizes = std::array<RacePrize, kPlaces>;
 
@@ -91,6 +92,24 @@ void BuildEntry(GameManagerShot& race, const Prizes& prizes) {
   search.AlignChildren(Anchor::kCenter).Spinner(80);
   search.Label("Searching for players...").OneLine();
   race.searchText = search;
+
+  // A landscape window shows the island beside the page rather than above its card, with the title over the island,
+  // and so all of the page in sight.
+  const Widget page(*frame.title.Owner().Parent());
+  const auto besideIsland = [page, title = frame.title](float width) {
+    const bool beside = width > 0;
+    page.Width(beside ? ui::kCanvasWidth : kFill).At(beside ? Anchor::kRight : Anchor::kCenter);
+    const float left = width - ui::kCanvasWidth;
+    title.Width(beside ? left : kFill);
+    if (beside) {
+      title.At(Anchor::kTopLeft, {-left, -style::kTopBarHeight});
+    } else {
+      title.Get<ui::Rect>().floating = false;
+      title.Owner().SetLocalPosition({0, 0, 0});
+    }
+  };
+  SpanInLandscape(
+      canvas, [] { return kEntryBesideIsland; }, besideIsland);
 }
 
 Widget AddReward(const Widget& stage, int place, const RacePrize& prize) {
