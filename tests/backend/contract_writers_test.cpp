@@ -1,5 +1,6 @@
 #include "backend/client/balance_change.h"
 #include "backend/client/crypto.h"
+#include "backend/client/inbox_claim.h"
 #include "backend/client/records.h"
 #include "backend/contract_fixture.h"
 
@@ -192,6 +193,54 @@ TEST_P(BackendContract, ANewHouseSeedReplacesTheOldAndSparesPlayers) {
   EXPECT_EQ(KeysOf(Admin().Read(board)), Texts{"Ann"});
   EXPECT_EQ(Admin().File("Highscore/FriendlyForest/Total/bot1"), std::nullopt);
   EXPECT_EQ(Admin().File("Highscore/FriendlyForest/Total/bot2"), "recorded again");
+}
+
+std::string Claim(TestDevice& device, const std::string& path, const char* name, std::int64_t number,
+                  const std::string& entry) {
+  const InboxClaim claim{.path = path, .device = name, .number = number, .entry = entry};
+  return device.Await(device.client.Call(kClaimInboxEntry, claim.ToText()));
+}
+
+TEST_P(BackendContract, AnInboxEntryIsTakenByOneClaimWhichKeepsItsAnswer) {
+  const auto annsFile = folder.Path() / "ann.json";
+  TestDevice& tablet = NewDevice(annsFile);
+  tablet.Register("Ann");
+  TestDevice& phone = NewDevice(annsFile);
+  const std::string gift = paths::GiftMessage(tablet.Id(), "a"), season = paths::SeasonRewardMessage(tablet.Id());
+  Admin().Set(gift, "coins 500");
+  Admin().Set(season, "diamonds 40");
+  const Subscription inbox = phone.Listen(paths::Messages(tablet.Id()));
+  phone.Hear(2);
+
+  EXPECT_EQ(Claim(phone, gift, "phone", 1, "coins 500"), kClaimTaken);
+  EXPECT_EQ(phone.Hear(1), Texts{"-gift a=coins 500"});
+  EXPECT_EQ(Claim(tablet, gift, "tablet", 1, "coins 500"), kClaimGone);
+  // Sent again after a lost answer or a kill, a claim has the answer that it had, whatever has happened since.
+  Admin().Set(gift, "coins 500");
+  EXPECT_EQ(Claim(phone, gift, "phone", 1, "coins 500"), kClaimTaken);
+  EXPECT_EQ(Claim(tablet, gift, "tablet", 1, "coins 500"), kClaimGone);
+  EXPECT_EQ(Admin().Read(gift).Text(), "coins 500");
+  // An entry that has changed since it was read stays for a device to read again.
+  EXPECT_EQ(Claim(tablet, season, "tablet", 2, "diamonds 20"), kClaimGone);
+  EXPECT_EQ(Claim(tablet, season, "tablet", 3, "diamonds 40"), kClaimTaken);
+  EXPECT_FALSE(Admin().Read(season).Exists());
+
+  using enum ErrorCode;
+  TestDevice& ben = NewPlayer("Ben");
+  const std::vector<std::pair<std::string, ErrorCode>> refused{
+      {InboxClaim{gift, "ben", 1, "coins 500"}.ToText(), forbidden},
+      {InboxClaim{paths::UserCoins(ben.Id()), "ben", 1, "0"}.ToText(), forbidden},
+      {InboxClaim{paths::Messages(ben.Id()), "ben", 1, ""}.ToText(), forbidden},
+      {InboxClaim{paths::GiftMessage(ben.Id(), "a") + "/x", "ben", 1, ""}.ToText(), forbidden},
+      {InboxClaim{paths::GiftMessage(ben.Id(), "a"), "ben", 0, ""}.ToText(), malformed},
+      {InboxClaim{paths::GiftMessage(ben.Id(), "a"), "Ben's", 1, ""}.ToText(), malformed},
+      {paths::GiftMessage(ben.Id(), "a") + "\nben-1", malformed},
+      {"", malformed},
+  };
+  for (const auto& [argument, error] : refused) {
+    EXPECT_EQ(ben.Try(ben.client.Call(kClaimInboxEntry, argument)), error) << argument;
+  }
+  EXPECT_EQ(Admin().Read(gift).Text(), "coins 500");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "backend/client/inbox_claim.h"
 #include "engine/core/assets.h"
 #include "game/online/backend_manager.h"
 #include "game/online/requests.h"
@@ -119,12 +120,13 @@ TEST_F(InboxTest, WhatAnotherDeviceHasCollectedPaysNothing) {
   EXPECT_EQ(profile.coins, 0);
 }
 
-// The account carries out a removal whose answer dies with the game.
+// The account carries out a claim whose answer dies with the game.
 TEST_F(InboxTest, AGiftWhoseRemovalOutlivesTheGameIsPaidOnceAtTheNextStart) {
   Deliver("gift a", "coins 500");
   Open();
   const std::string entry = paths::GiftMessage(id, "a");
-  game.Network().LoseAnswer(backend::FaultyTransport::On(backend::Operation::remove, entry));
+  game.Network().LoseAnswer(
+      backend::FaultyTransport::On(backend::Operation::call, std::string(backend::kClaimInboxEntry)));
   game.Tap("Collect");
   game.WaitFor("the account to remove it", [&] { return !admin.Read(entry).Exists(); });
   game.Run(1);

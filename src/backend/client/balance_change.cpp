@@ -14,12 +14,18 @@ std::optional<BalanceChange> BalanceChange::Parse(std::string_view text) {
   const std::vector<std::string> words = Split(text, ' ');
   if (words.size() != 3 || !IsValidPath(words[0])) return std::nullopt;
   const std::optional<int64_t> amount = ParseInt64(words[1]);
-  const size_t dash = words[2].rfind('-');
-  if (!amount || dash == std::string::npos) return std::nullopt;
-  const std::string device = words[2].substr(0, dash);
-  const std::optional<int64_t> number = ParseInt64(std::string_view(words[2]).substr(dash + 1));
+  const std::optional<Numbered> numbered = ParseNumbered(words[2]);
+  if (!amount || !numbered) return std::nullopt;
+  return BalanceChange{.path = words[0], .amount = *amount, .device = numbered->device, .number = numbered->number};
+}
+
+std::optional<Numbered> ParseNumbered(std::string_view text) {
+  const size_t dash = text.rfind('-');
+  if (dash == std::string_view::npos) return std::nullopt;
+  const std::string_view device = text.substr(0, dash);
+  const std::optional<int64_t> number = ParseInt64(text.substr(dash + 1));
   if (!IsValidUserId(device) || !number || *number <= 0) return std::nullopt;
-  return BalanceChange{.path = words[0], .amount = *amount, .device = device, .number = *number};
+  return Numbered{std::string(device), *number};
 }
 
 bool IsBalancePath(std::string_view path, std::string_view uid) {

@@ -30,6 +30,14 @@ struct BalanceChange {
   bool operator==(const BalanceChange&) const = default;
 };
 
+// "<device>-<number>", as a device names what it numbers; nothing for a device name that is no user id or a number
+// below 1.
+struct Numbered {
+  std::string device;
+  std::int64_t number = 0;
+};
+std::optional<Numbered> ParseNumbered(std::string_view text);
+
 // The balances that a change may name.
 bool IsBalancePath(std::string_view path, std::string_view uid);
 

@@ -8,6 +8,7 @@
 #include "backend/client/paths.h"
 #include "backend/service/balances.h"
 #include "backend/service/database.h"
+#include "backend/service/inbox_claims.h"
 #include "backend/service/old_folding.h"
 #include "backend/service/refusal.h"
 #include "base/log.h"
@@ -105,6 +106,7 @@ void Accounts::Delete(const std::string& userId) {
   database.EraseRecord(TokensOf(kResets, userId));
   database.EraseRecord(AccountKey(userId));
   database.EraseRecord(AppliedBalanceChanges(userId));
+  database.EraseRecord(InboxClaims(userId));
 }
 
 std::string Accounts::IssueToken(std::string_view kind, const std::string& userId, std::int64_t note) {

@@ -1,9 +1,11 @@
 #include "backend/service/handler.h"
 
 #include "backend/client/balance_change.h"
+#include "backend/client/inbox_claim.h"
 #include "backend/client/names.h"
 #include "backend/service/access.h"
 #include "backend/service/balances.h"
+#include "backend/service/inbox_claims.h"
 #include "backend/service/player_writes.h"
 #include "backend/service/refusal.h"
 
@@ -194,6 +196,10 @@ Packet Handler::Call() {
   if (request.target == kAddToBalance) {
     LimitWrites();
     return {.text = std::to_string(AddToBalance(database, RequireUser(), request.secret))};
+  }
+  if (request.target == kClaimInboxEntry) {
+    LimitWrites();
+    return {.text = ClaimInboxEntry(database, RequireUser(), request.secret)};
   }
   Require(request.target == kCheckBonuscode, ErrorCode::notFound, "There is no such function");
   Attempt("code " + RequireUser());

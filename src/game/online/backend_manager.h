@@ -423,8 +423,8 @@ class BackendManager : public Component {
 
   void GetMessages();
   void CheckBonuscode(const std::string& code);
-  // Takes the message's entry off the backend, pays it once that has succeeded, and destroys `row` if it is still
-  // there.
+  // Claims the message's entry from the backend, pays it if this device's claim has taken it, and destroys `row` if it
+  // is still there.
   void CollectMessage(std::shared_ptr<const Message> message, Ref<Object> row);
 
  private:
@@ -435,6 +435,7 @@ class BackendManager : public Component {
   Routine BlockTriggerMessages();
   Routine BonuscodeTask(std::string bonuscode);
   Routine CollectMessageTask(std::shared_ptr<const Message> message, Ref<Object> row);
+  RoutineOf<bool> SettleClaim(std::string entryPath, Vec3 from);
   RoutineOf<bool> RemoveEndedMatch(std::string enemyUID);
 
   ListWatch inboxWatch;

@@ -1,3 +1,4 @@
+#include "backend/client/inbox_claim.h"
 #include "backend/client/records.h"
 #include "base/text.h"
 #include "engine/audio/audio.h"
@@ -10,7 +11,9 @@
 #include "game/online/feedback.h"
 #include "game/online/match_list.h"
 #include "game/online/requests.h"
+#include "game/profile/account_backlog.h"
 #include "game/profile/big_manager.h"
+#include "game/profile/save_keys.h"
 #include "game/shell/messages_manager.h"
 
 namespace pg {
@@ -68,11 +71,16 @@ std::string EntryPath(const std::string& uid, const Message& message) {
   return message.type == MessagesType::gift ? paths::GiftMessage(uid, message.index) : paths::SeasonRewardMessage(uid);
 }
 
-// What is paid for each entry that this device has asked the account to remove, until it is paid. The request may
-// arrive while its answer does not, as when the game is killed: an entry that is gone at the next download was
-// removed by it and is paid then, and one that is still there is listed again.
+// What is paid for each entry that this device has claimed from the account, until it is paid or forgotten. The claim
+// is numbered in the save that owes its reward, before it is sent, and sent again at each download until it has an
+// answer, so that a kill or a lost answer leaves it to the next start: paid if this claim took the entry, forgotten if
+// another device's did or the entry has changed since. A record of before holds no claim, and neither does the
+// removal that a service of before takes instead: the next download pays it if its entry is gone, and forgets it if
+// the entry is there.
 constexpr char kOwedRewards[] = "owedInboxRewards";
 constexpr char kEntry[] = "entry";
+constexpr char kClaim[] = "claim";  // Its number.
+constexpr char kRead[] = "read";    // The entry's text as it was read.
 
 using OwedRewards = std::vector<SaveRecord>;
 
@@ -96,25 +104,51 @@ void Drop(OwedRewards& owed, const std::string& entryPath) {
   std::erase_if(owed, [&](const SaveRecord& reward) { return Field(reward, kEntry) == entryPath; });
 }
 
-void Owe(const std::string& entryPath, const Message& message) {
-  SaveOwed([&](OwedRewards& owed) {
+std::optional<SaveRecord> OwedFor(const std::string& entryPath) {
+  const OwedRewards owed = ProfileSaveFile().Load<OwedRewards>(kOwedRewards);
+  const auto reward = std::ranges::find_if(owed, [&](const SaveRecord& r) { return Field(r, kEntry) == entryPath; });
+  if (reward == owed.end()) return std::nullopt;
+  return *reward;
+}
+
+std::optional<backend::InboxClaim> ClaimOf(const SaveRecord& owed) {
+  const std::optional<int64_t> number = ParseInt64(Field(owed, kClaim));
+  if (!number) return std::nullopt;
+  return backend::InboxClaim{.path = Field(owed, kEntry),
+                             .device = ProfileSaveFile().Load<std::string>(save_key::kAccountDevice),
+                             .number = *number,
+                             .entry = Field(owed, kRead)};
+}
+
+void Owe(const std::string& entryPath, const Message& message, const std::string& read) {
+  ProfileSaveFile().Edit([&](SaveDocument& saved) {
+    account_backlog::DeviceName(saved);
+    const int number = std::max(saved.Load(save_key::kInboxClaimNumber, 0), 0) + 1;
+    saved.Save(save_key::kInboxClaimNumber, number);
+    OwedRewards owed = saved.Load<OwedRewards>(kOwedRewards);
     Drop(owed, entryPath);
     owed.push_back({{kEntry, entryPath},
                     {"type", std::to_string(static_cast<int>(message.type))},
                     {"coins", std::to_string(message.coinsReward)},
                     {"diamonds", std::to_string(message.diamondsReward)},
                     {"xp", std::to_string(message.xpReward)},
-                    {"skin", message.skin ? message.skin->ItemKey() : ""}});
+                    {"skin", message.skin ? message.skin->ItemKey() : ""},
+                    {kClaim, std::to_string(number)},
+                    {kRead, read}});
+    saved.Save(kOwedRewards, owed);
   });
+}
+
+void Forget(const std::string& entryPath) {
+  SaveOwed([&](OwedRewards& all) { Drop(all, entryPath); });
 }
 
 // In the save that forgets what is owed. Nothing when nothing is owed for the entry.
 void PayOwed(const std::string& entryPath, Vec3 from) {
   const ProfileChange change;
-  const OwedRewards owed = ProfileSaveFile().Load<OwedRewards>(kOwedRewards);
-  const auto reward = std::ranges::find_if(owed, [&](const SaveRecord& r) { return Field(r, kEntry) == entryPath; });
-  if (reward == owed.end()) return;
-  SaveOwed([&](OwedRewards& all) { Drop(all, entryPath); });
+  const std::optional<SaveRecord> reward = OwedFor(entryPath);
+  if (!reward) return;
+  Forget(entryPath);
 
   BigManager& profile = *BigManager::singleton;
   if (const int coins = Amount(*reward, "coins")) profile.AddCoins(coins, from);
@@ -126,15 +160,16 @@ void PayOwed(const std::string& entryPath, Vec3 from) {
   if (type != MessagesType::youEndedMatch) Service<Audio>().Play("Reward");
 }
 
-// Pays what is owed for the entries that `inbox` no longer holds, and forgets it for those that it still holds.
-void SettleOwed(const OwedRewards& owed, const backend::Snapshot& inbox, const std::string& uid,
-                const std::set<std::string>& collecting) {
+// For the rewards owed without a claim: pays those whose entries `inbox` no longer holds, and forgets those whose
+// entries it still holds.
+void SettleUnclaimed(const OwedRewards& owed, const backend::Snapshot& inbox, const std::string& uid,
+                     const std::set<std::string>& collecting) {
   const std::string inboxPath = paths::Messages(uid) + '/';
   for (const SaveRecord& reward : owed) {
     const std::string path = Field(reward, kEntry);
-    if (!path.starts_with(inboxPath) || collecting.contains(path)) continue;
+    if (!path.starts_with(inboxPath) || collecting.contains(path) || ClaimOf(reward)) continue;
     if (inbox.HasChild(path.substr(inboxPath.size()))) {
-      SaveOwed([&](OwedRewards& all) { Drop(all, path); });
+      Forget(path);
     } else {
       PayOwed(path, feedback::RewardPoint());
     }
@@ -202,11 +237,19 @@ Routine BackendManager::BlockTriggerMessages() {
 
 Routine BackendManager::GetMessageTask() {
   LogInfo("Downloading Messages");
+  // The claims first, so that the download lists what they leave. One that is being collected is answered there.
+  const std::string inboxPath = paths::Messages(UserId()) + '/';
+  for (const SaveRecord& reward : ProfileSaveFile().Load<OwedRewards>(kOwedRewards)) {
+    const std::string path = Field(reward, kEntry);
+    if (!ClaimOf(reward) || !path.starts_with(inboxPath) || collecting.contains(path)) continue;
+    const bool settled = co_await SettleClaim(path, feedback::RewardPoint());
+    if (!settled) co_return;
+  }
   // Only a removal asked for before this download is sure to be in it.
   const OwedRewards owed = ProfileSaveFile().Load<OwedRewards>(kOwedRewards);
   const auto inbox = co_await DBreference.Get(paths::Messages(UserId()));
   if (Failed(inbox)) co_return;
-  SettleOwed(owed, inbox.Result(), UserId(), collecting);
+  SettleUnclaimed(owed, inbox.Result(), UserId(), collecting);
 
   std::vector<Message> downloaded;
   for (const backend::Snapshot& child : inbox.Result().Children()) {
@@ -235,26 +278,55 @@ Routine BackendManager::CollectMessageTask(MessagePtr message, Ref<Object> row) 
   if (!collecting.insert(path).second) co_return;
   const Vec3 from = row && IsAboutAMatch(*message) ? row->Position() : feedback::RewardPoint();
 
-  // Removing what is absent succeeds too. So the entry is read first, and what is paid is what was there, or what an
-  // earlier removal of it left owed.
-  const auto entry = co_await DBreference.Get(path);
-  bool removed = !Failed(entry);
-  if (entry.Result().Exists()) {
-    const std::optional<Message> owed = co_await ReadMessage(entry.Result());
-    if (owed) Owe(path, *owed);
-    removed = co_await Written(DBreference.Remove(path), "Removed Database-Entry: Message");
+  // Another device may collect the same entry, and removing what is absent succeeds too. So the entry is read first,
+  // what is owed is what was there, or what an earlier claim of it left owed, and it is paid only if the claim takes
+  // it.
+  bool settled = false;
+  if (!OwedFor(path)) {
+    const auto entry = co_await DBreference.Get(path);
+    const bool there = !Failed(entry) && entry.Result().Exists();
+    settled = !Failed(entry) && !there;
+    std::optional<Message> owed;
+    if (there) owed = co_await ReadMessage(entry.Result());
+    if (owed) {
+      Owe(path, *owed, entry.Result().Text());
+    } else if (there) {
+      settled = co_await Written(DBreference.Remove(path), "Removed Database-Entry: Message");
+    }
   }
-  if (removed) {
-    const ProfileChange change;
-    PayOwed(path, from);
-    RemoveFromStore(UserId(), path);
-  }
+  if (OwedFor(path)) settled = co_await SettleClaim(path, from);
+  if (settled) RemoveFromStore(UserId(), path);
 
-  bool rowDone = removed;
+  bool rowDone = settled;
   if (IsAboutAMatch(*message)) rowDone = co_await RemoveEndedMatch(message->enemyUID);
-  if (!removed || !rowDone) feedback::Banner(feedback::kConnectionFailed);
+  if (!settled || !rowDone) feedback::Banner(feedback::kConnectionFailed);
   if (rowDone && row) row->Destroy();
   collecting.erase(path);
+}
+
+// Gives whether the entry is settled: paid, or taken by another device. Without a claim, or with a service of before
+// that knows no claims, the entry is removed and paid as the version before did.
+RoutineOf<bool> BackendManager::SettleClaim(std::string path, Vec3 from) {
+  const std::optional<SaveRecord> owed = OwedFor(path);
+  if (!owed) co_return true;
+  if (const std::optional<backend::InboxClaim> claim = ClaimOf(*owed)) {
+    const std::string argument = claim->ToText();
+    const auto call = co_await functions.Call(backend::kClaimInboxEntry, argument);
+    const bool known = !call.IsFaulted() || call.Fault().code != backend::ErrorCode::notFound;
+    if (known && Failed(call) && !IsRefusedForGood(call.Fault())) co_return false;
+    if (known) {
+      if (call.Succeeded() && call.Result() == backend::kClaimTaken) {
+        PayOwed(path, from);
+      } else {
+        Forget(path);
+      }
+      LogInfo("Claimed Database-Entry: Message {}", call.Succeeded() ? call.Result() : "refused");
+      co_return true;
+    }
+  }
+  const bool removed = co_await Written(DBreference.Remove(path), "Removed Database-Entry: Message");
+  if (removed) PayOwed(path, from);
+  co_return removed;
 }
 
 // Leaves a match alone that the two have begun since.

@@ -176,8 +176,7 @@ std::optional<backend::BalanceChange> NextChange(const std::string& uid) {
     if (changes.empty()) return saved.Delete(save_key::kAccountChanges);
 
     SaveRecord& oldest = changes.front();
-    std::string device = saved.Load<std::string>(save_key::kAccountDevice);
-    if (!backend::IsValidUserId(device)) saved.Save(save_key::kAccountDevice, device = backend::RandomHex(8));
+    const std::string device = DeviceName(saved);
     if (NumberOf(oldest) <= 0) {
       const int number = std::max(saved.Load(save_key::kAccountChangeNumber, 0), 0) + 1;
       saved.Save(save_key::kAccountChangeNumber, number);
@@ -191,6 +190,12 @@ std::optional<backend::BalanceChange> NextChange(const std::string& uid) {
         .number = NumberOf(oldest)};
   });
   return next;
+}
+
+std::string DeviceName(SaveDocument& saved) {
+  std::string device = saved.Load<std::string>(save_key::kAccountDevice);
+  if (!backend::IsValidUserId(device)) saved.Save(save_key::kAccountDevice, device = backend::RandomHex(8));
+  return device;
 }
 
 void Confirm(SaveDocument& saved, std::int64_t number) {

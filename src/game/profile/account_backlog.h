@@ -60,6 +60,8 @@ bool AddChange(SaveDocument& saved, const std::string& balance, std::int64_t amo
 // The oldest change, numbered for the service. Its number is saved before it is given, so that a change sent again
 // after a kill or a lost answer carries the same one and is applied once. Nothing when all are confirmed.
 std::optional<backend::BalanceChange> NextChange(const std::string& uid);
+// The name under which this device numbers what it sends to the service, made at its first use.
+std::string DeviceName(SaveDocument& saved);
 // The change of that number has been applied, or refused for good.
 void Confirm(SaveDocument& saved, std::int64_t number);
 

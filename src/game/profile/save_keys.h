@@ -21,6 +21,8 @@ inline constexpr char kAccountChanges[] = "accountChanges";
 // Whose changes these are to the service, and the number of the last one sent; both outlive the accounts.
 inline constexpr char kAccountDevice[] = "accountDevice";
 inline constexpr char kAccountChangeNumber[] = "accountChangeNumber";
+// The number of the last claim of an inbox entry that this device has numbered (backend/client/inbox_claim.h).
+inline constexpr char kInboxClaimNumber[] = "inboxClaimNumber";
 // The balances whose value the account has not told since the login: the profile holds only what was earned here.
 inline constexpr char kBalancesUnheard[] = "balancesUnheard";
 

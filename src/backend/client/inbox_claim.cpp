@@ -1,0 +1,26 @@
+#include "backend/client/inbox_claim.h"
+
+#include <fmt/core.h>
+
+#include "backend/client/balance_change.h"
+#include "backend/client/names.h"
+
+namespace pg::backend {
+
+std::string InboxClaim::ToText() const { return fmt::format("{}\n{}-{}\n{}", path, device, number, entry); }
+
+std::optional<InboxClaim> InboxClaim::Parse(std::string_view text) {
+  const size_t first = text.find('\n');
+  if (first == std::string_view::npos) return std::nullopt;
+  const size_t second = text.find('\n', first + 1);
+  if (second == std::string_view::npos) return std::nullopt;
+  const std::string_view path = text.substr(0, first);
+  const std::optional<Numbered> numbered = ParseNumbered(text.substr(first + 1, second - first - 1));
+  if (!IsValidPath(path) || !numbered) return std::nullopt;
+  return InboxClaim{.path = std::string(path),
+                    .device = numbered->device,
+                    .number = numbered->number,
+                    .entry = std::string(text.substr(second + 1))};
+}
+
+}  // namespace pg::backend

@@ -1,0 +1,42 @@
+#include "backend/service/inbox_claims.h"
+
+#include "backend/client/inbox_claim.h"
+#include "backend/client/paths.h"
+#include "backend/service/database.h"
+#include "backend/service/refusal.h"
+#include "base/text.h"
+
+namespace pg::backend {
+namespace {
+
+// A device sends its claims one at a time, so only the latest few can come again.
+constexpr std::int64_t kKeptAnswers = 16;
+
+}  // namespace
+
+std::string InboxClaims(const std::string& userId) { return "inboxClaims/" + userId; }
+
+std::string ClaimInboxEntry(Database& database, const std::string& userId, const std::string& argument) {
+  const std::optional<InboxClaim> claim = InboxClaim::Parse(argument);
+  Require(claim.has_value(), ErrorCode::malformed, "A claim is \"<path>\\n<device>-<number>\\n<entry>\"");
+  const std::string inbox = paths::Messages(userId) + '/';
+  Require(claim->path.starts_with(inbox) && claim->path.find('/', inbox.size()) == std::string::npos,
+          ErrorCode::forbidden, fmt::format("Access to \"{}\" is refused", claim->path));
+
+  const std::string answers = InboxClaims(userId) + '/' + claim->device;
+  const std::string answer = answers + '/' + std::to_string(claim->number);
+  if (std::string given = database.Record(answer); !given.empty()) return given;
+
+  const std::optional<Value> entry = database.ValueAt(claim->path);
+  const bool taken = entry && ToText(*entry) == claim->entry;
+  if (taken) database.Remove(claim->path);
+  const std::string_view result = taken ? kClaimTaken : kClaimGone;
+  database.PutRecord(answer, std::string(result));
+  for (const Entry& kept : database.RecordsBelow(answers)) {
+    const std::optional<std::int64_t> number = ParseInt64(kept.path.substr(kept.path.rfind('/') + 1));
+    if (number && *number <= claim->number - kKeptAnswers) database.EraseRecord(kept.path);
+  }
+  return std::string(result);
+}
+
+}  // namespace pg::backend
