@@ -7,6 +7,7 @@
 #include "support/backend_admin.h"
 #include "support/campaign.h"
 #include "support/economy.h"
+#include "support/friend_match.h"
 #include "support/kill_restarts.h"
 #include "support/online_play.h"
 #include "support/par_golfer.h"
@@ -91,6 +92,26 @@ TEST_F(JourneyKills, SettingACampaignBest) {
     game.Tap("MENU");
     game.WaitForScene("MainMenu");
   });
+}
+
+// Ann answers the last hole of a friend's match, whose writes to the account fail: the score card shows the verdict, so
+// a kill from there on leaves its rewards paid and the turn to be sent.
+TEST_F(JourneyKills, AnsweringTheLastHoleOfAFriendsMatch) {
+  ReceiveTurn(game, "Ben", 6);
+  ExpectEveryKillToLeaveBeforeOrAfter(
+      [&] {
+        OpenTurn(game);
+        PlayVisit(game);
+        game.Run(2);
+        Done();
+        for (int attempt = 0; attempt < 20 && game.Scene() != "MainMenu"; ++attempt) {
+          for (const char* button : {"OK", "COLLECT", "CONTINUE"}) {  // "OK" to the turn that waits to be sent.
+            if (game.CanTap(button)) game.Tap(button);
+          }
+          game.Run(3);
+        }
+      },
+      During::kWritesFail);
 }
 
 // The end of the lessons grants their rewards and the tutorial's chest. A kill after any save of it leaves the lessons

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_brain.h"
+#include "engine/core/save_store.h"
 #include "game/online/backend_manager.h"
 #include "game/online/feedback.h"
 #include "game/online/match_list.h"
@@ -182,8 +183,11 @@ void GameManagerAsync::FinishLastHole() {
   ClearHole();
   MatchFile().CopyTo(ghost_path::kTemp);
   SaveMatch();
+  // The turn is queued in the save that owes what the verdict pays, so that a kill from the score card on leaves both
+  // to the next start. The last replay's verdict is owed by its rewards screen.
+  const ProfileChange change;
   FinishedRound();
-  if (turn == currentTurn::parallelTurn) ShowVerdict();
+  if (turn == currentTurn::parallelTurn && ShowVerdict()) settlement = MatchSettlement::Owe(matchEvents);
 }
 
 void GameManagerAsync::FinishLastReplay() {
@@ -194,12 +198,16 @@ void GameManagerAsync::FinishLastReplay() {
   finishedRound = true;
 }
 
-void GameManagerAsync::ShowVerdict() {
+bool GameManagerAsync::ShowVerdict() {
   ShowResult();
   // The win is then waiting in the inbox.
-  if (HasBeenGivenUp(enemyName)) return ScoreScreen::singleton->menuButton->SetActive(true);
+  if (HasBeenGivenUp(enemyName)) {
+    ScoreScreen::singleton->menuButton->SetActive(true);
+    return false;
+  }
   AddMatchEvent(match_event::kDepositReturn);
   ScoreScreen::singleton->collectRewardButton->SetActive(true);
+  return true;
 }
 
 void GameManagerAsync::FinishedRound() {

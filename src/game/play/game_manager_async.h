@@ -65,7 +65,8 @@ class GameManagerAsync : public GameManager {
   void FinishLastHole();
   void FinishLastReplay();
   void FinishedRound();
-  void ShowVerdict();
+  // Gives whether the verdict pays, through the rewards screen.
+  bool ShowVerdict();
 };
 
 }  // namespace pg
