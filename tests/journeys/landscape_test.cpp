@@ -68,12 +68,18 @@ std::map<std::string, std::pair<Vec2, Vec2>> TextPlaces() {
 
 // Drags the page up beside its column, clear of the lists in it, until the control comes within reach, as a player
 // looks for it below the window's edge.
-void DragUntilTappable(GameHarness& game, std::string_view control) {
+// `way` is 1 for what is below the window and -1 for what is above it.
+bool DragUntilInReach(GameHarness& game, std::string_view control, float way = 1) {
   for (int drag = 0; drag < 8 && !game.CanTap(control); ++drag) {
-    const Vec2 beside = game.ScreenSize() * Vec2(0.1f, 0.3f);
-    game.Drag(beside, beside + Vec2(0, 180));
+    const Vec2 beside = game.ScreenSize() * Vec2(0.1f, 0.5f);
+    game.Drag(beside, beside + Vec2(0, 180 * way));
     game.Step(2);
   }
+  return game.CanTap(control);
+}
+
+void DragUntilTappable(GameHarness& game, std::string_view control) {
+  DragUntilInReach(game, control);
   game.Tap(control);
 }
 
@@ -116,10 +122,13 @@ TEST(JourneyLandscape, TheHomeScreenShowsItsPlayButtonsBesideTheIslandAndLeavesT
   ExpectThePortraitLook(game, "home");
   EXPECT_EQ(ui::PartlyCoveredTexts(), std::vector<std::string>());
 
-  // A landscape window too narrow for both keeps the upright column, and its play buttons below the window.
+  // A landscape window too narrow for both keeps the upright column, with its play buttons in sight and its top a
+  // drag away.
   game.Resize({800, 600});
   game.Step(3);
-  EXPECT_FALSE(game.CanTap("QUICK PLAY"));
+  EXPECT_TRUE(game.CanTap("QUICK PLAY"));
+  EXPECT_FALSE(game.CanTap("Inbox"));
+  EXPECT_TRUE(DragUntilInReach(game, "Inbox", -1));
 
   game.Resize(kPortrait);
   game.Step(3);
@@ -178,6 +187,31 @@ TEST(JourneyLandscape, TheRaceEntryShowsItsPageBesideTheIslandWithTheEntryButton
   game.Step(3);
   game.Tap("RACE FOR FREE");
   WaitForTheStart(game);
+  EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
+}
+
+TEST(JourneyLandscape, TheRaceResultsStandBesideTheIslandWithTheirButtonsInReach) {
+  GameHarness game;
+  RegisterByEmail(game, "Robin");
+  OpenRace(game);
+  game.Tap("RACE FOR FREE");
+  WaitForTheStart(game);
+  WaitForResults(game);
+  game.Run(3);
+  const auto upright = TextPlaces();
+  game.Resize(kLandscape);
+  game.Step(3);
+  for (const char* control : {"RACE AGAIN", "Back"}) EXPECT_TRUE(game.CanTap(control)) << control << " without a drag";
+  EXPECT_TRUE(game.Shows("10."));
+  ExpectThePortraitLook(game, "race results");
+
+  game.Resize(kPortrait);
+  game.Step(3);
+  EXPECT_EQ(TextPlaces(), upright);
+  game.Resize(kLandscape);
+  game.Step(3);
+  game.Tap("RACE AGAIN");
+  game.WaitFor("the entry", [&] { return game.CanTap("Paid Entry"); });
   EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
 }
 

@@ -113,6 +113,36 @@ TEST_F(WindowSizePictures, Swing) {
   game.TouchUp(from);
 }
 
+// What a landscape window shows after a round and a race.
+TEST_F(WindowSizePictures, LandscapeResults) {
+  const Vec2 usual = game.ScreenSize();
+  RegisterByEmail(game, "Robin");
+  StartCourse(game, kFirstCourse);
+  for (int hole = 0; hole < 6; ++hole) {
+    if (hole > 0) game.Tap("CONTINUE");
+    PlayHole(game);
+  }
+  game.Locate("COLLECT");
+  game.Resize({960, 540});
+  game.Run(3);
+  game.Picture("landscape_score_final");
+  game.Tap("COLLECT");
+  game.Run(2);
+  game.Picture("landscape_match_events");
+  game.Resize(usual);
+  game.Tap("COLLECT");  // The level reached.
+  game.Tap("CONTINUE");
+  game.WaitForScene("MainMenu");
+
+  game.Resize({960, 540});
+  OpenRace(game);
+  game.Tap("RACE FOR FREE");
+  WaitForTheStart(game);
+  WaitForResults(game);
+  game.Run(2);
+  game.Picture("landscape_race_results");
+}
+
 TEST_F(WindowSizePictures, Race) {
   RegisterByEmail(game, "Robin");
   OpenRace(game);

@@ -84,6 +84,11 @@ void ScrollToStart(Object& object) {
   if (Canvas* canvas = object.GetInParents<Canvas>()) canvas->scroll = 0;
 }
 
+void ScrollToEnd(Object& object) {
+  const Vec2 window = Service<Input>().ScreenSize();
+  if (Canvas* canvas = object.GetInParents<Canvas>()) canvas->scroll = ScrollRange(*canvas, window).high;
+}
+
 Snapshot::Snapshot(const Mat4* worldToClip) : window{{0, 0}, Service<Input>().ScreenSize()} {
   std::vector<std::pair<const Canvas*, DrawState>> canvases;
   for (const Canvas* canvas : FindAll<Canvas>()) {

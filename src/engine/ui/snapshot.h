@@ -64,5 +64,7 @@ void Scroll(Canvas& canvas, float units, Vec2 window);
 void ScrollToMiddle(Canvas& canvas, float middle, Vec2 window);
 // Brings the canvas that the object stands on back to where it starts, as a new screen or popup on it wants.
 void ScrollToStart(Object& object);
+// Scrolls the canvas of the object to the lower end of its column.
+void ScrollToEnd(Object& object);
 
 }  // namespace pg::ui

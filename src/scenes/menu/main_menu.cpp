@@ -102,6 +102,8 @@ Widget AddSideColumn(const Widget& home, std::string name, Vec2 corner, float wi
 void MainMenu::SpreadHomeInLandscape(const Widget& play) const {
   MenuScreen& screen = home.Get<MenuScreen>();
   screen.spansFrom = kLeftColumn + kLeastHeader + kRightColumn + kPlayWidth;
+  // A landscape window too narrow for that shows the play buttons first, and the rest a drag away.
+  screen.showsItsEndFirst = true;
   screen.arrange = [*this, play](float width) {
     const bool spread = width > 0;
     const float beside = width - kPlayWidth;  // What the play buttons leave.

@@ -1,5 +1,7 @@
 #include "scenes/menu/navigation.h"
 
+#include <utility>
+
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/snapshot.h"
@@ -18,8 +20,10 @@ void GoBack() { MenuNavigation::singleton->Back(); }
 void GoHome() { ScreenManager::ShowScreen(*ScreenManager::singleton->mainMenu); }
 
 void MenuScreen::OnEnable() {
-  // Each screen appears from its top, also where the one before had its page scrolled.
+  // Each screen appears from its top, also where the one before had its page scrolled; one that shows its end first
+  // scrolls there once the frame's handlers are done with it.
   ui::ScrollToStart(Owner());
+  endPending = showsItsEndFirst;
   MenuNavigation::singleton->Appeared(*this);
 }
 
@@ -90,7 +94,7 @@ void MenuNavigation::OnLateUpdate() {
   }
 }
 
-void MenuNavigation::Arrange(const MenuScreen& front) {
+void MenuNavigation::Arrange(MenuScreen& front) {
   const float width = ui::LandscapeWidth(Service<Input>().ScreenSize());
   const float spanned = front.spansFrom > 0 && width >= front.spansFrom ? width : 0;
   Owner().GetInParents<ui::Canvas>()->keepsSizeInLandscape = spanned > 0;
@@ -98,7 +102,10 @@ void MenuNavigation::Arrange(const MenuScreen& front) {
     if (!screen->arrange || screen->arrangedFor == spanned) continue;
     screen->arrangedFor = spanned;
     screen->arrange(spanned);
+    // Where the window became too narrow for it.
+    screen->endPending |= screen == &front && screen->showsItsEndFirst;
   }
+  if (std::exchange(front.endPending, false)) ui::ScrollToEnd(front.Owner());
 }
 
 }  // namespace pg

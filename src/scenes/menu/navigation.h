@@ -27,6 +27,8 @@ class MenuScreen : public Component {
   // other screen stays.
   float spansFrom = 0;
   std::function<void(float width)> arrange;
+  // In a column lower than its canvas, it appears with its lower end in sight, where its main action is.
+  bool showsItsEndFirst = false;
 
  private:
   friend class MenuNavigation;
@@ -34,6 +36,7 @@ class MenuScreen : public Component {
   void OnEnable() override;
 
   float arrangedFor = 0;
+  bool endPending = false;
 };
 
 // Remembers the way from the home screen to the one in front, and keeps the tab bar in step. Screens are shown by
@@ -53,7 +56,7 @@ class MenuNavigation : public Component {
 
   void OpenTab(MenuTab tab) const;
   // Lets the canvas span a landscape window while the screen in front has a layout for it.
-  void Arrange(const MenuScreen& front);
+  void Arrange(MenuScreen& front);
   std::vector<Ref<MenuScreen>>::iterator Front();
 
   std::vector<Ref<MenuScreen>> trail;

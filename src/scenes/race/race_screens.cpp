@@ -22,7 +22,10 @@ constexpr int kPlaces = RaceRoyalePlacements::kPlaces;
 constexpr int kPodium = 3;
 constexpr int kTreasurePlaces = 4;  // The rest win coins.
 constexpr double kHurrySeconds = 11;
-constexpr float kEntryBesideIsland = 1600;  // Canvas units of a landscape window that show the entry page beside it.
+constexpr float kPageBesideIsland = 1600;  // Canvas units of a landscape window that show a page beside the island.
+// The results' rows, as tall as the window leaves them when the page stands beside the island.
+constexpr float kResultRow = 88, kResultRowBeside = 64;
+constexpr float kResultGap = 8, kResultGapBeside = 4;
 
 using Prizes = std::array<RacePrize, kPlaces>;
 
@@ -48,6 +51,26 @@ ScreenFrame AddFrame(const Widget& canvas, std::string title, GameManagerShot& r
   });
   frame.backdrop.Hidden();
   return frame;
+}
+
+// A landscape window wide enough shows the page beside the island rather than over it, with the title and what
+// `beside` places over the island, and so all of the page in sight.
+void ShowBesideIsland(const Widget& canvas, const ScreenFrame& frame, std::function<void(float left)> beside = {}) {
+  const Widget page(*frame.title.Owner().Parent());
+  const auto arrange = [page, title = frame.title, beside = std::move(beside)](float width) {
+    const float left = width > 0 ? width - ui::kCanvasWidth : 0;
+    page.Width(left > 0 ? ui::kCanvasWidth : kFill).At(left > 0 ? Anchor::kRight : Anchor::kCenter);
+    title.Width(left > 0 ? left : kFill);
+    if (left > 0) {
+      title.At(Anchor::kTopLeft, {-left, -style::kTopBarHeight});
+    } else {
+      title.Get<ui::Rect>().floating = false;
+      title.Owner().SetLocalPosition({0, 0, 0});
+    }
+    if (beside) beside(left);
+  };
+  SpanInLandscape(
+      canvas, [] { return kPageBesideIsland; }, arrange);
 }
 
 void AddPrizeList(const Widget& card, const Prizes& prizes) {
@@ -93,23 +116,7 @@ void BuildEntry(GameManagerShot& race, const Prizes& prizes) {
   search.Label("Searching for players...").OneLine();
   race.searchText = search;
 
-  // A landscape window shows the island beside the page rather than above its card, with the title over the island,
-  // and so all of the page in sight.
-  const Widget page(*frame.title.Owner().Parent());
-  const auto besideIsland = [page, title = frame.title](float width) {
-    const bool beside = width > 0;
-    page.Width(beside ? ui::kCanvasWidth : kFill).At(beside ? Anchor::kRight : Anchor::kCenter);
-    const float left = width - ui::kCanvasWidth;
-    title.Width(beside ? left : kFill);
-    if (beside) {
-      title.At(Anchor::kTopLeft, {-left, -style::kTopBarHeight});
-    } else {
-      title.Get<ui::Rect>().floating = false;
-      title.Owner().SetLocalPosition({0, 0, 0});
-    }
-  };
-  SpanInLandscape(
-      canvas, [] { return kEntryBesideIsland; }, besideIsland);
+  ShowBesideIsland(canvas, frame);
 }
 
 Widget AddReward(const Widget& stage, int place, const RacePrize& prize) {
@@ -145,11 +152,13 @@ RaceRoyalePlacements& BuildResults(GameManagerShot& race) {
   frame.backdrop.Hidden(false).Background(style::Flat(WithAlpha(style::color::kInk, 0.45f), 0));
   const Widget stage = frame.Box("Stage").Grow();
   results.betterLuckNextTime = AddTimeUpNote(stage);
-  const Widget card = frame.Card(style::kDarkCard).Padding(24).Spacing(8);
+  const Widget card = frame.Card(style::kDarkCard).Padding(24).Spacing(kResultGap);
   const Prizes prizes = results.Prizes();
+  std::vector<Widget> rows;
   for (int place = 0; place < kPlaces; ++place) {
     results.rewards.push_back(AddReward(stage, place, prizes[place]));
-    const Widget row = card.ListRow(88).Background(style::Flat(style::kWell.top, 24));
+    const Widget row = card.ListRow(kResultRow).Background(style::Flat(style::kWell.top, 24));
+    rows.push_back(row);
     row.Label(fmt::format("{}.", place + 1), style::kCaption).FontSize(46).Width(70).Right().Tint(MedalColor(place));
     results.usernames.push_back(row.Label().FontSize(46).Grow().Left().OneLine());
     const Widget prize = row.Row().Named("Prize");
@@ -158,6 +167,13 @@ RaceRoyalePlacements& BuildResults(GameManagerShot& race) {
     results.rowPrizes.push_back(prize);
   }
 
+  // Beside the island, the prize and the place stand over it.
+  ShowBesideIsland(canvas, frame, [stage, card, rows](float left) {
+    stage.Width(left > 0 ? left : kFill).At(left > 0 ? Anchor::kLeft : Anchor::kCenter, {-left, 0});
+    stage.Get<ui::Rect>().floating = left > 0;
+    card.Spacing(left > 0 ? kResultGapBeside : kResultGap);
+    for (const Widget& row : rows) row.Height(left > 0 ? kResultRowBeside : kResultRow);
+  });
   const Widget again = frame.footer.Button("RACE AGAIN").OnTap(results, &RaceRoyalePlacements::ResetMatch);
   again.Add<LookSync>([label = Ref<ui::Text>(again)] {
     label->text = BigManager::singleton->freeChestSaved ? "OPEN CHEST" : "RACE AGAIN";
