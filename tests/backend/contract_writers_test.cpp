@@ -3,6 +3,8 @@
 #include "backend/client/inbox_claim.h"
 #include "backend/client/records.h"
 #include "backend/contract_fixture.h"
+#include "backend/service/balances.h"
+#include "backend/service/database.h"
 
 namespace pg::backend {
 namespace {
@@ -119,6 +121,9 @@ TEST_P(BackendContract, ChangesOfABalanceAddUpOnceEachAndSpendingStopsAtZero) {
       {BalanceChange{paths::UserCoins(ben.Id()), 500, "Ben's", 1}.ToText(), malformed},
       {paths::UserCoins(ben.Id()) + " 5e2 ben-1", malformed},
       {paths::UserCoins(ben.Id()) + " 500", malformed},
+      {paths::UserCoins(ben.Id()) + " 500 ben-1 Token", malformed},
+      {paths::UserCoins(ben.Id()) + " 500 ben-1 " + std::string(kMaxChangeTokenBytes + 1, 'a'), malformed},
+      {paths::UserCoins(ben.Id()) + " 500 ben-1 a b", malformed},
       {"", malformed},
   };
   for (const auto& [argument, error] : refused) {
@@ -128,6 +133,66 @@ TEST_P(BackendContract, ChangesOfABalanceAddUpOnceEachAndSpendingStopsAtZero) {
   EXPECT_FALSE(Admin().Read(paths::User(ben.Id())).HasChild("coins"));
   TestDevice& stranger = NewDevice();
   EXPECT_EQ(stranger.Try(stranger.client.Call(kAddToBalance, BalanceChange{coins, 5, "n", 1}.ToText())), notSignedIn);
+}
+
+// Two changes that a device numbered alike, from a profile that fell back on an older copy or from a copied data
+// folder, are told apart by their tokens: the same token is a resend, another is refused. What a service of before
+// applied without tokens is taken as it took it.
+TEST_P(BackendContract, ANumberThatADeviceHasUsedForAnotherChangeIsRefused) {
+  TestDevice& ann = NewPlayer("Ann");
+  const std::string coins = paths::UserCoins(ann.Id());
+  const auto add = [&](std::int64_t amount, const std::string& device, std::int64_t number, const std::string& token) {
+    return ann.client.Call(kAddToBalance, BalanceChange{coins, amount, device, number, token}.ToText());
+  };
+  ASSERT_FALSE(service->Administer(
+      [&](Database& database) { database.PutRecord(AppliedBalanceChanges(ann.Id()) + "/before", 5); }));
+
+  using enum ErrorCode;
+  struct Case {
+    std::int64_t amount;
+    std::string device;
+    std::int64_t number;
+    std::string token;
+    Outcome outcome;
+    std::int64_t balance;
+  };
+  const std::vector<Case> cases{
+      {100, "tablet", 1, "a1", kSuccess, 100},
+      {100, "tablet", 1, "a1", kSuccess, 100},  // Sent again.
+      {50, "tablet", 1, "b1", reused, 100},
+      {50, "tablet", 1, "", kSuccess, 100},  // From a client that draws no tokens.
+      {10, "tablet", 3, "a3", kSuccess, 110},
+      {10, "tablet", 2, "b2", reused, 110},  // Passed over by the device, and never applied.
+      {20, "before", 5, "c5", kSuccess, 110},
+      {20, "before", 3, "c3", kSuccess, 110},
+      {20, "before", 6, "c6", kSuccess, 130},
+      {20, "before", 6, "d6", reused, 130},
+      {20, "before", 7, "d7", kSuccess, 150},
+  };
+  for (const Case& change : cases) {
+    SCOPED_TRACE(fmt::format("{}-{} {}", change.device, change.number, change.token));
+    const Task<std::string> call = add(change.amount, change.device, change.number, change.token);
+    EXPECT_EQ(ann.Try(call), change.outcome);
+    EXPECT_EQ(Admin().Read(coins).Int64(), change.balance);
+  }
+
+  // Only the last numbers of a device are known, and of an account's devices only the last ones heard of.
+  for (int number = 4; number < 4 + kKnownChangesPerDevice; ++number) {
+    ann.Await(add(1, "tablet", number, fmt::format("a{}", number)));
+  }
+  EXPECT_EQ(ann.Try(add(10, "tablet", 3, "a3")), reused);
+  EXPECT_EQ(ann.Try(add(1, "tablet", 4 + kKnownChangesPerDevice - 1, fmt::format("a{}", 3 + kKnownChangesPerDevice))),
+            kSuccess);
+  for (int device = 0; device < 40; ++device) {
+    clock.Advance(1s);
+    ann.Await(add(1, fmt::format("copy{}", device), 1, "e1"));
+  }
+  EXPECT_EQ(ann.Try(add(1, "copy39", 1, "f1")), reused);
+  std::size_t records = 0;
+  ASSERT_FALSE(service->Administer(
+      [&](Database& database) { records = database.RecordsBelow(AppliedBalanceChanges(ann.Id())).size(); }));
+  EXPECT_LE(records, 2 * 32u);
+  EXPECT_EQ(Admin().Read(coins).Int64(), 150 + kKnownChangesPerDevice + 40);
 }
 
 TEST_P(BackendContract, ABonusCodePaysEachPlayerOnceAndEventsAreKept) {

@@ -8,15 +8,25 @@
 
 namespace pg::backend {
 
-std::string BalanceChange::ToText() const { return fmt::format("{} {} {}-{}", path, amount, device, number); }
+std::string BalanceChange::ToText() const {
+  std::string text = fmt::format("{} {} {}-{}", path, amount, device, number);
+  if (!token.empty()) text += ' ' + token;
+  return text;
+}
 
 std::optional<BalanceChange> BalanceChange::Parse(std::string_view text) {
   const std::vector<std::string> words = Split(text, ' ');
-  if (words.size() != 3 || !IsValidPath(words[0])) return std::nullopt;
+  if ((words.size() != 3 && words.size() != 4) || !IsValidPath(words[0])) return std::nullopt;
   const std::optional<int64_t> amount = ParseInt64(words[1]);
   const std::optional<Numbered> numbered = ParseNumbered(words[2]);
   if (!amount || !numbered) return std::nullopt;
-  return BalanceChange{.path = words[0], .amount = *amount, .device = numbered->device, .number = numbered->number};
+  std::string token = words.size() == 4 ? words[3] : "";
+  if (words.size() == 4 && (!IsValidUserId(token) || token.size() > kMaxChangeTokenBytes)) return std::nullopt;
+  return BalanceChange{.path = words[0],
+                       .amount = *amount,
+                       .device = numbered->device,
+                       .number = numbered->number,
+                       .token = std::move(token)};
 }
 
 std::optional<Numbered> ParseNumbered(std::string_view text) {

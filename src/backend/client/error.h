@@ -31,8 +31,9 @@ enum class ErrorCode {
   invalidCredential,
   credentialAlreadyInUse,
   damaged,  // The embedded service cannot open its database, because the file is damaged.
+  reused,   // A device's change came with a number that another of its changes has had (balance_change.h).
 };
-inline constexpr ErrorCode kLastErrorCode = ErrorCode::damaged;
+inline constexpr ErrorCode kLastErrorCode = ErrorCode::reused;
 
 struct Error {
   ErrorCode code = ErrorCode::malformed;
