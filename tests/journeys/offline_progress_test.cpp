@@ -149,6 +149,31 @@ TEST(JourneyAccounts, AChangeSentAgainAfterAKillIsCountedOnce) {
   EXPECT_EQ(Profile().coins, 300);
 }
 
+// A service that refuses every number as used before is at fault, as a new name is a random one: the game takes one new
+// name a try, and keeps the change until it is taken.
+TEST(JourneyAccounts, AChangeThatEveryNumberIsRefusedForWaitsForTheNextTry) {
+  GameHarness ann;
+  const backend::BackendAdmin admin(ann.Shared()->service);
+  const std::string id = RegisterByEmail(ann, "Ann");
+  ann.Run(1);
+  using backend::FaultyTransport;
+  ann.Network().Fail(FaultyTransport::On(backend::Operation::call, std::string(backend::kAddToBalance)),
+                     FaultyTransport::kAlways, backend::ErrorCode::reused);
+  const auto calls = [&] {
+    return std::ranges::count(ann.Network().Sent(), backend::Operation::call, &backend::Request::operation);
+  };
+  const auto before = calls();
+  GiveCoins(ann, 300);
+  ann.Run(5);
+  EXPECT_EQ(calls() - before, 2);
+  EXPECT_EQ(Profile().coins, 300);
+
+  ann.Network().Heal();
+  ann.WaitFor(
+      "the account", [&] { return OnAccount(admin, paths::UserCoins(id)) == 300; }, 40);
+  EXPECT_EQ(Profile().coins, 300);
+}
+
 // The version before kept balances in the backlog by name, to be sent whole.
 TEST(JourneyAccounts, ABacklogOfTheVersionBeforeSetsTheBalanceAndNewChangesAddToIt) {
   GameHarness ann;

@@ -9,6 +9,7 @@
 #include "support/classic_round.h"
 #include "support/economy.h"
 #include "support/online_play.h"
+#include "support/profile_writes.h"
 #include "support/sign_in.h"
 
 // Two devices on one account, through the real server: whatever each earns and spends, online or not, the account and
@@ -195,6 +196,55 @@ TEST_F(TwoDevices, EachLevelIsRewardedOnceWhicheverDeviceReachesIt) {
   }
   AwaitBoth({coins, diamonds, 1155});
   EXPECT_EQ(OnTheAccount(), (Balances{coins, diamonds, 1155}));
+}
+
+// A loss of power can leave the profile torn and its last good copy some saves behind, so that the copy that a start
+// falls back on has counted fewer changes than the account has heard of. What the player does after that still counts.
+TEST_F(TwoDevices, AProfileThatFallsBackOnAnOlderCopyCountsWhatComesAfter) {
+  const std::filesystem::path profile = ann.DataFolder() / "profile.json";
+  const std::optional<std::string> older = ReadFile(profile);
+  ASSERT_TRUE(older.has_value());
+  const Balances earned = Change(ann, [&] { ClaimTheFreeRewards(ann); });
+  AwaitBoth(kStart + earned);
+
+  ann.Kill();
+  ASSERT_FALSE(WriteFileAtomically(profile, "{\"vers"));
+  ASSERT_FALSE(WriteFileAtomically(ann.DataFolder() / "profile.last-good.json", *older));
+  ann.Restart();
+  ann.WaitForScene("MainMenu");
+  AwaitBoth(kStart + earned);
+  GoOffline(ann);
+  std::string hat;
+  const Balances spent = Change(ann, [&] { hat = BuyAndWearAHat(ann); });
+  ASSERT_LT(spent.coins, 0);
+
+  ann.online = true;
+  AwaitBoth(kStart + earned + spent);
+  EXPECT_EQ(OnTheAccount(hat), kStart + earned + spent);
+}
+
+// A data folder copied to a second device, as a backup restored there or an install made from a copy: both hold one
+// name for their changes and count them alike. What each does afterwards counts, and what the copy held unsent, once.
+TEST_F(TwoDevices, CopiesOfOneDataFolderCountEachOthersChanges) {
+  GoOffline(ann);
+  const Balances unsent = Change(ann, [&] { ClaimTheFreeRewards(ann); });
+  ann.Quit();
+  phone.Quit();
+  ReplaceFolder(phone.DataFolder(), ann.DataFolder());
+  ann.Restart();
+  phone.Restart();
+  ann.WaitForScene("MainMenu");
+  phone.WaitForScene("MainMenu");
+
+  std::string hat;
+  const Balances spentOnline = Change(phone, [&] { hat = BuyAndWearAHat(phone); });
+  const Balances spentOffline = Change(ann, [&] { BuyAndWearAHat(ann); });
+  ASSERT_LT(spentOnline.coins, 0);
+  ASSERT_LT(spentOffline.coins, 0);
+
+  ann.online = true;
+  AwaitBoth(kStart + unsent + spentOnline + spentOffline);
+  EXPECT_EQ(OnTheAccount(hat), kStart + unsent + spentOnline + spentOffline);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "backend/client/balance_change.h"
 #include "backend/client/paths.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "engine/core/save_store.h"
 #include "engine/core/time.h"
@@ -39,10 +40,18 @@ void BackendManager::ListenToBalances() {
 
 // One at a time, as the service takes a device's changes in the order of their numbers.
 RoutineOf<bool> BackendManager::SendChanges() {
+  bool renamed = false;
   for (;;) {
     const std::optional<backend::BalanceChange> change = account_backlog::NextChange(UserId());
     if (!change) break;
     const auto call = co_await functions.Call(backend::kAddToBalance, change->ToText());
+    if (call.IsFaulted() && call.Fault().code == backend::ErrorCode::reused) {
+      LogWarning("Another change has had the number {} of this device; it takes a new name", change->number);
+      // A new name is a random one, which nobody has used: a second refusal is the service's fault, for a later try.
+      if (std::exchange(renamed, true)) co_return false;
+      ProfileSaveFile().Edit(account_backlog::TakeNewDeviceName);
+      continue;
+    }
     if (call.IsFaulted() && call.Fault().code == backend::ErrorCode::notFound) {
       // A server of before knows no such function: it takes the balance whole, as the version before sent it.
       ProfileSaveFile().Edit([&](SaveDocument& saved) {

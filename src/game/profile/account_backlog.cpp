@@ -34,6 +34,11 @@ bool AccountKeepsUp(const SaveDocument& saved) {
 constexpr char kField[] = "field";
 constexpr char kAmount[] = "amount";
 constexpr char kNumber[] = "number";
+constexpr char kToken[] = "token";
+constexpr char kRun[] = "run";
+
+// 64 bits: no two changes of one account meet by chance.
+constexpr std::size_t kTokenBytes = 8;
 
 using Changes = std::vector<SaveRecord>;
 
@@ -45,6 +50,11 @@ std::int64_t AmountOf(const SaveRecord& change) {
 std::int64_t NumberOf(const SaveRecord& change) {
   const auto number = change.find(kNumber);
   return number == change.end() ? 0 : ParseInt64(number->second).value_or(0);
+}
+
+std::string TextOf(const SaveRecord& change, const char* key) {
+  const auto text = change.find(key);
+  return text == change.end() ? std::string() : text->second;
 }
 
 bool IsOf(const SaveRecord& change, const std::string& balance) {
@@ -140,13 +150,13 @@ void Remove(const std::string& field) {
   });
 }
 
-bool AddChange(SaveDocument& saved, const std::string& balance, std::int64_t amount) {
+bool AddChange(SaveDocument& saved, const std::string& balance, std::int64_t amount, const std::string& run) {
   if (!AccountKeepsUp(saved)) return false;
   auto changes = saved.Load<Changes>(save_key::kAccountChanges);
-  // One that has not been sent yet takes more, up to what one change may be.
+  // One that has not been sent yet takes more, up to what one change may be, and keeps its token.
   const auto last = std::ranges::find_if(changes.rbegin(), changes.rend(),
                                          [&](const SaveRecord& change) { return IsOf(change, balance); });
-  if (last != changes.rend() && NumberOf(*last) == 0) {
+  if (last != changes.rend() && NumberOf(*last) == 0 && !run.empty() && TextOf(*last, kRun) == run) {
     const std::int64_t sum = AmountOf(*last) + amount;
     if (std::abs(sum) <= backend::kMaxBalanceChange) {
       (*last)[kAmount] = std::to_string(sum);
@@ -155,7 +165,8 @@ bool AddChange(SaveDocument& saved, const std::string& balance, std::int64_t amo
   }
   while (amount != 0) {
     const std::int64_t part = std::clamp(amount, -backend::kMaxBalanceChange, backend::kMaxBalanceChange);
-    changes.push_back({{kField, balance}, {kAmount, std::to_string(part)}});
+    changes.push_back(
+        {{kField, balance}, {kAmount, std::to_string(part)}, {kToken, backend::RandomHex(kTokenBytes)}, {kRun, run}});
     amount -= part;
   }
   std::erase_if(changes, [](const SaveRecord& change) { return AmountOf(change) == 0 && NumberOf(change) == 0; });
@@ -182,12 +193,20 @@ std::optional<backend::BalanceChange> NextChange(const std::string& uid) {
       saved.Save(save_key::kAccountChangeNumber, number);
       oldest[kNumber] = std::to_string(number);
     }
+    const std::int64_t amount = std::clamp(AmountOf(oldest), -backend::kMaxBalanceChange, backend::kMaxBalanceChange);
+    std::string token = TextOf(oldest, kToken);
+    if (!backend::IsValidUserId(token) || token.size() > backend::kMaxChangeTokenBytes) {
+      // A change of the version before, which drew none: one that its copies draw alike.
+      token = backend::Digest(fmt::format("{} {} {} {}", device, NumberOf(oldest), TextOf(oldest, kField), amount))
+                  .substr(0, 2 * kTokenBytes);
+      oldest[kToken] = token;
+    }
     saved.Save(save_key::kAccountChanges, changes);
-    next = backend::BalanceChange{
-        .path = *BalancePath(oldest, uid),
-        .amount = std::clamp(AmountOf(oldest), -backend::kMaxBalanceChange, backend::kMaxBalanceChange),
-        .device = device,
-        .number = NumberOf(oldest)};
+    next = backend::BalanceChange{.path = *BalancePath(oldest, uid),
+                                  .amount = amount,
+                                  .device = device,
+                                  .number = NumberOf(oldest),
+                                  .token = std::move(token)};
   });
   return next;
 }
@@ -207,6 +226,16 @@ void Confirm(SaveDocument& saved, std::int64_t number) {
     saved.Save(save_key::kAccountChanges, changes);
   }
 }
+
+void TakeNewDeviceName(SaveDocument& saved) {
+  saved.Save(save_key::kAccountDevice, backend::RandomHex(kTokenBytes));
+  saved.Delete(save_key::kAccountChangeNumber);
+  auto changes = saved.Load<Changes>(save_key::kAccountChanges);
+  for (SaveRecord& change : changes) change.erase(kNumber);
+  if (!changes.empty()) saved.Save(save_key::kAccountChanges, changes);
+}
+
+std::string NewRun() { return backend::RandomHex(kTokenBytes); }
 
 Unconfirmed UnconfirmedOf(const SaveDocument& saved, const std::string& balance) {
   Unconfirmed unconfirmed{

@@ -56,7 +56,12 @@ void Remove(const std::string& field);
 
 // Adds to what the account is owed of a balance, in the edit that changes the profile's balance, so that a kill cannot
 // part the two. Nothing when the profile is not the current account's. Gives whether the change was kept.
-bool AddChange(SaveDocument& saved, const std::string& balance, std::int64_t amount);
+//
+// A change is made with a token of its own. It takes in later ones of the same balance, up to what one change may be,
+// until it is numbered, but only within the run that made it (`run`, drawn once a run): a change that a copy of the
+// data folder holds too must stay the same change on both, so that it counts once, while what each copy adds counts
+// apart.
+bool AddChange(SaveDocument& saved, const std::string& balance, std::int64_t amount, const std::string& run);
 // The oldest change, numbered for the service. Its number is saved before it is given, so that a change sent again
 // after a kill or a lost answer carries the same one and is applied once. Nothing when all are confirmed.
 std::optional<backend::BalanceChange> NextChange(const std::string& uid);
@@ -64,6 +69,11 @@ std::optional<backend::BalanceChange> NextChange(const std::string& uid);
 std::string DeviceName(SaveDocument& saved);
 // The change of that number has been applied, or refused for good.
 void Confirm(SaveDocument& saved, std::int64_t number);
+// The service has applied another change of this device's name and that number: the profile fell back on an older copy
+// of itself, or its data folder was copied. The device takes a new name, and what is unconfirmed is numbered afresh.
+void TakeNewDeviceName(SaveDocument& saved);
+// A token for the changes of a run.
+std::string NewRun();
 
 // What the account has yet to confirm of a balance: the profile's value less this is the account's last known value.
 struct Unconfirmed {

@@ -6,6 +6,7 @@
 #include "engine/core/save_store.h"
 #include "game/economy_ui/screen_skins.h"
 #include "game/play/courses/start_buttons.h"
+#include "game/profile/account_backlog.h"
 #include "game/profile/local_folders.h"
 #include "game/profile/save_keys.h"
 #include "game/shell/screen_manager.h"
@@ -27,6 +28,7 @@ void CreateLocalFolders() {
 
 void BigManager::OnCreate() {
   if (!singleton.Claim(*this)) return;
+  changeRun = account_backlog::NewRun();
   Owner().KeepAcrossScenes();
   const SaveDocument saved = ProfileSaveFile().Read();
 

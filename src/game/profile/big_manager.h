@@ -262,6 +262,8 @@ class BigManager : public Component {
   void Mirror(const std::string& field) const;
   // Saves the balance and what the account is owed of it in one write; the caller has changed `balance`.
   void SaveBalance(const std::string& field, int balance, std::int64_t change) const;
+  // Drawn at creation: the changes of balances made since may gather (account_backlog.h).
+  std::string changeRun;
 
   void RestoreChests();
   void DropSlot(int slot);

@@ -27,7 +27,7 @@ void BigManager::SaveBalance(const std::string& field, int balance, std::int64_t
   bool owed = false;
   ProfileSaveFile().Edit([&](SaveDocument& saved) {
     saved.Save(account_backlog::SaveKeyOf(field), balance);
-    owed = account_backlog::AddChange(saved, field, change);
+    owed = account_backlog::AddChange(saved, field, change, changeRun);
   });
   if (owed && BackendManager::singleton) BackendManager::singleton->CatchUpAccount();
 }
