@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "backend/client/balance_change.h"
 #include "backend/client/inbox_claim.h"
 #include "backend/client/paths.h"
 #include "support/backend_admin.h"
 #include "support/economy.h"
 #include "support/faulty_transport.h"
+#include "support/online_play.h"
 #include "support/sign_in.h"
 
 // A gift in the inbox of an account with two devices: whichever takes it, and however a kill cuts that short, it is
@@ -88,6 +90,38 @@ TEST(JourneyKillsInbox, AGiftIsPaidOnceToTheDeviceThatTakesIt) {
     EXPECT_EQ(Profile().coins, start + kGift) << "on the tablet";
     EXPECT_EQ(tabletCoins - start, c.toTablet) << "the tablet's own";
   }
+}
+
+// The phone's claim arrives and its answer is lost; before the next start asks again, the phone takes a new name for
+// its changes, as it does when the service finds a number of its name used twice. The claim is asked again under the
+// name that it was numbered under, and paid.
+TEST(JourneyKillsInbox, AClaimIsAskedAgainUnderTheNameItWasNumberedUnder) {
+  GameHarness phone;
+  const backend::BackendAdmin admin(phone.Shared()->service);
+  const std::string id = RegisterByEmail(phone, "Ann");
+  const std::string entry = paths::GiftMessage(id, "a");
+  admin.Set(entry, fmt::format("coins {}", kGift));
+  OpenInbox(phone);
+  const int start = Profile().coins;
+
+  phone.Locate("Collect");
+  phone.Network().LoseAnswer(Taking(entry));
+  phone.Tap("Collect");
+  phone.Run(0.5f);
+  ASSERT_FALSE(admin.Read(entry).Exists());
+  phone.Network().Fail(FaultyTransport::On(Operation::call, std::string(backend::kAddToBalance)), 1,
+                       backend::ErrorCode::reused);
+  GiveCoins(phone, 100);
+  phone.WaitFor(
+      "the coins to arrive under a new name", [&] { return admin.Read(paths::UserCoins(id)).Int() == start + 100; },
+      40);
+  phone.Kill();
+
+  phone.Restart();
+  phone.Run(5);
+  EXPECT_EQ(Profile().coins, start + 100 + kGift);
+  phone.RunUntil([&] { return admin.Read(paths::UserCoins(id)).Int() == start + 100 + kGift; }, 40);
+  EXPECT_EQ(admin.Read(paths::UserCoins(id)).Int(), start + 100 + kGift) << "on the account";
 }
 
 }  // namespace

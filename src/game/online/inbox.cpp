@@ -79,8 +79,9 @@ std::string EntryPath(const std::string& uid, const Message& message) {
 // the entry is there.
 constexpr char kOwedRewards[] = "owedInboxRewards";
 constexpr char kEntry[] = "entry";
-constexpr char kClaim[] = "claim";  // Its number.
-constexpr char kRead[] = "read";    // The entry's text as it was read.
+constexpr char kClaim[] = "claim";    // Its number.
+constexpr char kDevice[] = "device";  // The name that it is numbered under, which the device may change since.
+constexpr char kRead[] = "read";      // The entry's text as it was read.
 
 using OwedRewards = std::vector<SaveRecord>;
 
@@ -114,15 +115,15 @@ std::optional<SaveRecord> OwedFor(const std::string& entryPath) {
 std::optional<backend::InboxClaim> ClaimOf(const SaveRecord& owed) {
   const std::optional<int64_t> number = ParseInt64(Field(owed, kClaim));
   if (!number) return std::nullopt;
-  return backend::InboxClaim{.path = Field(owed, kEntry),
-                             .device = ProfileSaveFile().Load<std::string>(save_key::kAccountDevice),
-                             .number = *number,
-                             .entry = Field(owed, kRead)};
+  std::string device = Field(owed, kDevice);
+  if (device.empty()) device = ProfileSaveFile().Load<std::string>(save_key::kAccountDevice);
+  return backend::InboxClaim{
+      .path = Field(owed, kEntry), .device = std::move(device), .number = *number, .entry = Field(owed, kRead)};
 }
 
 void Owe(const std::string& entryPath, const Message& message, const std::string& read) {
   ProfileSaveFile().Edit([&](SaveDocument& saved) {
-    account_backlog::DeviceName(saved);
+    const std::string device = account_backlog::DeviceName(saved);
     const int number = std::max(saved.Load(save_key::kInboxClaimNumber, 0), 0) + 1;
     saved.Save(save_key::kInboxClaimNumber, number);
     OwedRewards owed = saved.Load<OwedRewards>(kOwedRewards);
@@ -134,6 +135,7 @@ void Owe(const std::string& entryPath, const Message& message, const std::string
                     {"xp", std::to_string(message.xpReward)},
                     {"skin", message.skin ? message.skin->ItemKey() : ""},
                     {kClaim, std::to_string(number)},
+                    {kDevice, device},
                     {kRead, read}});
     saved.Save(kOwedRewards, owed);
   });
