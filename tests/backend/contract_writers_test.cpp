@@ -5,6 +5,7 @@
 #include "backend/contract_fixture.h"
 #include "backend/service/balances.h"
 #include "backend/service/database.h"
+#include "backend/service/inbox_claims.h"
 
 namespace pg::backend {
 namespace {
@@ -289,6 +290,12 @@ TEST_P(BackendContract, AnInboxEntryIsTakenByOneClaimWhichKeepsItsAnswer) {
   EXPECT_EQ(Claim(tablet, season, "tablet", 2, "diamonds 20"), kClaimGone);
   EXPECT_EQ(Claim(tablet, season, "tablet", 3, "diamonds 40"), kClaimTaken);
   EXPECT_FALSE(Admin().Read(season).Exists());
+  // Of a device's answers, the service keeps only the last few, as a device sends one claim at a time.
+  for (int number = 4; number < 40; ++number) Claim(tablet, season, "tablet", number, "diamonds 40");
+  std::size_t kept = 0;
+  ASSERT_FALSE(service->Administer(
+      [&](Database& database) { kept = database.RecordsBelow(InboxClaims(tablet.Id()) + "/tablet").size(); }));
+  EXPECT_LE(kept, 16u);
 
   using enum ErrorCode;
   TestDevice& ben = NewPlayer("Ben");

@@ -34,7 +34,7 @@ std::string ClaimInboxEntry(Database& database, const std::string& userId, const
   database.PutRecord(answer, std::string(result));
   for (const Entry& kept : database.RecordsBelow(answers)) {
     const std::optional<std::int64_t> number = ParseInt64(kept.path.substr(kept.path.rfind('/') + 1));
-    if (number && *number <= claim->number - kKeptAnswers) database.EraseRecord(kept.path);
+    if (number && *number <= claim->number - kKeptAnswers) database.EraseRecord(answers + '/' + kept.path);
   }
   return std::string(result);
 }
