@@ -96,8 +96,19 @@ TEST_F(JourneyKills, SettingACampaignBest) {
 
 // Ann answers the last hole of a friend's match, whose writes to the account fail: the score card shows the verdict, so
 // a kill from there on leaves its rewards paid and the turn to be sent.
-TEST_F(JourneyKills, AnsweringTheLastHoleOfAFriendsMatch) {
-  ReceiveTurn(game, "Ben", 6);
+// Ann plays the last visit of a friend's match, whose writes to the account fail. In state 6 she answers the last
+// hole, in state 7 she watches it; either way the score card shows the verdict, so a kill from there on leaves its
+// rewards paid, and the match not to be played for them again.
+class JourneyKillsVerdict : public JourneyKills, public testing::WithParamInterface<int> {};
+
+TEST_P(JourneyKillsVerdict, TheVerdictOfAFriendsMatch) {
+  ReceiveTurn(game, "Ben", GetParam());
+  alsoAfterEachStart = [&](bool done) {
+    game.Run(2);
+    if (done) {
+      EXPECT_TRUE(Profile().matchesYourTurn.empty()) << "the match is there to play again";
+    }
+  };
   ExpectEveryKillToLeaveBeforeOrAfter(
       [&] {
         OpenTurn(game);
@@ -112,7 +123,13 @@ TEST_F(JourneyKills, AnsweringTheLastHoleOfAFriendsMatch) {
         }
       },
       During::kWritesFail);
+  if (GetParam() == 7) {
+    const backend::BackendAdmin admin(game.Shared()->service);
+    EXPECT_FALSE(admin.Read(paths::Match(id, "ben")).Exists()) << "the decided match is taken off the account";
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(States, JourneyKillsVerdict, testing::Values(6, 7));
 
 // The end of the lessons grants their rewards and the tutorial's chest. A kill after any save of it leaves the lessons
 // to take again with nothing granted, or all of it.

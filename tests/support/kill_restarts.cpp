@@ -152,11 +152,13 @@ void JourneyKills::ExpectEveryKillToLeaveBeforeOrAfter(const std::function<void(
     const Holdings found = InProfile(game);
     EXPECT_TRUE(found == before || found == after)
         << "found " << Describe(found) << "\nbefore " << Describe(before) << "\nafter " << Describe(after);
-    if (save + 1 == watch.Copies().size() || (doneFrom && save >= *doneFrom)) {
+    const bool done = save + 1 == watch.Copies().size() || (doneFrom && save >= *doneFrom);
+    if (done) {
       EXPECT_EQ(Describe(found), Describe(after)) << "after the action was done";
     }
     game.RunUntil([&] { return OnAccount(game, id) == AccountPart(found); }, 40);
     EXPECT_EQ(Describe(OnAccount(game, id)), Describe(AccountPart(found))) << "on the account";
+    if (alsoAfterEachStart) alsoAfterEachStart(done);
   }
 }
 

@@ -71,6 +71,8 @@ class JourneyKills : public testing::Test {
 
   GameHarness game;
   std::string id;
+  // What else each restart must hold once the account agrees; told whether the kill came after the action was done.
+  std::function<void(bool done)> alsoAfterEachStart;
 
  private:
   ProfileSaves* saves = nullptr;

@@ -439,7 +439,8 @@ class BackendManager : public Component {
   RoutineOf<bool> RemoveEndedMatch(std::string enemyUID);
 
   ListWatch inboxWatch;
-  std::set<std::string> collecting;  // Paths of the entries that are being collected.
+  std::set<std::string> collecting;        // Paths of the entries that are being collected.
+  std::set<std::string> finishingMatches;  // Decided ones whose verdict was taken, being taken off the account.
 };
 
 }  // namespace pg

@@ -20,6 +20,7 @@ using backend::MatchEntry;
 constexpr float kTimeReadDelay = 5;  // Seconds that the server gets to stamp a move.
 constexpr int kTimeRereads = 2;
 constexpr char kDepositsPaid[] = "depositsPaid";
+constexpr char kVerdictsTaken[] = "verdictsTaken";
 
 std::vector<std::string> PaidDeposits() { return ProfileSaveFile().Load<std::vector<std::string>>(kDepositsPaid); }
 
@@ -30,6 +31,18 @@ void ForgetAnsweredDeposits() {
     return !entry || entry->state != MatchEntry::kChallenged;
   };
   if (std::erase_if(paid, answered) > 0) ProfileSaveFile().Save(kDepositsPaid, paid);
+}
+
+std::vector<std::string> TakenVerdicts() { return ProfileSaveFile().Load<std::vector<std::string>>(kVerdictsTaken); }
+
+// Once the list shows the match undecided or not at all, a new one may come to the same state.
+void ForgetGoneVerdicts() {
+  std::vector<std::string> taken = TakenVerdicts();
+  const auto gone = [](const std::string& enemy) {
+    const std::optional<MatchEntry> entry = ListedMatch(enemy);
+    return !entry || !IsDecided(entry->state);
+  };
+  if (std::erase_if(taken, gone) > 0) ProfileSaveFile().Save(kVerdictsTaken, taken);
 }
 
 std::optional<size_t> IndexIn(const std::vector<std::string>& list, const std::string& item) {
@@ -128,6 +141,15 @@ void NoteDepositPaid(const std::string& enemy) {
   ProfileSaveFile().Save(kDepositsPaid, paid);
 }
 
+void NoteVerdictTaken(const std::string& enemy) {
+  std::vector<std::string> taken = TakenVerdicts();
+  if (IndexIn(taken, enemy)) return;
+  taken.push_back(enemy);
+  ProfileSaveFile().Save(kVerdictsTaken, taken);
+}
+
+bool IsVerdictTaken(const std::string& enemy) { return IndexIn(TakenVerdicts(), enemy).has_value(); }
+
 std::string FriendName(const std::string& uid) {
   const auto index = IndexIn(BigManager::singleton->friendsList, uid);
   return index ? BigManager::singleton->friendsListNames[*index] : uid;
@@ -144,6 +166,7 @@ void BackendManager::ForgetMatches() {
   maxRedownloadTests = 0;
   blockedMatchEvents.clear();
   turnsOnTheirWay.clear();
+  finishingMatches.clear();
 }
 
 void BackendManager::ReloadMatchList() {
@@ -253,6 +276,10 @@ void BackendManager::SortAsyncMatches() {
       AnnounceEnd(enemy, entry->state);
       continue;
     }
+    if (IsDecided(entry->state) && IsVerdictTaken(enemy)) {
+      if (finishingMatches.insert(enemy).second) DeleteAsyncData(enemy);
+      continue;
+    }
     const int state = IsBeingAnswered(enemy, entry->state) ? MatchEntry::kWaiting : entry->state;
     auto& group = state == MatchEntry::kWaiting      ? profile.matchesWaiting
                   : state == MatchEntry::kChallenged ? profile.matchesNew
@@ -264,7 +291,10 @@ void BackendManager::SortAsyncMatches() {
                      .timeInteracted = profile.matchesAllTime[i],
                      .matchName = profile.matchesAllMatchName[i]});
   }
-  if (matchListDownloaded) ForgetAnsweredDeposits();
+  if (matchListDownloaded) {
+    ForgetAnsweredDeposits();
+    ForgetGoneVerdicts();
+  }
   if (AsyncMatchMatches* list = AsyncMatchMatches::Shown()) list->ReloadMatches();
 }
 

@@ -25,6 +25,11 @@ void UnlistMatch(const std::string& enemy);
 bool IsDepositPaid(const std::string& enemy);
 void NoteDepositPaid(const std::string& enemy);
 
+// The verdict of a decided match has been owed on this device, in that save; from then on the match is not listed for
+// its last replay, which would pay it again, but taken off the account until it has gone.
+void NoteVerdictTaken(const std::string& enemy);
+bool IsVerdictTaken(const std::string& enemy);
+
 // The id itself for somebody who is no friend.
 std::string FriendName(const std::string& uid);
 

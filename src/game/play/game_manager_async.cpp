@@ -184,16 +184,21 @@ void GameManagerAsync::FinishLastHole() {
   MatchFile().CopyTo(ghost_path::kTemp);
   SaveMatch();
   // The turn is queued in the save that owes what the verdict pays, so that a kill from the score card on leaves both
-  // to the next start. The last replay's verdict is owed by its rewards screen.
+  // to the next start.
   const ProfileChange change;
   FinishedRound();
   if (turn == currentTurn::parallelTurn && ShowVerdict()) settlement = MatchSettlement::Owe(matchEvents);
 }
 
+// The verdict is owed in the save that notes it taken, which keeps the match from being replayed for it again.
 void GameManagerAsync::FinishLastReplay() {
   EndReplay();
   ScoreScreen::singleton->UpdateScore();
-  ShowVerdict();
+  {
+    const ProfileChange change;
+    if (ShowVerdict()) settlement = MatchSettlement::Owe(matchEvents);
+    NoteVerdictTaken(enemyName);
+  }
   BackendManager::singleton->DeleteAsyncData(enemyName);
   finishedRound = true;
 }
