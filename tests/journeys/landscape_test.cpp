@@ -66,6 +66,19 @@ std::map<std::string, std::pair<Vec2, Vec2>> TextPlaces() {
   return places;
 }
 
+// Each that stands in both, where counters may have changed their words meanwhile, stands where it stood.
+void ExpectTheSamePlaces(const std::map<std::string, std::pair<Vec2, Vec2>>& before,
+                         const std::map<std::string, std::pair<Vec2, Vec2>>& after) {
+  int compared = 0;
+  for (const auto& [name, place] : before) {
+    const auto now = after.find(name);
+    if (now == after.end()) continue;
+    EXPECT_EQ(now->second, place) << name;
+    ++compared;
+  }
+  EXPECT_GE(compared, 8);
+}
+
 // Drags the page up beside its column, clear of the lists in it, until the control comes within reach, as a player
 // looks for it below the window's edge.
 // `way` is 1 for what is below the window and -1 for what is above it.
@@ -132,7 +145,7 @@ TEST(JourneyLandscape, TheHomeScreenShowsItsPlayButtonsBesideTheIslandAndLeavesT
 
   game.Resize(kPortrait);
   game.Step(3);
-  EXPECT_EQ(ControlPlaces(), upright);
+  ExpectTheSamePlaces(upright, ControlPlaces());
 
   // The other screens stay the upright column, and the home screen spreads again on the way back.
   game.Resize(kLandscape);
@@ -159,11 +172,40 @@ TEST(JourneyLandscape, TheScoreCardShowsItsHolesSideBySideWithContinueInReachAnd
 
   game.Resize(kPortrait);
   game.Step(3);
-  EXPECT_EQ(TextPlaces(), upright);
+  ExpectTheSamePlaces(upright, TextPlaces());
   game.Resize(kLandscape);
   game.Step(3);
   game.Tap("CONTINUE");
   WaitForBall(game);
+  EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
+}
+
+TEST(JourneyLandscape, TheRewardsOfARoundStandBesideTheirListWithContinueInReach) {
+  GameHarness game;
+  StartCourse(game, kFirstCourse);
+  for (int hole = 0; hole < 6; ++hole) {
+    if (hole > 0) game.Tap("CONTINUE");
+    PlayHole(game);
+  }
+  game.Tap("COLLECT");
+  game.WaitFor("the rewards to be counted", [&] { return game.CanTap("CONTINUE"); });
+  game.Run(4);
+  if (game.CanTap("COLLECT")) game.Tap("COLLECT");  // A level reached on the way.
+  game.Run(2);
+  const auto upright = TextPlaces();
+  game.Resize(kLandscape);
+  game.Step(3);
+  EXPECT_TRUE(game.CanTap("CONTINUE")) << "without a drag";
+  EXPECT_TRUE(game.Shows("Completed"));
+  ExpectThePortraitLook(game, "rewards");
+
+  game.Resize(kPortrait);
+  game.Step(3);
+  ExpectTheSamePlaces(upright, TextPlaces());
+  game.Resize(kLandscape);
+  game.Step(3);
+  game.Tap("CONTINUE");
+  game.WaitForScene("MainMenu");
   EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
 }
 
@@ -182,7 +224,7 @@ TEST(JourneyLandscape, TheRaceEntryShowsItsPageBesideTheIslandWithTheEntryButton
 
   game.Resize(kPortrait);
   game.Step(3);
-  EXPECT_EQ(TextPlaces(), upright);
+  ExpectTheSamePlaces(upright, TextPlaces());
   game.Resize(kLandscape);
   game.Step(3);
   game.Tap("RACE FOR FREE");
@@ -207,7 +249,7 @@ TEST(JourneyLandscape, TheRaceResultsStandBesideTheIslandWithTheirButtonsInReach
 
   game.Resize(kPortrait);
   game.Step(3);
-  EXPECT_EQ(TextPlaces(), upright);
+  ExpectTheSamePlaces(upright, TextPlaces());
   game.Resize(kLandscape);
   game.Step(3);
   game.Tap("RACE AGAIN");

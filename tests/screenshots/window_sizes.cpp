@@ -130,6 +130,9 @@ TEST_F(WindowSizePictures, LandscapeResults) {
   game.Run(2);
   game.Picture("landscape_match_events");
   game.Resize(usual);
+  game.Step(3);
+  game.Picture("match_events");
+  game.Resize(usual);
   game.Tap("COLLECT");  // The level reached.
   game.Tap("CONTINUE");
   game.WaitForScene("MainMenu");

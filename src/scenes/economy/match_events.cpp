@@ -1,5 +1,8 @@
 #include "scenes/economy/match_events.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/audio/audio.h"
 #include "game/economy_ui/reward_particles.h"
 #include "game/economy_ui/ui_level.h"
@@ -8,6 +11,7 @@
 #include "game/shell/ui_effects.h"
 #include "scenes/economy/economy_widgets.h"
 #include "scenes/economy/level_bar.h"
+#include "scenes/kit/look_sync.h"
 
 namespace pg {
 namespace {
@@ -15,9 +19,19 @@ namespace {
 constexpr int kSortOrder = 60;  // Over the score overlay.
 constexpr float kNumberWidth = 150;
 constexpr float kTileHeight = 300;
+constexpr float kListingHeight = 92, kListingHeightBeside = 76;
+// A landscape window shows the list beside the rewards when it is this wide and the list this long at most.
+constexpr float kListBesideRewards = 1800;
+constexpr size_t kLongestListBeside = 6;
+constexpr float kNever = std::numeric_limits<float>::infinity();
 
 void BuildListing(Object& root) {
-  const Widget row = Widget(root).AsListRow(92);
+  const Widget row = Widget(root).AsListRow(kListingHeight);
+  // Lower where the list stands beside the rewards in a landscape window.
+  root.Add<LookSync>([row, self = Ref<Object>(root)] {
+    const ui::Canvas* canvas = self->GetInParents<ui::Canvas>();
+    row.Height(canvas && canvas->keepsSizeInLandscape ? kListingHeightBeside : kListingHeight);
+  });
   auto& listing = root.Add<UiMatchEventsListing>();
   listing.matchNameText = row.Label().OneLine();
   listing.matchAmountText = row.Label().Tint(style::color::kInfo);
@@ -116,8 +130,32 @@ MatchEventsFrame::MatchEventsFrame(UiMatchEvents& screen, std::string title)
   screen.userInfoObject = bar.Owner();
 }
 
+void MatchEventsFrame::ShowListBesideRewards(UiMatchEvents& screen) const {
+  const Widget body(frame.Content());
+  const Widget rewards(*screen.rewardsParent);
+  const Widget bar(*screen.userInfoObject);
+  const auto shortEnough = [&screen] {
+    std::vector<std::string> names = screen.matchEventsNames;
+    std::ranges::sort(names);
+    return static_cast<size_t>(std::ranges::unique(names).begin() - names.begin()) <= kLongestListBeside;
+  };
+  SpanInLandscape(
+      screen.Owner(), [shortEnough] { return shortEnough() ? kListBesideRewards : kNever; },
+      [*this, body, rewards, bar](float width) {
+        const bool beside = width > 0;
+        body.Get<ui::Layout>().kind = beside ? ui::Layout::Kind::kRow : ui::Layout::Kind::kColumn;
+        header.Width(beside ? kFit : kFill);
+        rewards.Width(beside ? kFit : kFill);
+        // The level bar and the button keep their upright width.
+        for (const Widget& upright : {frame.footer, bar}) upright.Width(beside ? ui::kCanvasWidth : kFill);
+      });
+}
+
 Template MatchEventsTemplate() {
-  return {"MatchEvents", [](Object& root) { MatchEventsFrame(root.Add<UiMatchEvents>(), "Your rewards"); }};
+  return {"MatchEvents", [](Object& root) {
+            auto& screen = root.Add<UiMatchEvents>();
+            MatchEventsFrame(screen, "Your rewards").ShowListBesideRewards(screen);
+          }};
 }
 
 }  // namespace pg

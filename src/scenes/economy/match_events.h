@@ -16,6 +16,9 @@ struct MatchEventsFrame {
   ScreenFrame frame;  // More buttons go into its footer.
   Widget header;      // An empty column above the list.
   Widget finish;      // "CONTINUE"
+
+  // In a landscape window wide enough, and for a list short enough, the rewards stand beside the list.
+  void ShowListBesideRewards(UiMatchEvents& screen) const;
 };
 
 }  // namespace pg
