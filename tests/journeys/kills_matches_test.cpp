@@ -19,6 +19,7 @@ namespace pg {
 namespace {
 
 namespace paths = backend::paths;
+using namespace std::chrono_literals;
 
 TEST_F(JourneyKills, PayingTheEntryOfAQuickPlayMatch) {
   RemoveHousePlayers(game);
@@ -60,21 +61,31 @@ TEST_F(JourneyKills, EnteringARace) {
   }
 }
 
-// The cup wins the place, which leaving from then on pays.
+// The cup wins the place, which leaving from then on pays: diamonds, a chest or coins, as the racers ahead leave it.
 TEST_F(JourneyKills, FinishingARace) {
-  backend::BackendAdmin(game.Shared()->service).Remove(paths::RoyalePool(GameManagerShot::kMap));
-  OpenRace(game);
-  game.Tap("RACE FOR FREE");
-  WaitForTheStart(game);
-  ExpectEveryKillToLeaveBeforeOrAfter(
-      [&] {
-        PlayHoleWell(game, GameManagerShot::kMap);
-        game.WaitFor("the cup", [] { return Race().finished; });
-        Done();
-        WaitForResults(game);
-        game.Run(1);
-      },
-      During::kWritesFail);
+  for (const int ahead : {0, 4, 1}) {  // The chest last, as its screen then waits on the menu.
+    SCOPED_TRACE(fmt::format("{} racers ahead", ahead));
+    game.MoveClock(25h);
+    const backend::BackendAdmin admin(game.Shared()->service);
+    admin.Remove(paths::RoyalePool(GameManagerShot::kMap));
+    for (int racer = 1; racer <= ahead; ++racer) {
+      AddRacer(admin, racer, fmt::format("fast{}", racer), RunFile({PlayerRecorderEvents::finished}, {1}));
+    }
+    OpenRace(game);
+    Race().setFixedStartingPositionTest = true;
+    game.Tap("RACE FOR FREE");
+    WaitForTheStart(game);
+    ExpectEveryKillToLeaveBeforeOrAfter(
+        [&] {
+          PlayHoleWell(game, GameManagerShot::kMap);
+          game.WaitFor("the cup", [] { return Race().finished; });
+          Done();
+          WaitForResults(game);
+          game.Run(1);
+        },
+        During::kWritesFail);
+    if (HasFatalFailure()) return;
+  }
 }
 
 // The level's record and what its best earns, "Level Highscore" and the star that opens the next level, stand or fall

@@ -49,11 +49,7 @@ struct JourneyRace : testing::Test {
     Race().setFixedStartingPositionTest = true;
   }
 
-  void AddToPool(int slot, const std::string& uid, const std::string& file) {
-    admin.Set(paths::RoyalePoolEntry(kMap, slot, uid), 1);
-    admin.Set(paths::UserName(uid), uid + "Name");
-    if (!file.empty()) admin.PutFile(paths::RoyaleGhostFile(kMap, slot, uid), file);
-  }
+  void AddToPool(int slot, const std::string& uid, const std::string& file) { AddRacer(admin, slot, uid, file); }
 };
 
 // By place: whether the row shows a prize beside the name.
@@ -68,18 +64,6 @@ std::vector<bool> PrizesBesideRows() {
   std::vector<bool> shown;
   for (const Object* prize : FindFirst<RaceRoyalePlacements>()->rowPrizes) shown.push_back(prize->IsActive());
   return shown;
-}
-
-// Six seconds straight ahead. An empty list is left out of the file.
-std::string RunFile(const std::vector<PlayerRecorderEvents>& events, const std::vector<float>& times) {
-  SaveDocument ghost;
-  const Curve still{{{0, 0}, {6, 0}}}, ahead{{{0, 0}, {6, 3}}};
-  SaveTrack(ghost, ghost_key::Track(0), {still, still, ahead});
-  std::vector<int> types;
-  for (PlayerRecorderEvents event : events) types.push_back(static_cast<int>(event));
-  if (!types.empty()) ghost.Save(ghost_key::EventsType(0), types);
-  if (!times.empty()) ghost.Save(ghost_key::EventsTime(0), times);
-  return EncodeSave(ghost, Compression::gzip);
 }
 
 TEST_F(JourneyRace, AFreeRaceIsWonAndAPaidOneRunsOutOfTime) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "backend/client/paths.h"
 #include "backend/service/service.h"
 #include "backend/service/store.h"
@@ -86,12 +88,19 @@ void CopyDatabase(const fs::path& from, const fs::path& to) {
   }
 }
 
+// Where the service of each backend keeps its files, by the folder of its surroundings, once a restart has moved it.
+std::map<fs::path, fs::path>& BackendFolders() {
+  static std::map<fs::path, fs::path> folders;
+  return folders;
+}
+
 }  // namespace
 
 BackendAtRest::BackendAtRest(GameHarness& game) : shared(*game.Shared()) {
   game.Kill();
   shared.service.reset();  // Writes all it has.
-  CopyDatabase(shared.folder.Path(), kept.Path());
+  const auto moved = BackendFolders().find(shared.folder.Path());
+  CopyDatabase(moved == BackendFolders().end() ? shared.folder.Path() : moved->second, kept.Path());
   Restore();
 }
 
@@ -103,8 +112,10 @@ void BackendAtRest::StartFrom(GameHarness& game, const fs::path& kept) {
 }
 
 void BackendAtRest::Restore() {
+  static int restored = 0;
   const fs::path folder = shared.folder.Path() / fmt::format("backend-{}", ++restored);
   fs::create_directories(folder);
+  BackendFolders()[shared.folder.Path()] = folder;
   CopyDatabase(kept.Path(), folder);
   shared.service = std::make_shared<backend::Service>(backend::EmbeddedServiceOptions(folder, false), shared.clock);
 }

@@ -38,6 +38,8 @@ Holdings AccountPart(Holdings holdings);
 class BackendAtRest {
  public:
   explicit BackendAtRest(GameHarness& game);
+  BackendAtRest(const BackendAtRest&) = delete;
+  BackendAtRest& operator=(const BackendAtRest&) = delete;
 
   // Starts `game` again from the data folder `kept`, as a kill left it, with the backend as it was.
   void StartFrom(GameHarness& game, const std::filesystem::path& kept);
@@ -46,7 +48,6 @@ class BackendAtRest {
  private:
   Surroundings& shared;
   TemporaryFolder kept;
-  int restored = 0;
 };
 
 // How the game reaches the backend while the action is done. Either way the account hears nothing of it.
