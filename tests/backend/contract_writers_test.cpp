@@ -262,8 +262,8 @@ TEST_P(BackendContract, ANewHouseSeedReplacesTheOldAndSparesPlayers) {
 }
 
 std::string Claim(TestDevice& device, const std::string& path, const char* name, std::int64_t number,
-                  const std::string& entry) {
-  const InboxClaim claim{.path = path, .device = name, .number = number, .entry = entry};
+                  const std::string& entry, const std::string& token = "") {
+  const InboxClaim claim{.path = path, .device = name, .number = number, .entry = entry, .token = token};
   return device.Await(device.client.Call(kClaimInboxEntry, claim.ToText()));
 }
 
@@ -307,12 +307,21 @@ TEST_P(BackendContract, AnInboxEntryIsTakenByOneClaimWhichKeepsItsAnswer) {
       {InboxClaim{paths::GiftMessage(ben.Id(), "a"), "ben", 0, ""}.ToText(), malformed},
       {InboxClaim{paths::GiftMessage(ben.Id(), "a"), "Ben's", 1, ""}.ToText(), malformed},
       {paths::GiftMessage(ben.Id(), "a") + "\nben-1", malformed},
+      {paths::GiftMessage(ben.Id(), "a") + "\nben-1 Token\ncoins 5", malformed},
       {"", malformed},
   };
   for (const auto& [argument, error] : refused) {
     EXPECT_EQ(ben.Try(ben.client.Call(kClaimInboxEntry, argument)), error) << argument;
   }
   EXPECT_EQ(Admin().Read(gift).Text(), "coins 500");
+
+  // Copies of one data folder number alike; a claim with a token is answered for itself.
+  Admin().Set(season, "diamonds 40");
+  EXPECT_EQ(Claim(phone, gift, "copied", 1, "coins 500", "t1"), kClaimTaken);
+  EXPECT_EQ(Claim(tablet, season, "copied", 1, "diamonds 40", "t2"), kClaimTaken);
+  EXPECT_FALSE(Admin().Read(season).Exists());
+  EXPECT_EQ(Claim(phone, gift, "copied", 1, "coins 500", "t1"), kClaimTaken);
+  EXPECT_EQ(Claim(tablet, gift, "copied", 1, "coins 500", "t3"), kClaimGone);
 }
 
 }  // namespace

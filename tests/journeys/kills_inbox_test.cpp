@@ -7,6 +7,7 @@
 #include "support/economy.h"
 #include "support/faulty_transport.h"
 #include "support/online_play.h"
+#include "support/profile_writes.h"
 #include "support/sign_in.h"
 
 // A gift in the inbox of an account with two devices: whichever takes it, and however a kill cuts that short, it is
@@ -122,6 +123,34 @@ TEST(JourneyKillsInbox, AClaimIsAskedAgainUnderTheNameItWasNumberedUnder) {
   EXPECT_EQ(Profile().coins, start + 100 + kGift);
   phone.RunUntil([&] { return admin.Read(paths::UserCoins(id)).Int() == start + 100 + kGift; }, 40);
   EXPECT_EQ(admin.Read(paths::UserCoins(id)).Int(), start + 100 + kGift) << "on the account";
+}
+
+// Two copies of one data folder number their claims alike, and each collects a gift of its own with the same number:
+// each claim is answered for its own entry, so each gift is taken and paid once.
+TEST(JourneyKillsInbox, CopiesOfOneDataFolderEachTakeTheGiftThatTheyCollect) {
+  GameHarness phone, tablet(phone.Shared());
+  const backend::BackendAdmin admin(phone.Shared()->service);
+  const std::string id = RegisterByEmail(phone, "Ann");
+  phone.Run(1);
+  const int start = Profile().coins;
+  phone.Quit();
+  ReplaceFolder(tablet.DataFolder(), phone.DataFolder());
+  phone.Restart();
+  phone.WaitForScene("MainMenu");
+
+  const std::string first = paths::GiftMessage(id, "a"), second = paths::GiftMessage(id, "b");
+  admin.Set(first, fmt::format("coins {}", kGift));
+  OpenInbox(phone);
+  CollectAndClose(phone);
+  admin.Set(second, fmt::format("coins {}", 2 * kGift));
+  tablet.WaitForScene("MainMenu");
+  OpenInbox(tablet);
+  CollectAndClose(tablet);
+  tablet.Run(2);
+  EXPECT_FALSE(admin.Read(second).Exists()) << "taken by the tablet's claim";
+  tablet.RunUntil([&] { return admin.Read(paths::UserCoins(id)).Int() == start + 3 * kGift; }, 40);
+  EXPECT_EQ(admin.Read(paths::UserCoins(id)).Int(), start + 3 * kGift) << "on the account";
+  EXPECT_EQ(Profile().coins, start + 3 * kGift) << "on the tablet";
 }
 
 }  // namespace

@@ -17,14 +17,16 @@ inline constexpr std::string_view kClaimGone = "gone";  // Already taken, or rep
 
 // A device numbers its claims under the name with which it numbers its balance changes, and saves the number before
 // it sends. The service keeps the answer to each, so a claim sent again after a kill or a lost answer gets the same
-// one.
+// one. Copies of one data folder number alike, so each claim carries a token of its own too, and the service answers
+// a claim of a number that it has answered with another token on its own merits.
 struct InboxClaim {
   std::string path;  // messages/<uid>/<key>
   std::string device;
   std::int64_t number = 0;
   std::string entry;  // The entry's text as the device read it.
+  std::string token;  // As a balance change's (balance_change.h); empty from a client of before.
 
-  // "<path>\n<device>-<number>\n<entry>", the function's argument; a key may hold spaces.
+  // "<path>\n<device>-<number>[ <token>]\n<entry>", the function's argument; a key may hold spaces.
   std::string ToText() const;
   static std::optional<InboxClaim> Parse(std::string_view text);
   bool operator==(const InboxClaim&) const = default;

@@ -18,13 +18,15 @@ std::string InboxClaims(const std::string& userId) { return "inboxClaims/" + use
 
 std::string ClaimInboxEntry(Database& database, const std::string& userId, const std::string& argument) {
   const std::optional<InboxClaim> claim = InboxClaim::Parse(argument);
-  Require(claim.has_value(), ErrorCode::malformed, "A claim is \"<path>\\n<device>-<number>\\n<entry>\"");
+  Require(claim.has_value(), ErrorCode::malformed, "A claim is \"<path>\\n<device>-<number> <token>\\n<entry>\"");
   const std::string inbox = paths::Messages(userId) + '/';
   Require(claim->path.starts_with(inbox) && claim->path.find('/', inbox.size()) == std::string::npos,
           ErrorCode::forbidden, fmt::format("Access to \"{}\" is refused", claim->path));
 
   const std::string answers = InboxClaims(userId) + '/' + claim->device;
-  const std::string answer = answers + '/' + std::to_string(claim->number);
+  // Below the number, by token: another claim of that number is another claim.
+  std::string answer = answers + '/' + std::to_string(claim->number);
+  if (!claim->token.empty()) answer += '/' + claim->token;
   if (std::string given = database.Record(answer); !given.empty()) return given;
 
   const std::optional<Value> entry = database.ValueAt(claim->path);
@@ -33,8 +35,9 @@ std::string ClaimInboxEntry(Database& database, const std::string& userId, const
   const std::string_view result = taken ? kClaimTaken : kClaimGone;
   database.PutRecord(answer, std::string(result));
   for (const Entry& kept : database.RecordsBelow(answers)) {
-    const std::optional<std::int64_t> number = ParseInt64(kept.path.substr(kept.path.rfind('/') + 1));
-    if (number && *number <= claim->number - kKeptAnswers) database.EraseRecord(answers + '/' + kept.path);
+    const std::string number = kept.path.substr(0, kept.path.find('/'));
+    const std::optional<std::int64_t> value = ParseInt64(number);
+    if (value && *value <= claim->number - kKeptAnswers) database.EraseRecord(answers + '/' + number);
   }
   return std::string(result);
 }

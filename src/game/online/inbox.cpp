@@ -1,4 +1,7 @@
+#include "backend/client/balance_change.h"
+#include "backend/client/crypto.h"
 #include "backend/client/inbox_claim.h"
+#include "backend/client/names.h"
 #include "backend/client/records.h"
 #include "base/text.h"
 #include "engine/audio/audio.h"
@@ -81,6 +84,7 @@ constexpr char kOwedRewards[] = "owedInboxRewards";
 constexpr char kEntry[] = "entry";
 constexpr char kClaim[] = "claim";    // Its number.
 constexpr char kDevice[] = "device";  // The name that it is numbered under, which the device may change since.
+constexpr char kToken[] = "token";    // Drawn with the number.
 constexpr char kRead[] = "read";      // The entry's text as it was read.
 
 using OwedRewards = std::vector<SaveRecord>;
@@ -112,13 +116,22 @@ std::optional<SaveRecord> OwedFor(const std::string& entryPath) {
   return *reward;
 }
 
+bool IsToken(const std::string& text) {
+  return backend::IsValidUserId(text) && text.size() <= backend::kMaxChangeTokenBytes;
+}
+
 std::optional<backend::InboxClaim> ClaimOf(const SaveRecord& owed) {
   const std::optional<int64_t> number = ParseInt64(Field(owed, kClaim));
   if (!number) return std::nullopt;
   std::string device = Field(owed, kDevice);
   if (device.empty()) device = ProfileSaveFile().Load<std::string>(save_key::kAccountDevice);
-  return backend::InboxClaim{
-      .path = Field(owed, kEntry), .device = std::move(device), .number = *number, .entry = Field(owed, kRead)};
+  // A damaged save file must not cost the claim: without a token it is taken as one of before.
+  const std::string token = Field(owed, kToken);
+  return backend::InboxClaim{.path = Field(owed, kEntry),
+                             .device = std::move(device),
+                             .number = *number,
+                             .entry = Field(owed, kRead),
+                             .token = IsToken(token) ? token : ""};
 }
 
 void Owe(const std::string& entryPath, const Message& message, const std::string& read) {
@@ -136,6 +149,7 @@ void Owe(const std::string& entryPath, const Message& message, const std::string
                     {"skin", message.skin ? message.skin->ItemKey() : ""},
                     {kClaim, std::to_string(number)},
                     {kDevice, device},
+                    {kToken, backend::RandomHex(8)},
                     {kRead, read}});
     saved.Save(kOwedRewards, owed);
   });
