@@ -4,8 +4,10 @@
 #include "engine/input/input.h"
 #include "engine/ui/query.h"
 #include "game/play/match_rules.h"
+#include "support/campaign.h"
 #include "support/golfer.h"
 #include "support/online_play.h"
+#include "support/par_golfer.h"
 #include "support/pupil.h"
 #include "support/race.h"
 #include "support/sign_in.h"
@@ -144,6 +146,17 @@ TEST_F(WindowSizePictures, LandscapeResults) {
   WaitForResults(game);
   game.Run(2);
   game.Picture("landscape_race_results");
+}
+
+TEST_F(WindowSizePictures, LandscapeCampaignResult) {
+  RegisterByEmail(game, "Robin");
+  game.Resize({960, 540});
+  game.Tap("Campaign");
+  StartLevel(game, "Level_1");
+  PlayHoleWell(game, "Level_1");
+  WatchResult(game);
+  game.Run(3);
+  game.Picture("landscape_campaign_result");
 }
 
 TEST_F(WindowSizePictures, Race) {
