@@ -1,4 +1,7 @@
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
+
+#include <mutex>
 
 #include "backend/client/balance_change.h"
 #include "backend/client/paths.h"
@@ -265,6 +268,47 @@ TEST(JourneyAccounts, ABackendThatCannotOpenItsDataSaysWhatToDoAndOverwritesNoth
     ann.WaitForScene("MainMenu");
     ann.WaitFor("the name", [] { return Profile().username == "Ann"; });
     EXPECT_EQ(Profile().coins, 300);
+  }
+}
+
+// Whether the network is down or the backend refuses, a quarter of an hour of retries writes a few lines: one as the
+// outage begins, counts that come less and less often, and one as it ends.
+TEST(JourneyAccounts, AnOutageOfTheBackendIsLoggedInAFewLines) {
+  for (const bool networkDown : {true, false}) {
+    SCOPED_TRACE(networkDown ? "network down" : "backend refusing");
+    GameHarness ann;
+    RegisterByEmail(ann, "Ann");
+    ann.Run(1);
+    std::vector<std::string> lines;
+    std::mutex linesMutex;
+    const LogListener listener([&](LogLevel, std::string_view line) {
+      const std::scoped_lock lock(linesMutex);
+      lines.emplace_back(line);
+    });
+    if (networkDown) {
+      ann.online = false;
+    } else {
+      ann.Network().Fail([](const backend::Request&) { return true; }, backend::FaultyTransport::kAlways);
+    }
+    // A course best waits to be sent, which the game tries again and again.
+    OpenCourse(ann);
+    PlayRound(ann, 0);
+    CollectRewards(ann);
+    CollectLevelUps(ann);
+    // The lines of each half: the later one adds fewer.
+    for (const std::size_t most : {8u, 2u}) {
+      const std::size_t before = lines.size();
+      ann.Run(7.5f * 60);
+      const std::vector<std::string> logged(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end());
+      EXPECT_LE(logged.size(), most) << fmt::format("{}", fmt::join(logged, "\n"));
+    }
+
+    ann.online = true;
+    ann.Network().Heal();
+    ann.WaitFor(
+        "the best to be sent", [] { return Profile().missingUpload.empty(); }, 200);
+    EXPECT_EQ(ann.TimesLogged("requests fail until the backend is back"), 1);
+    EXPECT_EQ(ann.TimesLogged("The backend is back after"), 1);
   }
 }
 

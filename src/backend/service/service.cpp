@@ -9,11 +9,11 @@
 #include "backend/service/handler.h"
 #include "backend/service/house_seed.h"
 #include "backend/service/old_folding.h"
-#include "backend/service/outage_log.h"
 #include "backend/service/refusal.h"
 #include "backend/service/seasons.h"
 #include "backend/service/work_queue.h"
 #include "base/log.h"
+#include "base/outage_log.h"
 
 namespace pg::backend {
 namespace {
@@ -22,6 +22,12 @@ constexpr std::size_t kLargestBatch = 256;
 constexpr int kHashingThreads = 2;  // Each takes 64 MB while it works.
 constexpr std::chrono::seconds kJobCheckInterval{1};
 constexpr std::chrono::hours kCleanUpInterval{1};
+constexpr std::chrono::seconds kOutageLineInterval{5};
+
+constexpr OutageLog::Wording kDatabaseOutage{
+    .began = "The database has failed, and requests fail until it is back: {}",
+    .lasts = "The database still fails after {:.0f} s: {} requests have failed since it began{}",
+    .ended = "The database is back after {:.1f} s, in which {} requests failed"};
 
 bool Writes(Operation operation) {
   using enum Operation;
@@ -267,7 +273,7 @@ class Service::Core {
   const Clock& clock;
   std::unique_ptr<Store> store;
   std::optional<Error> startFailure;
-  OutageLog outages;
+  OutageLog outages{kDatabaseOutage, kOutageLineInterval, kOutageLineInterval};
   bool mayHaveMissedChanges = false;
   std::atomic<DateTime> nextJobs = DateTime::max();
 

@@ -9,6 +9,7 @@
 
 #include "backend/client/client.h"
 #include "base/clock.h"
+#include "base/outage_log.h"
 #include "engine/core/singleton.h"
 #include "game/online/list_watch.h"
 #include "game/profile/enums.h"
@@ -35,6 +36,11 @@ enum class DependencyStatus { available, unusable };
 class BackendManager : public Component {
  public:
   static inline Singleton<BackendManager> singleton;
+  static constexpr OutageLog::Wording kOutageWording{
+      .beganLevel = LogLevel::warning,
+      .began = "Failed to register task with {}; requests fail until the backend is back",
+      .lasts = "The backend still fails after {:.0f} s: {} requests have failed since it began{}",
+      .ended = "The backend is back after {:.1f} s, in which {} requests failed"};
 
   // ---- Start-up, sign-in state and push token: backend_manager.cpp ----
 
@@ -43,6 +49,9 @@ class BackendManager : public Component {
   backend::Client& DBreference = auth;
   backend::Client& storageRef = auth;
   backend::Client& functions = auth;
+
+  // Of the requests that fail only as the backend is out of reach, and of the tries that they bring (requests.h).
+  OutageLog outages{kOutageWording, std::chrono::seconds(5), std::chrono::minutes(10)};
 
   DependencyStatus dependencyStatus = DependencyStatus::available;
   std::string damagedFile;  // Where the embedded backend's database lies, when it is unusable because it is damaged.

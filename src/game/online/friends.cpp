@@ -49,7 +49,8 @@ void FillRows(Object* parent, const Template& row, const std::vector<std::string
 }
 
 bool CarriesError(const backend::ChildEvent& event) {
-  if (event.error) LogError("{}", *event.error);
+  if (event.error && IsOutage(*event.error)) NoteOutcome(&*event.error);
+  if (event.error && !IsOutage(*event.error)) LogError("{}", *event.error);
   return event.error.has_value();
 }
 
@@ -146,7 +147,7 @@ Routine BackendManager::BlockTriggerFriends() {
 
 Routine BackendManager::GetFriends() {
   const auto read = co_await DBreference.Get(paths::Friends(UserId()));
-  if (read.IsFaulted()) co_return ReportFriendsFailure("Error catching Friendlist");
+  if (Failed(read)) co_return ReportFriendsFailure("Error catching Friendlist");
   const std::vector<std::string> ids = UserIds(read.Result());
   std::vector<std::string> names;
   for (const std::string& id : ids) {
@@ -167,7 +168,7 @@ Routine BackendManager::GetFriends() {
 
 Routine BackendManager::GetRequests() {
   const auto read = co_await DBreference.Get(paths::Invites(UserId()));
-  if (read.IsFaulted()) co_return ReportFriendsFailure("Error catching Requestlist");
+  if (Failed(read)) co_return ReportFriendsFailure("Error catching Requestlist");
   inviteList = UserIds(read.Result());
   CopyFriendsToProfile();
   FillRows(friendRequestParent, requestRow, inviteList);
@@ -223,7 +224,7 @@ Routine BackendManager::RemoveFriendDatabase(std::string uid) {
 }
 
 void BackendManager::ReportFriendsFailure(const char* logLine) {
-  LogInfo("{}", logLine);
+  LogTry(logLine);
   Flash(errorFriendsList, kNoConnection, feedback::kRed);
 }
 

@@ -19,8 +19,12 @@ std::string FileAddress(const std::string& path) {
 Routine UploadToPool(std::string address, std::string target, std::string poolEntry, int score) {
   backend::Client& client = Service<backend::Client>();
   const auto upload = co_await client.PutFile(target, address);
-  LogInfo("{}", upload.IsFaulted() ? "FailedToUpload Last Ghost" : "Last Ghost Uploaded");
-  if (!Failed(upload)) client.Set(poolEntry, score);
+  if (Failed(upload)) {
+    LogTry("FailedToUpload Last Ghost");
+    co_return;
+  }
+  LogInfo("Last Ghost Uploaded");
+  client.Set(poolEntry, score);
 }
 
 }  // namespace
@@ -68,8 +72,8 @@ Routine BackendManager::SendCourseBest(std::string map, std::string mode, bool f
     LogInfo("The account holds a better best of {} already", sending);
     profile->RemoveSentCourseBests(map, mode, *strokes);
   } else {
-    LogInfo("FailedToUpload");
-    LogInfo("Connection Error, try Again soon");
+    LogTry("FailedToUpload");
+    LogTry("Connection Error, try Again soon");
     if (firstTry && ScreenManager::singleton) ScreenManager::singleton->OpenPopupErrorUpload();
   }
 }
@@ -120,7 +124,11 @@ void BackendManager::TestFileTransfer(bool upload) {
 Routine BackendManager::UploadTrialFile(std::string map, std::string mode) {
   const std::string copy = FileAddress(ghost_path::NewestCopy(folder::kCourseBestUploads, map));
   const auto upload = co_await storageRef.PutFile(paths::HighscoreGhostFile(map, mode, UserId()), copy);
-  LogInfo("{}", Failed(upload) ? "FailedToUpload" : "Upload Successfully");
+  if (Failed(upload)) {
+    LogTry("FailedToUpload");
+    co_return;
+  }
+  LogInfo("Upload Successfully");
 }
 
 void BackendManager::TestSetData() { SetHighscoreTotalMap(std::string(paths::kTrialBoardMap), 5, gameMode::Total); }

@@ -76,8 +76,8 @@ void BackendManager::SetHighscoreQuickplay(const std::string& map, int score, co
 
 RoutineOf<std::optional<int>> BackendManager::ReadSum(std::string board) {
   const auto read = co_await DBreference.Get(paths::BoardEntry(board, DisplayName()));
-  if (read.Succeeded()) co_return read.Result().Int().value_or(0);
-  LogInfo("Error Writing Data");
+  if (!Failed(read)) co_return read.Result().Int().value_or(0);
+  LogTry("Error Writing Data");
   co_return std::nullopt;
 }
 

@@ -80,7 +80,7 @@ Routine BackendManager::SendTurn(TurnUpload turn, bool firstTry) {
   if (!BigManager::singleton) co_return;
 
   if (!done) {
-    LogInfo("FailedToUpload, starting Reupload routine");
+    LogTry("FailedToUpload, starting Reupload routine");
     if (!firstTry) co_return;
     BigManager::singleton->UploadFailedAsync(turn);
     if (ScreenManager::singleton) ScreenManager::singleton->OpenPopupErrorUpload();
@@ -123,7 +123,7 @@ Routine BackendManager::DownloadAsync(std::string enemy, std::string map) {
   const GhostFile file(ghost_path::Extern(map));
   const auto download = co_await storageRef.GetFile(source, Service<SaveStore>().FullPath(file.Path()));
   if (Failed(download) || !FitsState(file.Read(), BigManager::singleton->currentAsyncMatch.state)) {
-    LogInfo("Download Failed");
+    LogTry("Download Failed");
     co_return;
   }
   LogInfo("Download Success");

@@ -205,8 +205,10 @@ RoutineOf<ImagePtr> BackendManager::GetTextureEventPack(std::string packName) {
 RoutineOf<ImagePtr> BackendManager::LoadFileOnline(std::string path, std::string cached) {
   LogInfo("Trying to download Texture from path: {}", path);
   const auto download = co_await storageRef.GetFile(path, Service<SaveStore>().FullPath(cached));
-  if (download.IsFaulted()) LogInfo("Download Failed");
-  if (Failed(download)) co_return nullptr;
+  if (Failed(download)) {
+    LogTry("Download Failed");
+    co_return nullptr;
+  }
   co_return LoadFileLocal(cached);
 }
 

@@ -141,7 +141,9 @@ RoutineOf<bool> BackendManager::LoginRedownload(std::string map, gameMode mode) 
     accounts.Delete();
     co_return false;
   }
-  LogInfo("Download Failed, THIS IS A PROBLEM, or simply no MapRecord yet");
+  // A course without a best is no fault, and each retry of the restore asks again.
+  if (IsOutage(download.Fault())) NoteOutcome(&download.Fault());
+  LogTry("Download Failed, THIS IS A PROBLEM, or simply no MapRecord yet");
   const bool absent = download.Fault().code == backend::ErrorCode::notFound;
   if (!absent) feedback::Banner(kRestoreFailed);
   co_return absent;

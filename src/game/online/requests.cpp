@@ -2,13 +2,43 @@
 
 #include "backend/client/names.h"
 #include "engine/core/service.h"
+#include "engine/core/time.h"
+#include "game/online/backend_manager.h"
 #include "game/profile/enums.h"
 
 namespace pg {
 
+bool IsOutage(const backend::Error& error) {
+  using enum backend::ErrorCode;
+  return error.code == offline || error.code == timedOut || error.code == unavailable || error.code == unusable ||
+         error.code == damaged;
+}
+
+void NoteOutcome(const backend::Error* fault) {
+  BackendManager* gateway = BackendManager::singleton;
+  if (fault && (!gateway || !IsOutage(*fault))) return LogWarning("Failed to register task with {0}", *fault);
+  if (!gateway) return;
+  if (fault) return gateway->outages.Failed(fmt::format("{}", *fault), 1, Now());
+  gateway->outages.Succeeded(Now());
+}
+
+void NoteUnreachable() {
+  const backend::Error unreachable{backend::ErrorCode::offline, "The backend is not reachable"};
+  NoteOutcome(&unreachable);
+}
+
+void LogTry(std::string_view line) {
+  if (!BackendManager::singleton) return LogInfo("{}", line);
+  BackendManager::singleton->outages.WriteTry(LogLevel::info, std::string(line));
+}
+
 RoutineOf<bool> Written(backend::Task<> write, std::string success) {
   co_await write;
-  LogInfo("{}", write.IsFaulted() ? "Error Writing Data" : success.c_str());
+  if (Failed(write)) {
+    LogTry("Error Writing Data");
+  } else {
+    LogInfo("{}", success);
+  }
   co_return !write.IsFaulted();
 }
 

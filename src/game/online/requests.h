@@ -16,10 +16,20 @@ namespace pg {
 
 namespace paths = backend::paths;
 
+// A fault that says only that the backend is out of reach for now, which every request meets again until it is back.
+bool IsOutage(const backend::Error& error);
+// Logs a fault, or for one of an outage adds it to the gateway's outage log, which a success ends.
+void NoteOutcome(const backend::Error* fault);
+// A try that was not even made, as the backend is out of reach.
+void NoteUnreachable();
+// For a line that each try writes again: while the backend is out of reach, only the first of each text is written,
+// and the outage's lines stand for the others.
+void LogTry(std::string_view line);
+
 // Whether a completed task has a fault, which is then logged.
 template <class T>
 bool Failed(const backend::Task<T>& task) {
-  if (task.IsFaulted()) LogWarning("Failed to register task with {0}", task.Fault());
+  NoteOutcome(task.IsFaulted() ? &task.Fault() : nullptr);
   return task.IsFaulted();
 }
 

@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/core/save_store.h"
+#include "game/online/requests.h"
 #include "game/play/ghosts/ghost_file.h"
 #include "game/profile/big_manager.h"
 #include "game/profile/local_folders.h"
@@ -30,8 +31,10 @@ void EmptyFolder(const char* path) {
 }
 
 bool RetryMayStart(const RoutineHandle& drain) {
-  LogInfo("ReuploadTriggered");
-  return drain.IsCompleted() && Service<backend::Client>().IsReachable();
+  LogTry("ReuploadTriggered");
+  const bool reachable = Service<backend::Client>().IsReachable();
+  if (!reachable) NoteUnreachable();
+  return drain.IsCompleted() && reachable;
 }
 
 // A new course best is written as its copy, then queued, then put in the map's file: a queued copy that beats the
@@ -184,7 +187,7 @@ Routine BigManager::DrainCourseBests() {
     co_await ResendCourseBest();
     if (missingUpload.empty()) break;
     if (courseBestsDequeued == dequeuedBefore) {
-      LogInfo("Unable to handle Upload");
+      LogTry("Unable to handle Upload");
       co_return;
     }
     LogInfo("Upload Handled, go next");
