@@ -2,6 +2,7 @@
 
 #include "backend/client/inbox_claim.h"
 #include "engine/core/assets.h"
+#include "engine/core/save_store.h"
 #include "game/online/backend_manager.h"
 #include "game/online/requests.h"
 #include "game/profile/big_manager.h"
@@ -137,6 +138,29 @@ TEST_F(InboxTest, AGiftWhoseRemovalOutlivesTheGameIsPaidOnceAtTheNextStart) {
     game.Run(3);
     EXPECT_EQ(BigManager::singleton->coins, 500) << "start " << start + 1;
   }
+}
+
+// A profile of the version before owes for a removal that it asked for, without a claim: the next download pays it if
+// the entry is gone, and forgets it if the entry is there to collect again.
+TEST_F(InboxTest, WhatTheVersionBeforeOwesIsPaidIfItsEntryIsGone) {
+  Deliver("gift b", "coins 30");
+  game.Run(1);
+  const auto owed = [&](const char* gift, int coins) {
+    return SaveRecord{{"entry", paths::GiftMessage(id, gift)},
+                      {"type", "0"},
+                      {"coins", std::to_string(coins)},
+                      {"diamonds", "0"},
+                      {"xp", "0"},
+                      {"skin", ""}};
+  };
+  ProfileSaveFile().Save("owedInboxRewards", std::vector{owed("a", 500), owed("b", 30)});
+  game.Restart();
+  game.Run(3);
+  EXPECT_EQ(BigManager::singleton->coins, 500);
+  EXPECT_FALSE(ProfileSaveFile().Has("owedInboxRewards"));
+  Open();
+  CollectAndClose();
+  EXPECT_EQ(BigManager::singleton->coins, 530);
 }
 
 TEST_F(InboxTest, AMatchResultRemovesOnlyAnEndedMatch) {
