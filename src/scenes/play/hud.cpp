@@ -30,25 +30,23 @@ struct Place {
 };
 
 // A landscape window has its middle lower than an upright one, so that the ball and the club's head stand where the
-// swing button would in the middle at the bottom. There the buttons gather in the lower corners.
+// swing button would in the middle at the bottom. There the swing button joins the buttons in the lower right corner.
 struct ShapedPlace {
   Ref<Object> object;
   Place upright;
   Place landscape;
 };
 
+constexpr float kGaugeWidth = 72;
 constexpr Place kShootUpright{Anchor::kBottom, {0, 40}};
-constexpr Place kShootLandscape{Anchor::kBottomRight, {-style::kEdge, 40}};
-constexpr Place kScoutUpright{Anchor::kBottomRight, {-style::kEdge, 270}};
-// Over the swing button, and as far in from the edge as its middle.
-constexpr Place kScoutLandscape{Anchor::kBottomRight,
-                                {-style::kEdge - (kShootSize - kRoundSize) / 2, 40 + kShootSize + 40}};
-constexpr Place kTurnRightUpright{Anchor::kBottomRight, {-style::kEdge, 72}};
-constexpr Place kTurnRightLandscape{Anchor::kBottomRight, {-style::kEdge - kShootSize - 40, 72}};
-// The swing meter: beside the buttons in an upright window, and over the turn button beside the swing button in a
-// landscape one, which is too low for it under the plates at the top.
+constexpr Place kShootLandscape{Anchor::kBottomRight, {-style::kEdge - kRoundSize - 30, 40}};
+constexpr Place kScout{Anchor::kBottomRight, {-style::kEdge, 270}};
+constexpr Place kTurnRight{Anchor::kBottomRight, {-style::kEdge, 72}};
+// The swing meter: beside the buttons in an upright window, and over the swing button in a landscape one, which is
+// too low for it under the plates at the top.
 constexpr Place kGaugeUpright{Anchor::kBottomRight, {-76, 400}};
-constexpr Place kGaugeLandscape{Anchor::kBottomRight, {-style::kEdge - kShootSize - 40 - 39, 250}};
+constexpr Place kGaugeLandscape{Anchor::kBottomRight,
+                                {kShootLandscape.offset.x - (kShootSize - kGaugeWidth) / 2, 40 + kShootSize + 30}};
 
 void Put(Object& object, const Place& place) {
   object.Get<ui::Rect>()->anchor = place.anchor;
@@ -82,7 +80,7 @@ Widget AddTurnButtons(const Widget& controls, CanvasGameplay& buttons) {
   holder.RoundButton("rotate_left").At(Anchor::kBottomLeft, {style::kEdge, 72}).OnTap(buttons, [&buttons] {
     buttons.RotateCam(-kTurnAngle);
   });
-  holder.RoundButton("rotate_right").At(kTurnRightUpright.anchor, kTurnRightUpright.offset).OnTap(buttons, [&buttons] {
+  holder.RoundButton("rotate_right").At(kTurnRight.anchor, kTurnRight.offset).OnTap(buttons, [&buttons] {
     buttons.RotateCam(kTurnAngle);
   });
   return holder;
@@ -95,7 +93,10 @@ SwingDisplay& AddSwingDisplay(const Widget& controls, const Widget& shootButton)
   // As long as a full drag, and it fills downwards with it.
   display.gaugeLength = 500;
   const Widget gauge = controls.Panel({Rgb(0x16264d, 0.6f), Rgb(0x16264d, 0.6f), 32, 5, style::color::kWhite});
-  gauge.Named("Gauge").Size(72, display.gaugeLength + 24).At(kGaugeUpright.anchor, kGaugeUpright.offset).Untouchable();
+  gauge.Named("Gauge")
+      .Size(kGaugeWidth, display.gaugeLength + 24)
+      .At(kGaugeUpright.anchor, kGaugeUpright.offset)
+      .Untouchable();
   display.gauge = gauge;
   display.gaugeFill = gauge.Panel(style::Flat(style::color::kWhite, 22)).Size(48, 0).At(Anchor::kTop, {0, -12});
   display.gaugeText = gauge.Label("", style::kTitle).FontSize(50).Size(190, 70).At(Anchor::kTop, {0, 78});
@@ -158,7 +159,7 @@ Hud BuildHud() {
   const Widget shoot = controls.RoundButton("sports_golf", style::kMain, kShootSize).Named(kShootButtonName);
   shoot.At(kShootUpright.anchor, kShootUpright.offset).OnTap(buttons, &CanvasGameplay::Shoot);
   const Widget scout = controls.RoundButton("visibility", style::kInfo, kRoundSize).Named(kScoutButtonName);
-  scout.At(kScoutUpright.anchor, kScoutUpright.offset).OnTap(buttons, &CanvasGameplay::Scout);
+  scout.At(kScout.anchor, kScout.offset).OnTap(buttons, &CanvasGameplay::Scout);
 
   controls.Add<MatchKeys>().shootButton = shoot;
   canvas.Add<LeaveQuestionOnClose>().question = {"LeaveQuestion", BuildLeaveQuestion};
@@ -175,10 +176,8 @@ Hud BuildHud() {
                 .turnButtons = AddTurnButtons(controls, buttons),
                 .itemBar = AddItemBar(controls),
                 .swingDisplay = AddSwingDisplay(controls, shoot)};
-  PlaceByShape(controls, {{shoot, kShootUpright, kShootLandscape},
-                          {scout, kScoutUpright, kScoutLandscape},
-                          {hud.turnButtons.Owner().Child(1), kTurnRightUpright, kTurnRightLandscape},
-                          {hud.swingDisplay.gauge, kGaugeUpright, kGaugeLandscape}});
+  PlaceByShape(controls,
+               {{shoot, kShootUpright, kShootLandscape}, {hud.swingDisplay.gauge, kGaugeUpright, kGaugeLandscape}});
   return hud;
 }
 
