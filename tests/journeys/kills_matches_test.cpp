@@ -174,5 +174,26 @@ TEST(JourneyKillsTutorial, TheLessonsEndWithTheirRewardsAndTheirChestTogether) {
   }
 }
 
+// A newcomer who has taken the lessons and played on as a guest, with the tutorial's chest waiting to be opened.
+class JourneyKillsGrantedChest : public JourneyKills {
+ protected:
+  void SetUp() override {
+    Pupil(game).TakeAllLessons();
+    game.Tap("COLLECT");
+    CollectRewards(game);
+    game.Tap("Play as guest");
+    game.WaitFor("the account", [&] { return !Profile().userID.empty(); });
+    id = Profile().userID;
+  }
+};
+
+TEST_F(JourneyKillsGrantedChest, OpeningTheTutorialsChest) {
+  ExpectEveryKillToLeaveBeforeOrAfter([&] {
+    game.Tap("OPEN");
+    game.Tap("COLLECT", 20);
+    game.Run(2);
+  });
+}
+
 }  // namespace
 }  // namespace pg
