@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
 #include "game/play/game_manager.h"
+#include "game/profile/account_backlog.h"
 #include "game/profile/big_manager.h"
 
 namespace pg {
@@ -20,7 +21,8 @@ void PregameShowoff::ShowNames() {
   const BigManager& profile = *BigManager::singleton;
   const bool named = tutorialMode || (GameManager::singleton && GameManager::singleton->onlineGhost);
   playerNameText->text = OwnName();
-  playerLevelText->text = "Level " + std::to_string(profile.currentLvl);
+  const bool levelKnown = profile.KnowsBalance(account_field::kXp);  // Not while a failed restore is made up.
+  playerLevelText->text = "Level " + (levelKnown ? std::to_string(profile.currentLvl) : "...");
   enemyNameText->text = named ? profile.currentEnemyUsername : "Your Record";
 }
 
