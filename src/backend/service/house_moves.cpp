@@ -97,9 +97,14 @@ bool HouseMoves::IsDue(const std::string& key, DateTime now, std::chrono::second
 
 void HouseMoves::Scan(Database& database) {
   for (const std::string& house : players) {
-    for (const std::string& node : {paths::Invites(house), paths::Matches(house)}) {
-      for (const Entry& entry : database.Read(node)) {
-        if (IsValidUserId(entry.path)) noticed.emplace(house, entry.path);
+    for (const Entry& entry : database.Read(paths::Invites(house))) {
+      if (IsValidUserId(entry.path)) noticed.emplace(house, entry.path);
+    }
+    // Most matches wait for the player, which asks for no move and no further read.
+    for (const Entry& entry : database.Read(paths::Matches(house))) {
+      const auto parsed = MatchEntry::Parse(ToText(entry.value));
+      if (IsValidUserId(entry.path) && !(parsed && parsed->state == MatchEntry::kWaiting)) {
+        noticed.emplace(house, entry.path);
       }
     }
   }
