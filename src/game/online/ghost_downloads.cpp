@@ -27,7 +27,7 @@ RoutineOf<bool> BackendManager::FetchGhost(std::string source, std::string targe
     LogWarning("The ghost {} cannot be played", source);
     file.Delete();
   }
-  LogInfo("Download Failed");
+  LogTry("Download Failed");
   co_return false;
 }
 
