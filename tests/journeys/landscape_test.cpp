@@ -157,6 +157,34 @@ TEST(JourneyLandscape, TheHomeScreenShowsItsPlayButtonsBesideTheIslandAndLeavesT
   EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
 }
 
+TEST(JourneyLandscape, TheCourseTilesShowTheirPicturesBesideTheirButtonsWithPlayInReach) {
+  GameHarness game;
+  RegisterByEmail(game, "Robin");
+  GiveCoins(game, 1240);
+  game.Tap("QUICK PLAY");
+  game.WaitForText("Three holes against another player.");
+  game.Run(1);
+  const auto upright = TextPlaces();
+  game.Resize(kLandscape);
+  game.Step(3);
+  EXPECT_TRUE(game.CanTap("PLAY")) << "without a drag";
+  ExpectThePortraitLook(game, "quick play");
+  game.Resize(kPortrait);
+  game.Step(3);
+  ExpectTheSamePlaces(upright, TextPlaces());
+
+  game.Resize(kLandscape);
+  game.Press(Key::Back);
+  game.Tap("Classic");
+  game.WaitForText("Choose a course");
+  game.Step(3);
+  EXPECT_TRUE(game.CanTap("PLAY")) << "without a drag";
+  ExpectThePortraitLook(game, "classic");
+  game.Tap("PLAY");
+  game.WaitForScene(kFirstCourse);
+  EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
+}
+
 TEST(JourneyLandscape, TheScoreCardShowsItsHolesSideBySideWithContinueInReachAndComesBackUpright) {
   GameHarness game;
   StartCourse(game, kFirstCourse);

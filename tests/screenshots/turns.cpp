@@ -60,6 +60,9 @@ TEST_F(TurnPictures, Menus) {
   Take("friends");
   game.Tap("Fiona");
   Take("course");
+  game.Resize({960, 540});
+  Take("course-landscape");
+  game.Resize({540, 960});
   game.Tap("CHOOSE");
   Take("create");
   BigManager::singleton->RemoveCoins(BigManager::singleton->coins);

@@ -18,6 +18,7 @@ namespace {
 void BuildClassicScreen(MainMenu& menu) {
   const ScreenFrame screen = menu.AddScreen("Classic Screen", "Choose a course");
   AddCourseList(screen, ClassicTile());
+  screen.Get<MenuScreen>().spansFrom = kCourseListBesideFrom;
   AddOpponentButton(screen.footer);
   menu.classic.OnTap(menu.classic.Add<LevelButton>(), &LevelButton::SetLevelDetails);
   SelectsMode(menu.classic, gameMode::Total).OnTap(GoTo(screen));
@@ -26,6 +27,7 @@ void BuildClassicScreen(MainMenu& menu) {
 void BuildQuickPlayScreen(MainMenu& menu) {
   const ScreenFrame screen = menu.AddScreen("Quick Play Screen", "Quick play");
   AddCourseList(screen, QuickPlayTile());
+  screen.Get<MenuScreen>().spansFrom = kCourseListBesideFrom;
   screen.footer.Label("Three holes against another player.\nFewest strokes wins.", style::kNote).Grow().Right();
   SelectsMode(menu.quickPlay, gameMode::QuickPlay).OnTap(GoTo(screen));
 }

@@ -11,6 +11,10 @@ namespace {
 constexpr float kTileWidth = 840;
 constexpr float kPictureHeight = 790;
 constexpr float kButtonHeight = 170;
+// Where a landscape window has the menu span it, the tile is as low as the window leaves it: the picture stands
+// beside the figures and buttons.
+constexpr Vec2 kPictureBeside{720, 500};
+constexpr float kSideWidth = 800;
 constexpr ui::PanelStyle kShade = style::Flat(WithAlpha(style::color::kWhite, 0.82f), ui::kRound);
 
 // Fills in the par, which the tile's own rules do not show.
@@ -35,6 +39,38 @@ struct Tile {
   }
 
   Widget card, picture, figures, buttons;
+};
+
+// Moves what stands under the picture beside it while the canvas spans a landscape window, and back.
+class TileShape : public Component {
+ public:
+  Ref<Object> picture, side;
+
+ private:
+  void OnLateUpdate() override {
+    const ui::Canvas* canvas = Owner().GetInParents<ui::Canvas>();
+    const bool beside = canvas && canvas->keepsSizeInLandscape;
+    if (beside == besideNow) return;
+    besideNow = beside;
+    Object& card = Owner();
+    if (beside) {
+      for (Object* part : std::vector(card.Children())) {
+        if (part != picture.Get() && part != side.Get()) part->SetParent(side.Get(), false);
+      }
+    } else {
+      for (Object* part : std::vector(side->Children())) {
+        part->SetParent(&card, false);
+        part->SetSiblingIndex(card.ChildCount() - 1);
+      }
+      side->SetSiblingIndex(card.ChildCount() - 1);
+    }
+    card.Get<ui::Layout>()->kind = beside ? ui::Layout::Kind::kRow : ui::Layout::Kind::kColumn;
+    Widget(card).Width(beside ? kFit : kTileWidth);
+    Widget(*picture).Size(beside ? kPictureBeside.x : kFill, beside ? kPictureBeside.y : kPictureHeight);
+    side->SetActive(beside);
+  }
+
+  bool besideNow = false;
 };
 
 void AddLock(const Widget& picture, LevelContainerQuickPlay& container) {
@@ -63,6 +99,10 @@ Tile::Tile(Object& root, LevelContainerQuickPlay& container, std::string startLa
 
   const Widget start = buttons.Button(std::move(startLabel)).Height(kButtonHeight);
   container.startButton = start.OnTap(container, &LevelContainer::StartMatch);
+
+  auto& shape = root.Add<TileShape>();
+  shape.picture = picture;
+  shape.side = card.Column().Named("Side").Width(kSideWidth).Hidden();
 }
 
 void AddBoardButton(const Tile& tile, LevelContainer& container) {

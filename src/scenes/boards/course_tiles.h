@@ -12,4 +12,7 @@ Template AsyncTile();
 // A carousel with one such tile for each course.
 Widget AddCourseList(const Widget& parent, Template tile);
 
+// The canvas units of a landscape window that show the tiles with their pictures beside their buttons.
+inline constexpr float kCourseListBesideFrom = 1700;
+
 }  // namespace pg

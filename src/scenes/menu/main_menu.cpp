@@ -6,6 +6,7 @@
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
 #include "engine/render/effects.h"
+#include "engine/ui/snapshot.h"
 #include "game/menus/stake_report.h"
 #include "game/play/match_stake.h"
 #include "game/profile/apk_start_load_menu.h"
@@ -20,6 +21,7 @@
 #include "scenes/events/events.h"
 #include "scenes/inbox/inbox_popup.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kit/look_sync.h"
 #include "scenes/menu/menu_island.h"
 #include "scenes/race/race.h"
 #include "scenes/settings/settings.h"
@@ -108,7 +110,6 @@ void MainMenu::SpreadHomeInLandscape(const Widget& play) const {
     const bool spread = width > 0;
     const float beside = width - kPlayWidth;  // What the play buttons leave.
     home.Margin({0, 0, 0, spread ? 0 : kTabBarHeight});
-    topBar.Width(spread ? beside : kFill).At(spread ? Anchor::kTopLeft : Anchor::kTop);
     rightButtons.Owner().SetLocalPosition({spread ? -kPlayWidth : 0, 0, 0});
     header.Width(spread ? beside - kLeftColumn - kRightColumn : kFill)
         .At(spread ? Anchor::kLeft : Anchor::kCenter, {spread ? kLeftColumn : 0, 0});
@@ -170,6 +171,14 @@ MainMenu::MainMenu(ScreenManager& registry)
   header = home.Box("Header");
 
   SpreadHomeInLandscape(play);
+  // Over a screen that spans a landscape window, the level bar keeps its upright width: over the island beside the
+  // home screen's play buttons, and in the middle over the others.
+  canvas.Add<LookSync>([topBar = topBar, home = Ref<Object>(home), canvas = Ref<ui::Canvas>(canvas.Get<ui::Canvas>())] {
+    const float width = canvas->keepsSizeInLandscape ? ui::LandscapeWidth(Service<Input>().ScreenSize()) : 0;
+    const bool beside = width > 0 && home->IsActive();
+    topBar.Width(beside ? width - kPlayWidth : width > 0 ? ui::kCanvasWidth : kFill);
+    topBar.At(beside ? Anchor::kTopLeft : Anchor::kTop);
+  });
 
   home.Add<LevelManager>().question = {"QuitQuestion", BuildQuitQuestion};
   home.Add<StakeReport>().popup = {"StakeReport", BuildStakeReport};

@@ -92,6 +92,7 @@ Object& BuildMapChoice(const MainMenu& menu) {
   AsyncMatchCreate& create = BuildCreation(menu);
   screen.Add<ScreenAsyncMapSelection>().amc = create;
   AddCourseList(screen, AsyncTile());
+  screen.Get<MenuScreen>().spansFrom = kCourseListBesideFrom;
   create.map->onChanged.Listen(
       create, [&create, mapChoice = Ref<Object>(screen)](int index) { ChooseWithTile(create, *mapChoice, index); });
   screen.footer.Label("Six holes, taking turns.\nEach turn is due within a day.", style::kNote).Grow().Right();
