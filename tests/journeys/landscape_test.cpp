@@ -126,8 +126,13 @@ TEST(JourneyLandscape, TheHomeScreenShowsItsPlayButtonsBesideTheIslandAndLeavesT
   RegisterByEmail(game, "Robin");
   game.Run(1);
   const auto upright = ControlPlaces();
+  const Object& island = *FindObject("Menu Background");
+  const Vec3 islandPlace = island.Position();
   game.Resize(kLandscape);
   game.Step(3);
+  // The island beside the play buttons is the camera's doing: the island itself stays, as its shadows, drawn once
+  // for what never moves, need it to.
+  EXPECT_EQ(island.Position(), islandPlace);
   for (const char* control : {"QUICK PLAY", "Classic", "Campaign", "Royale", "Friend Matches", "Shop", "Skins",
                               "Settings", "Season", "FREE"}) {
     EXPECT_TRUE(game.CanTap(control)) << control << " without a drag";

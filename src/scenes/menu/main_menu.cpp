@@ -120,25 +120,25 @@ void MainMenu::SpreadHomeInLandscape(const Widget& play) const {
     const Widget tabs(*canvas.Owner().FindChild("Tab Bar"));
     tabs.Width(spread ? kPlayWidth : kFill).At(spread ? Anchor::kBottomRight : Anchor::kBottom);
     tabs.Get<ui::Panel>().reachesWindowSides = !spread;
-    if (spread) {
-      CentreIsland((kLeftColumn + (beside - kLeftColumn - kRightColumn) / 2) / width);
-    } else {
-      background.SetLocalPosition({0, 0, 0});
-    }
+    CentreIsland(spread ? (kLeftColumn + (beside - kLeftColumn - kRightColumn) / 2) / width : 0.5f);
   };
 }
 
-// Moves the island sideways so that the camera sees it at that share of the window's width from the left.
+// Moves the camera sideways, so that it sees the island at that share of the window's width from the left, or with
+// 0.5 back to where it looks at it. The island itself stays where it is: its shadows are drawn once for as long as
+// nothing of it has moved.
 void MainMenu::CentreIsland(float across) const {
-  background.SetLocalPosition({0, 0, 0});
-  const Camera& camera = *cameraRig.GetInChildren<Camera>();
+  Object& eye = cameraRig.GetInChildren<Camera>()->Owner();
+  const auto besideRig = [&](float x) { eye.SetLocalPosition({x, eye.LocalPosition().y, eye.LocalPosition().z}); };
+  besideRig(0);
+  if (across == 0.5f) return;
   const Vec2 window = Service<Input>().ScreenSize();
-  const Ray ray = camera.ScreenRay({across * window.x, window.y / 2}, window);
+  const Ray ray = eye.Get<Camera>()->ScreenRay({across * window.x, window.y / 2}, window);
   // Through the plane of the island's middle, square to the view.
-  const Vec3 forward = camera.Owner().Forward();
-  const float depth = glm::dot(background.Position() - ray.origin, forward) / glm::dot(ray.direction, forward);
+  const float depth =
+      glm::dot(background.Position() - ray.origin, eye.Forward()) / glm::dot(ray.direction, eye.Forward());
   const Vec3 seen = ray.origin + ray.direction * depth;
-  background.SetLocalPosition({glm::dot(seen - background.Position(), camera.Owner().Right()), 0, 0});
+  besideRig(-glm::dot(seen - background.Position(), eye.Right()));
 }
 
 MainMenu::MainMenu(ScreenManager& registry)
