@@ -253,6 +253,11 @@ TEST(JourneyLandscape, TheRaceEntryShowsItsPageBesideTheIslandWithTheEntryButton
   game.Step(3);
   EXPECT_TRUE(game.CanTap("RACE FOR FREE")) << "without a drag";
   EXPECT_TRUE(game.Shows("Race Royale"));
+  // The island's summit stands in what the page leaves of the window, not behind the page.
+  game.Run(0.5f);
+  const std::optional<Vec2> summit = Camera::Main()->ToScreen(Race().bahnen->Child(0).Position(), kLandscape);
+  ASSERT_TRUE(summit);
+  EXPECT_LT(summit->x, kLandscape.x - ui::kCanvasWidth * ui::PixelsPerUnit(kLandscape));
   ExpectThePortraitLook(game, "race entry");
 
   game.Resize(kPortrait);

@@ -1,8 +1,11 @@
 #include "engine/animation/animator.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/input/input.h"
+#include "engine/ui/snapshot.h"
 #include "game/play/race/game_manager_shot.h"
 #include "game/play/race/race_widgets.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kit/look_sync.h"
 #include "scenes/race/race.h"
 
 namespace pg {
@@ -62,11 +65,35 @@ Object& AddCountdown() {
   return canvas;
 }
 
+// Whether a page of the race stands beside the island, in a landscape window.
+bool BesideTheIsland(const Ref<Object>& page) {
+  const ui::Canvas* canvas = page && page->IsActive() ? page->Get<ui::Canvas>() : nullptr;
+  return canvas && canvas->keepsSizeInLandscape;
+}
+
+// Beside the entry or the results in a landscape window, the camera stands to the side on its boom, so that the
+// island is in the middle of what the page leaves. The boom's clips leave its X to this.
+void LookPastThePage(Object& eye, const GameManagerShot& race) {
+  eye.Add<LookSync>([&race, eye = Ref<Object>(eye)] {
+    float aside = 0;
+    if (BesideTheIsland(race.preGameCanvas) || BesideTheIsland(race.postGameCanvas)) {
+      const Vec2 window = Service<Input>().ScreenSize();
+      const float width = ui::LandscapeWidth(window);
+      const float across = (width - ui::kCanvasWidth) / 2 / width;
+      const float halfWidth = std::tan(glm::radians(eye->Get<VirtualCamera>()->fieldOfView / 2)) * window.x / window.y;
+      aside = (1 - 2 * across) * halfWidth * glm::length(eye->LocalPosition() * Vec3(0, 1, 1));
+    }
+    eye->SetLocalPosition({aside, eye->LocalPosition().y, eye->LocalPosition().z});
+  });
+}
+
 }  // namespace
 
 void AddRaceIntro(GameManagerShot& race) {
   Object& boom = NewObject("Intro").SetPosition(race.bahnen->Child(0).Position());
-  boom.AddChild("Camera").Add<VirtualCamera>();
+  Object& eye = boom.AddChild("Camera");
+  eye.Add<VirtualCamera>();
+  LookPastThePage(eye, race);
   auto& animator = boom.Add<Animator>(
       AnimatorController{.idle = Circling(), .triggers = {{"MatchStart", Flight(), /*hold=*/true, /*cut=*/true}}});
   race.camAnimation = animator;
