@@ -14,6 +14,7 @@
 #include "game/play/match_rules.h"
 #include "game/play/player.h"
 #include "scenes/play/ball.h"
+#include "support/economy.h"
 #include "support/game_harness.h"
 #include "support/golfer.h"
 #include "support/online_play.h"
@@ -121,6 +122,26 @@ void ExpectThePortraitLook(GameHarness& game, const std::string& screen) {
   game.Step(3);
 }
 
+// The screen in front, spread over a landscape window, has these controls in reach without a drag and shows these
+// texts at their upright size, and upright again it has each text where it stood before. It ends in landscape.
+void ExpectSpreadInLandscapeAndUprightAgain(GameHarness& game, const std::string& screen,
+                                            std::initializer_list<const char*> inReach,
+                                            std::initializer_list<const char*> shown) {
+  SCOPED_TRACE(screen);
+  const auto upright = TextPlaces();
+  game.Resize(kLandscape);
+  game.Step(3);
+  for (const char* control : inReach) EXPECT_TRUE(game.CanTap(control)) << control << " without a drag";
+  for (const char* text : shown) EXPECT_TRUE(game.Shows(text)) << text;
+  ExpectThePortraitLook(game, screen);
+
+  game.Resize(kPortrait);
+  game.Step(3);
+  ExpectTheSamePlaces(upright, TextPlaces());
+  game.Resize(kLandscape);
+  game.Step(3);
+}
+
 TEST(JourneyLandscape, TheHomeScreenShowsItsPlayButtonsBesideTheIslandAndLeavesThePortraitLayoutAsItWas) {
   GameHarness game;
   RegisterByEmail(game, "Robin");
@@ -196,18 +217,7 @@ TEST(JourneyLandscape, TheScoreCardShowsItsHolesSideBySideWithContinueInReachAnd
   PlayHole(game);
   game.Locate("CONTINUE");
   game.Run(2.5f);  // Until the record banner has gone again.
-  const auto upright = TextPlaces();
-  game.Resize(kLandscape);
-  game.Step(3);
-  EXPECT_TRUE(game.CanTap("CONTINUE")) << "without a drag";
-  for (const char* text : {"Hole 1", "Hole 6", "Total"}) EXPECT_TRUE(game.Shows(text)) << text;
-  ExpectThePortraitLook(game, "score card");
-
-  game.Resize(kPortrait);
-  game.Step(3);
-  ExpectTheSamePlaces(upright, TextPlaces());
-  game.Resize(kLandscape);
-  game.Step(3);
+  ExpectSpreadInLandscapeAndUprightAgain(game, "score card", {"CONTINUE"}, {"Hole 1", "Hole 6", "Total"});
   game.Tap("CONTINUE");
   WaitForBall(game);
   EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
@@ -225,18 +235,7 @@ TEST(JourneyLandscape, TheRewardsOfARoundStandBesideTheirListWithContinueInReach
   game.Run(4);
   if (game.CanTap("COLLECT")) game.Tap("COLLECT");  // A level reached on the way.
   game.Run(2);
-  const auto upright = TextPlaces();
-  game.Resize(kLandscape);
-  game.Step(3);
-  EXPECT_TRUE(game.CanTap("CONTINUE")) << "without a drag";
-  EXPECT_TRUE(game.Shows("Completed"));
-  ExpectThePortraitLook(game, "rewards");
-
-  game.Resize(kPortrait);
-  game.Step(3);
-  ExpectTheSamePlaces(upright, TextPlaces());
-  game.Resize(kLandscape);
-  game.Step(3);
+  ExpectSpreadInLandscapeAndUprightAgain(game, "rewards", {"CONTINUE"}, {"Completed"});
   game.Tap("CONTINUE");
   game.WaitForScene("MainMenu");
   EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
@@ -278,20 +277,33 @@ TEST(JourneyLandscape, TheRaceResultsStandBesideTheIslandWithTheirButtonsInReach
   WaitForTheStart(game);
   WaitForResults(game);
   game.Run(3);
-  const auto upright = TextPlaces();
-  game.Resize(kLandscape);
-  game.Step(3);
-  for (const char* control : {"RACE AGAIN", "Back"}) EXPECT_TRUE(game.CanTap(control)) << control << " without a drag";
-  EXPECT_TRUE(game.Shows("10."));
-  ExpectThePortraitLook(game, "race results");
-
-  game.Resize(kPortrait);
-  game.Step(3);
-  ExpectTheSamePlaces(upright, TextPlaces());
-  game.Resize(kLandscape);
-  game.Step(3);
+  ExpectSpreadInLandscapeAndUprightAgain(game, "race results", {"RACE AGAIN", "Back"}, {"10."});
   game.Tap("RACE AGAIN");
   game.WaitFor("the entry", [&] { return game.CanTap("Paid Entry"); });
+  EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
+}
+
+TEST(JourneyLandscape, AChestStandsBesideItsContentsWithItsButtonsInReachFromArrivalToPrize) {
+  using namespace std::chrono_literals;
+  GameHarness game;
+  RegisterByEmail(game, "Robin");
+  Profile().AddChest(ChestNamed("Basic"));
+  game.Tap("Chest Slot 1");
+  game.Locate("Start unlocking");
+  game.Run(1.5f);  // Until the chest has landed.
+  ExpectSpreadInLandscapeAndUprightAgain(game, "chest", {"Start unlocking", "Back"}, {"One prize inside"});
+  game.Tap("Start unlocking");
+  game.Run(1);
+  EXPECT_TRUE(game.CanTap("Open now")) << "without a drag";
+  game.MoveClock(4h);
+  game.Run(1);
+  EXPECT_TRUE(game.CanTap("OPEN")) << "without a drag";
+  game.Tap("OPEN");
+  game.WaitFor(
+      "the prize", [&] { return game.CanTap("COLLECT"); }, 20);
+  game.Tap("COLLECT");
+  game.WaitFor("home", [&] { return game.CanTap("QUICK PLAY"); });
+  EXPECT_TRUE(Profile().myChests.empty());
   EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
 }
 

@@ -13,12 +13,16 @@
 #include "scenes/economy/economy_widgets.h"
 #include "scenes/kit/back_button.h"
 #include "scenes/menu/main_menu.h"
+#include "scenes/menu/navigation.h"
 
 namespace pg {
 namespace {
 
 constexpr int kSlots = 4;
 constexpr float kLowerHeight = 885;  // Of the part below the chest, down to the screen's edge.
+constexpr float kStageTop = 270;     // Below the level bar and the title.
+constexpr float kTitleTop = style::kTopBarHeight + 10;
+constexpr float kLeastStageWidth = 700;  // Beside the details in a landscape window, where the chest stands whole.
 
 void AddSlotButton(const Widget& row, int number) {
   const Widget slot = row.Box(fmt::format("Chest Slot {}", number)).Background(style::kNavy);
@@ -58,8 +62,8 @@ AnimatorController RigMoves() {
   return {.idle = sway, .triggers = {{.name = "NewChest", .clip = arrival, .cut = true}}};
 }
 
-void AddStage(const Widget& parent, ScreenChestOpening& screen) {
-  const Widget stage = parent.Box("Stage").Margin({0, 270, 0, kLowerHeight});
+Widget AddStage(const Widget& parent, ScreenChestOpening& screen) {
+  const Widget stage = parent.Box("Stage").Margin({0, kStageTop, 0, kLowerHeight});
   AddRays(stage, 1150, WithAlpha(Rgb(0x8fd3ff), 0.55f));
   const Widget view = stage.Model(1000).At(Anchor::kCenter);
   Object& rig = view.Content().AddChild("Chest Rig");
@@ -70,6 +74,7 @@ void AddStage(const Widget& parent, ScreenChestOpening& screen) {
   cam.sco = screen;
   screen.chestCam->On("Landed", cam, [] { Service<Audio>().Play("Chest Drop"); });
   screen.chestCam->On("EndCam", cam, [&cam] { cam.EndCam(); });
+  return stage;
 }
 
 void AddContents(const Widget& details, ScreenChestOpening& screen) {
@@ -109,14 +114,29 @@ void AddActions(const Widget& details, ScreenChestOpening& screen) {
   screen.openNowButton = actions.Button("OPEN", style::kMain).OnTap(screen, &ScreenChestOpening::OpenChest);
 }
 
+// A landscape window wide enough shows the chest on the left, under its title, and on the right what it holds, its
+// buttons and then its prize, at their upright width, so that none of them is a drag away. The canvas is as tall there
+// as it is wide upright, which leaves room under the level bar for all that the details hold.
+void SpreadInLandscape(const Widget& root, const Widget& stage, const Widget& title, const Widget& lower) {
+  MenuScreen& screen = root.Get<MenuScreen>();
+  screen.spansFrom = ui::kCanvasWidth + kLeastStageWidth;
+  screen.arrange = [stage, title, lower](float width) {
+    const bool spread = width > 0;
+    const float right = spread ? ui::kCanvasWidth : 0;  // What the details take of the canvas's width.
+    stage.Margin({0, kStageTop, right, spread ? 0 : kLowerHeight});
+    title.At(Anchor::kTop, {-right / 2, -kTitleTop});
+    lower.Width(spread ? right : kFill).At(spread ? Anchor::kBottomRight : Anchor::kBottom);
+  };
+}
+
 void AddChestScreen(MainMenu& menu) {
   const Widget root = menu.AddBareScreen("Chest Screen");
   auto& screen = root.Add<ScreenChestOpening>();
   menu.registry.openChestScreen = root;
   root.Backdrop();
-  AddStage(root, screen);
+  const Widget stage = AddStage(root, screen);
 
-  const Widget title = root.Row(20).At(Anchor::kTop, {0, -style::kTopBarHeight - 10});
+  const Widget title = root.Row(20).At(Anchor::kTop, {0, -kTitleTop});
   screen.titleText = title.Label("", style::kTitle).FontSize(84);
   title.Label("Chest", style::kTitle).FontSize(84);
 
@@ -129,6 +149,7 @@ void AddChestScreen(MainMenu& menu) {
   screen.openingScreen = AddChestReel(lower.Box("Reel Place").Margin({0, 0, 0, style::kEdge}));
   screen.openingScreen->mainScript = screen;
   screen.backButton = AddBackButton(lower).Width(156).At(Anchor::kBottomLeft, {0, style::kEdge}).OnTap(GoBack);
+  SpreadInLandscape(root, stage, title, lower);
 }
 
 }  // namespace
