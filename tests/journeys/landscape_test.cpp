@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "engine/animation/animator.h"
 #include "engine/camera/camera.h"
 #include "engine/core/world.h"
 #include "engine/input/simulated_phone.h"
@@ -37,19 +36,6 @@ std::map<ui::Text*, float> TextHeights() {
     heights[text] = item.ScreenArea().Size().y;
   }
   return heights;
-}
-
-// Where each control that the window shows stands, in whole pixels. Those that pulse by themselves are left out.
-std::map<std::string, std::pair<Vec2, Vec2>> ControlPlaces() {
-  std::map<std::string, std::pair<Vec2, Vec2>> places;
-  const ui::Snapshot snapshot;
-  for (const ui::Item& item : snapshot.Items()) {
-    const auto* control = dynamic_cast<const ui::Control*>(item.element);
-    const ui::Area area = item.ScreenArea().Within(item.state.clip);
-    if (!control || item.state.tint.a <= 0 || area.Empty() || control->Owner().Get<Animator>()) continue;
-    places[control->Owner().name] = {glm::round(area.min), glm::round(area.max)};
-  }
-  return places;
 }
 
 // Where each text that the window shows stands, by its words and how many times they came before.
@@ -146,20 +132,16 @@ TEST(JourneyLandscape, TheHomeScreenShowsItsPlayButtonsBesideTheIslandAndLeavesT
   GameHarness game;
   RegisterByEmail(game, "Robin");
   game.Run(1);
-  const auto upright = ControlPlaces();
   const Object& island = *FindObject("Menu Background");
   const Vec3 islandPlace = island.Position();
-  game.Resize(kLandscape);
-  game.Step(3);
+  ExpectSpreadInLandscapeAndUprightAgain(
+      game, "home",
+      {"QUICK PLAY", "Classic", "Campaign", "Royale", "Friend Matches", "Shop", "Skins", "Settings", "Season", "FREE"},
+      {"Robin"});
+  EXPECT_EQ(ui::PartlyCoveredTexts(), std::vector<std::string>());
   // The island beside the play buttons is the camera's doing: the island itself stays, as its shadows, drawn once
   // for what never moves, need it to.
   EXPECT_EQ(island.Position(), islandPlace);
-  for (const char* control : {"QUICK PLAY", "Classic", "Campaign", "Royale", "Friend Matches", "Shop", "Skins",
-                              "Settings", "Season", "FREE"}) {
-    EXPECT_TRUE(game.CanTap(control)) << control << " without a drag";
-  }
-  ExpectThePortraitLook(game, "home");
-  EXPECT_EQ(ui::PartlyCoveredTexts(), std::vector<std::string>());
 
   // A landscape window too narrow for both keeps the upright column, with its play buttons in sight and its top a
   // drag away.
@@ -169,14 +151,11 @@ TEST(JourneyLandscape, TheHomeScreenShowsItsPlayButtonsBesideTheIslandAndLeavesT
   EXPECT_FALSE(game.CanTap("Inbox"));
   EXPECT_TRUE(DragUntilInReach(game, "Inbox", -1));
 
-  game.Resize(kPortrait);
-  game.Step(3);
-  ExpectTheSamePlaces(upright, ControlPlaces());
-
-  // The other screens stay the upright column, and the home screen spreads again on the way back.
+  // A screen that shows all it has in one column stays that column, and the home screen spreads again on the way
+  // back.
   game.Resize(kLandscape);
-  game.Tap("Classic");
-  game.WaitForText("Choose a course");
+  game.Tap("Shop");
+  game.WaitForText("Basic Chest");
   EXPECT_FALSE(game.CanTap("Home")) << "the tab bar is below the column";
   game.Press(Key::Back);
   game.WaitFor("home", [&] { return game.CanTap("QUICK PLAY"); });
@@ -190,16 +169,8 @@ TEST(JourneyLandscape, TheCourseTilesShowTheirPicturesBesideTheirButtonsWithPlay
   game.Tap("QUICK PLAY");
   game.WaitForText("Three holes against another player.");
   game.Run(1);
-  const auto upright = TextPlaces();
-  game.Resize(kLandscape);
-  game.Step(3);
-  EXPECT_TRUE(game.CanTap("PLAY")) << "without a drag";
-  ExpectThePortraitLook(game, "quick play");
-  game.Resize(kPortrait);
-  game.Step(3);
-  ExpectTheSamePlaces(upright, TextPlaces());
+  ExpectSpreadInLandscapeAndUprightAgain(game, "quick play", {"PLAY"}, {"Friendly Forest"});
 
-  game.Resize(kLandscape);
   game.Press(Key::Back);
   game.Tap("Classic");
   game.WaitForText("Choose a course");
@@ -247,23 +218,12 @@ TEST(JourneyLandscape, TheRaceEntryShowsItsPageBesideTheIslandWithTheEntryButton
   OpenRace(game);
   game.Locate("RACE FOR FREE");
   game.Run(1);
-  const auto upright = TextPlaces();
-  game.Resize(kLandscape);
-  game.Step(3);
-  EXPECT_TRUE(game.CanTap("RACE FOR FREE")) << "without a drag";
-  EXPECT_TRUE(game.Shows("Race Royale"));
+  ExpectSpreadInLandscapeAndUprightAgain(game, "race entry", {"RACE FOR FREE"}, {"Race Royale"});
   // The island's summit stands in what the page leaves of the window, not behind the page.
   game.Run(0.5f);
   const std::optional<Vec2> summit = Camera::Main()->ToScreen(Race().bahnen->Child(0).Position(), kLandscape);
   ASSERT_TRUE(summit);
   EXPECT_LT(summit->x, kLandscape.x - ui::kCanvasWidth * ui::PixelsPerUnit(kLandscape));
-  ExpectThePortraitLook(game, "race entry");
-
-  game.Resize(kPortrait);
-  game.Step(3);
-  ExpectTheSamePlaces(upright, TextPlaces());
-  game.Resize(kLandscape);
-  game.Step(3);
   game.Tap("RACE FOR FREE");
   WaitForTheStart(game);
   EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
