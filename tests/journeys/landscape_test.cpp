@@ -17,6 +17,7 @@
 #include "support/game_harness.h"
 #include "support/golfer.h"
 #include "support/online_play.h"
+#include "support/pupil.h"
 #include "support/race.h"
 #include "support/sign_in.h"
 
@@ -264,6 +265,22 @@ TEST(JourneyLandscape, AChestStandsBesideItsContentsWithItsButtonsInReachFromArr
   game.Tap("COLLECT");
   game.WaitFor("home", [&] { return game.CanTap("QUICK PLAY"); });
   EXPECT_TRUE(Profile().myChests.empty());
+  EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
+}
+
+TEST(JourneyLandscape, TheLessonsEndWithTheirResultAndItsButtonInSight) {
+  GameHarness game;
+  game.Resize(kLandscape);
+  Pupil pupil(game);
+  pupil.TakeAllLessons();
+  for (const char* text : {"You win!", "Your chest is waiting", "Coach Putter"}) {
+    EXPECT_TRUE(game.Shows(text)) << text;
+  }
+  EXPECT_TRUE(game.CanTap("COLLECT")) << "without a drag";
+  EXPECT_EQ(ui::CutTexts(), std::vector<std::string>());
+  ExpectThePortraitLook(game, "lessons' result");
+  game.Tap("COLLECT");
+  game.WaitFor("the rewards", [&] { return game.CanTap("CONTINUE"); });
   EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
 }
 

@@ -21,6 +21,9 @@ using Lesson = tutorialLesson;
 constexpr int kGoals = 4;
 constexpr float kUnderTheGoal = 206;
 constexpr Vec2 kSwingHintPlace{230, -120};
+constexpr float kPrizeSize = 380;  // The chest on the lessons' result, and its height there.
+constexpr float kPrizeSizeInLandscape = 200;
+constexpr float kRaysPerPrize = 520 / kPrizeSize;
 
 TutorialManager1& Driver() { return *TutorialManager1::singleton; }
 const std::string& Coach() { return Service<DeploymentSettings>().tutorialOpponentName; }
@@ -192,12 +195,27 @@ void AddContender(const Widget& card, const std::string& name, const std::string
   row.Label(fmt::format("{} strokes", strokes));
 }
 
+// A landscape window is as tall as the canvas is wide, where the chest stands smaller so that the card and its
+// button are in sight whole rather than a drag away.
+void ShrinkPrizeInLandscape(const Widget& canvas, const Widget& stage, const Widget& rays, const Widget& chest) {
+  SpanInLandscape(
+      canvas, [] { return ui::kCanvasWidth; },
+      [stage, rays, chest](float width) {
+        const float size = width > 0 ? kPrizeSizeInLandscape : kPrizeSize;
+        stage.Height(size);
+        chest.Size(size);
+        rays.Size(size * kRaysPerPrize);
+      });
+}
+
 Widget AddResult(TutorialManager1& driver) {
-  const Widget overlay = NewCanvas("Result", 50).Box("Overlay").At(Anchor::kCenter, {0, -2400}).Hidden();
+  const Widget canvas = NewCanvas("Result", 50);
+  const Widget overlay = canvas.Box("Overlay").At(Anchor::kCenter, {0, -2400}).Hidden();
   const CardFrame card = OverlayCard(overlay, "You win!", nullptr, style::kMain);
-  const Widget stage = card.Box("Prize").Height(380);
-  AddRays(stage, 520, WithAlpha(style::color::kGold, 0.7f));
-  stage.Picture(IconOf(driver.rewardChest->name)).Size(380);
+  const Widget stage = card.Box("Prize").Height(kPrizeSize);
+  const Widget rays = AddRays(stage, kPrizeSize * kRaysPerPrize, WithAlpha(style::color::kGold, 0.7f));
+  const Widget chest = stage.Picture(IconOf(driver.rewardChest->name)).Size(kPrizeSize);
+  ShrinkPrizeInLandscape(canvas, stage, rays, chest);
   AddSparkles(stage, 300);
   card.Label("Your chest is waiting in the menu.");
   AddContender(card, "You", kDefaultSkin, 2, true);
