@@ -160,12 +160,51 @@ TEST_P(BackendContract, TheServiceItselfRefusesBadRequests) {
   for (const auto& [request, error] : cases) EXPECT_EQ(SendRaw(*transport, request), error) << request.target;
 
   // A device that has not signed in may listen to a few nodes, one that has to more.
-  for (const auto& [device, allowed] : {std::pair{&NewDevice(), 8}, std::pair{&NewPlayer("Greedy"), 64}}) {
+  TestDevice& greedy = NewPlayer("Greedy");
+  const std::string box = paths::User(greedy.Id()) + "/box";
+  greedy.Set(box + "/a", 1);
+  for (const auto& [device, path, allowed] :
+       {std::tuple{&NewDevice(), paths::Usernames(), 8}, std::tuple{&greedy, box, 64}}) {
     std::vector<Subscription> listeners;
-    for (int i = 0; i <= allowed; ++i) listeners.push_back(device->Listen(paths::Usernames()));
-    // Each that is allowed hears the one name there is.
+    for (int i = 0; i <= allowed; ++i) listeners.push_back(device->Listen(path));
+    // Each that is allowed hears the one child there is.
     EXPECT_EQ(std::ranges::count(device->Hear(allowed + 1), "error"), 1) << allowed;
   }
+}
+
+// One account listens to a bounded number of nodes on all of its devices together, and the devices of one address to
+// a bounded number of those that anyone may read; a listener that goes makes room.
+TEST_P(BackendContract, ListenersAreBoundedByAccountAndByAddress) {
+  Restart([](ServiceOptions& options) {
+    options.listenersPerAccount = 6;
+    options.publicListenersPerAddress = 4;
+  });
+  const EmailCredential credential{"ann@example.org", "secret1"};
+  TestDevice& ann = NewDevice();
+  ann.Await(ann.client.CreateAccount(credential));
+  TestDevice& annAgain = NewDevice();
+  annAgain.Await(annAgain.client.SignIn(credential));
+  const std::string box = paths::User(ann.Id()) + "/box";
+  ann.Set(box + "/a", 1);
+  ann.Set(paths::Username("Ann"), ann.Id());
+  const std::string board = paths::AllMapsBoard();
+  ann.Set(paths::BoardEntry(board, "Ann"), 1);
+  TestDevice& ben = NewPlayer("Ben");
+  TestDevice& stranger = NewDevice();
+
+  std::vector<Subscription> held, heldByStranger;
+  // Each listener that is allowed hears the one child that its node has.
+  const auto refusals = [](TestDevice& device, std::vector<Subscription>& into, const std::string& path, int count) {
+    for (int i = 0; i < count; ++i) into.push_back(device.Listen(path));
+    return std::ranges::count(device.Hear(count), "error");
+  };
+  EXPECT_EQ(refusals(ann, held, box, 4), 0);
+  EXPECT_EQ(refusals(annAgain, held, box, 3), 1);
+  EXPECT_EQ(refusals(stranger, heldByStranger, board, 3), 0);
+  EXPECT_EQ(refusals(ben, held, board, 2), 1);
+  heldByStranger.clear();
+  stranger.Get(paths::Usernames());  // Once this is answered, the listeners have gone.
+  EXPECT_EQ(refusals(ben, held, board, 3), 0);
 }
 
 TEST_P(BackendContract, NumbersBeyondSixtyFourBitsAreRefusedNotWrapped) {

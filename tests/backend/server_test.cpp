@@ -337,6 +337,33 @@ TEST(BackendServer, AConnectionOnWhichNobodySignsInIsClosedInTime) {
   EXPECT_EQ(ann.Get(paths::UserName(ann.Id())).Text(), "Ann");
 }
 
+// One account holds a few connections, and the oldest makes room for a newer one; a connection that signs out is one
+// without a sign-in again, closed unless another comes in time.
+TEST(BackendServer, AnAccountHoldsAFewConnectionsAndASignOutEndsItsHold) {
+  ServerProcess server({"--sign-in-seconds", "1", "--connections-per-account", "3"});
+  std::list<RawSocket> sockets;
+  const auto ask = [](const RawSocket& socket, const Request& request) {
+    socket.SendMessage(wire::Encode(request));
+    return wire::DecodePacket(socket.ReceiveText()).value();
+  };
+  RawSocket& first = sockets.emplace_back(server.Address());
+  first.Upgrade();
+  const std::string token = ask(first, {.id = 1, .operation = Operation::signInAsGuest}).text;
+  for (int i = 0; i < 3; ++i) {
+    RawSocket& socket = sockets.emplace_back(server.Address());
+    socket.Upgrade();
+    EXPECT_TRUE(ask(socket, {.id = 1, .operation = Operation::hello, .token = token}).account) << i;
+  }
+  EXPECT_TRUE(IsClosedForWantOfASignIn(first));
+  sockets.pop_front();
+
+  const RawSocket& leaving = sockets.back();
+  EXPECT_FALSE(ask(leaving, {.id = 2, .operation = Operation::signOut, .token = token}).error);
+  EXPECT_TRUE(IsClosedForWantOfASignIn(leaving));
+  // The others keep theirs.
+  EXPECT_EQ(ask(sockets.front(), {.id = 2, .operation = Operation::hello}).id, 2);
+}
+
 // The loopback network has one IPv6 address only, so on the wire the count by network shows in the log.
 TEST(BackendServer, AnIpv6AddressCountsByItsNetwork) {
   for (const auto& [address, network] :

@@ -88,6 +88,8 @@ void ServeCommand::Run() const {
                      .resetFormAddress = (publicAddress.empty() ? "http" + here : publicAddress) + kResetFormPath,
                      .attemptsPerMinute = attemptsPerMinute,
                      .listenersWithoutSignIn = listenersWithoutSignIn,
+                     .listenersPerAccount = listenersPerAccount,
+                     .publicListenersPerAddress = publicListenersPerAddress,
                      .writesPerMinute = writesPerMinute,
                      .sendsPerMinute = sendsPerMinute,
                      .storedBytesPerAccount = storedMegabytesPerAccount << 20},

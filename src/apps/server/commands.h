@@ -17,6 +17,8 @@ struct ServeCommand {
   std::string publicAddress;
   int attemptsPerMinute = 10;
   std::size_t listenersWithoutSignIn = backend::ServiceOptions().listenersWithoutSignIn;
+  std::size_t listenersPerAccount = backend::ServiceOptions().listenersPerAccount;
+  std::size_t publicListenersPerAddress = backend::ServiceOptions().publicListenersPerAddress;
   int writesPerMinute = backend::ServiceOptions().writesPerMinute;
   int sendsPerMinute = backend::ServiceOptions().sendsPerMinute;
   std::int64_t storedMegabytesPerAccount = backend::ServiceOptions().storedBytesPerAccount >> 20;

@@ -27,8 +27,17 @@ void Describe(CLI::App& app, pg::ServeCommand& serve) {
       ->capture_default_str();
   app.add_option("--connections", serve.network.connections, "Connections in all; 0 is no limit")
       ->capture_default_str();
+  app.add_option("--connections-per-account", serve.network.connectionsPerAccount,
+                 "Connections signed in to one account; its oldest makes room; 0 is no limit")
+      ->capture_default_str();
   app.add_option("--listeners-before-sign-in", serve.listenersWithoutSignIn,
                  "Listeners that a connection may hold without a sign-in")
+      ->capture_default_str();
+  app.add_option("--listeners-per-account", serve.listenersPerAccount,
+                 "Listeners that one account may hold on all of its connections; 0 is no limit")
+      ->capture_default_str();
+  app.add_option("--public-listeners-per-address", serve.publicListenersPerAddress,
+                 "Listeners on nodes that anyone may read, of one network address; 0 is no limit")
       ->capture_default_str();
   app.add_option("--writes-per-minute", serve.writesPerMinute, "Sets, removals and files of one account; 0 is no limit")
       ->check(CLI::NonNegativeNumber)

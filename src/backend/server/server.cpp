@@ -70,7 +70,8 @@ struct Site {
     std::list<Visitor*> withoutSignIn;  // Oldest first, so that it makes room first.
   };
   std::map<std::string, Address> addresses;
-  std::list<Visitor*> withoutSignIn;  // Of every address.
+  std::list<Visitor*> withoutSignIn;                    // Of every address.
+  std::map<std::string, std::list<Visitor*>> accounts;  // Those signed in to each, oldest first.
   std::size_t connections = 0;
   std::size_t pageGuests = 0;
   // Messages that have begun and not finished, by what each holds: of all addresses, and of each.
@@ -103,15 +104,13 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
     ++site.connections;
     Site::Address& address = site.addresses[this->peer];
     ++address.connections;
-    placeInAll = site.withoutSignIn.insert(site.withoutSignIn.end(), this);
-    placeInAddress = address.withoutSignIn.insert(address.withoutSignIn.end(), this);
-    queued = true;
+    JoinQueue();
   }
 
   void Start() {
     Socket& socket = stream.next_layer();
     socket.SendAtOnce();
-    AwaitSignIn(std::min<std::chrono::seconds>(kHandshakeTime, site.options.signInTime));
+    AwaitSignIn(accepted + std::min<std::chrono::seconds>(kHandshakeTime, site.options.signInTime));
     if (!socket.tls) return ReadHttp();
     socket.tls->async_handshake(asio::ssl::stream_base::server, Then([this] { ReadHttp(); }));
   }
@@ -127,6 +126,7 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
 
   // Closes the connection for a newcomer, whose place it takes at once.
   void MakeRoom() { Dismiss("it makes room for another connection"); }
+  void MakeRoomInAccount() { Dismiss("it makes room for another connection of its account"); }
 
  private:
   using close_code = beast::websocket::close_code;
@@ -212,7 +212,7 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
     Configure(stream, wire::kMaxRequestBytes);
     stream.async_accept(exchange->request.get(), Then([this] {
                           upgraded = true;
-                          if (!signedIn) AwaitSignIn(site.options.signInTime);
+                          if (!signedIn) AwaitSignIn(accepted + site.options.signInTime);
                           exchange.reset();
                           ConnectToService([this](Delivery delivery) { Forward(std::move(delivery)); },
                                            std::make_shared<Backlog>(kMaxUnsentBytes));
@@ -308,7 +308,7 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
     if (!request && !fault.id) return Drop(fault.reason, close_code::policy_error);
     bytesUnderWay += incoming.size();
     if (request) {
-      underWay.push_back({incoming.size()});
+      underWay.push_back({incoming.size(), std::nullopt, request->operation});
       connection->Send(std::move(*request));
     } else {
       underWay.push_back(
@@ -330,7 +330,8 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
     if (closed) return;
     if (unsentBytes > kMaxUnsentBytes || backlog->overflowed) return Drop("it does not read what it is sent");
     const bool reply = delivery.Shared().kind == Packet::Kind::reply;
-    const bool signsIn = reply && !delivery.Shared().error && delivery.Shared().account;
+    const bool succeeded = reply && !delivery.Shared().error;
+    const std::optional<Account>& account = delivery.Shared().account;
     Outgoing& message = outgoing.emplace_back();
     message.counted = counted ? delivery.shared->size : 0;
     message.own = wire::IdPart(delivery.id);
@@ -344,7 +345,8 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
     unsentBytes += message.Size();
     if (outgoing.size() == 1) Write();
     if (!reply) return;
-    if (signsIn) SignIn();
+    if (succeeded && account) SignIn(account->UserId);
+    if (succeeded && EndsSignIn(underWay.front().operation)) SignOut();
     bytesUnderWay -= underWay.front().bytes;
     underWay.pop_front();
     LeaveIfOverdue();
@@ -376,8 +378,8 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
 
   // Once the time is up, the connection reads nothing more, and closes as soon as it has answered what it has read, so
   // that the client may send the rest again on another. A sign-in among those answers lets it go on.
-  void AwaitSignIn(std::chrono::seconds limit) {
-    deadline.expires_at(accepted + limit);
+  void AwaitSignIn(std::chrono::steady_clock::time_point until) {
+    deadline.expires_at(until);
     deadline.async_wait([self = shared_from_this()](error_code cancelled) {
       if (cancelled || self->closed || self->signedIn) return;
       if (!self->upgraded) return self->Close();
@@ -394,13 +396,42 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
     if (overdue && !signedIn && underWay.empty() && outgoing.empty()) Dismiss(kLate);
   }
 
-  void SignIn() {
+  static bool EndsSignIn(Operation operation) {
+    return operation == Operation::signOut || operation == Operation::deleteAccount;
+  }
+
+  // Counts among the connections of `account`, of which the oldest make room beyond the limit.
+  void SignIn(const std::string& account) {
+    if (signedIn && this->account == account) return;
+    LeaveAccount();
+    this->account = account;
+    auto& ofAccount = site.accounts[account];
+    placeInAccount = ofAccount.insert(ofAccount.end(), this);
+    const std::size_t limit = site.options.connectionsPerAccount;
+    while (limit != 0 && ofAccount.size() > limit) ofAccount.front()->MakeRoomInAccount();
     if (std::exchange(signedIn, true)) return;
     deadline.cancel();
     LeaveQueue();
     if (!std::exchange(overdue, false)) return;
     if (heldBack) return TakeRequest();
     ReadIfThereIsRoom();
+  }
+
+  // From now on it is a connection without a sign-in again: the first to make room, and closed unless one comes in
+  // time.
+  void SignOut() {
+    if (!std::exchange(signedIn, false)) return;
+    LeaveAccount();
+    JoinQueue();
+    AwaitSignIn(std::chrono::steady_clock::now() + site.options.signInTime);
+  }
+
+  void LeaveAccount() {
+    if (account.empty()) return;
+    const auto ofAccount = site.accounts.find(account);
+    ofAccount->second.erase(placeInAccount);
+    if (ofAccount->second.empty()) site.accounts.erase(ofAccount);
+    account.clear();
   }
 
   // Gives up its place in the limits at once, and then closes. A WebSocket that has nothing under way is told in a
@@ -412,6 +443,13 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
       return Close();
     }
     Drop(reason, static_cast<close_code>(kCloseWithoutSignIn));
+  }
+
+  void JoinQueue() {
+    placeInAll = site.withoutSignIn.insert(site.withoutSignIn.end(), this);
+    Site::Address& address = site.addresses.at(peer);
+    placeInAddress = address.withoutSignIn.insert(address.withoutSignIn.end(), this);
+    queued = true;
   }
 
   void LeaveQueue() {
@@ -427,6 +465,7 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
       return;
     }
     LeaveQueue();
+    LeaveAccount();
     --site.connections;
     const auto address = site.addresses.find(peer);
     if (--address->second.connections == 0) site.addresses.erase(address);
@@ -468,6 +507,7 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
   struct UnderWay {
     std::size_t bytes;
     std::optional<Packet> ownAnswer;  // For a request that the service is not asked.
+    Operation operation = Operation::hello;
   };
   std::list<UnderWay> underWay;  // Each unanswered request, oldest first.
   std::size_t bytesUnderWay = 0;
@@ -483,6 +523,8 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
   bool released = false;
   bool queued = false;  // Among those without a sign-in, at these places:
   std::list<Visitor*>::iterator placeInAll, placeInAddress;
+  std::string account;  // Which it is signed in to, at this place among its connections.
+  std::list<Visitor*>::iterator placeInAccount;
 };
 
 }  // namespace

@@ -20,6 +20,9 @@ struct ServerOptions {
   // Connections from one network address, and from all. 0 is no limit.
   std::size_t connectionsPerAddress = 64;
   std::size_t connections = 10'000;
+  // Connections signed in to one account, where the game opens one for each device. At the limit the account's oldest
+  // makes room. 0 is no limit.
+  std::size_t connectionsPerAccount = 8;
   // How long a connection may stay without a sign-in. Until then it is the first to make room at a limit.
   std::chrono::seconds signInTime{5};
   // What all connections together may hold of messages that they have begun and not finished.

@@ -236,6 +236,10 @@ void RequireHeldName(Database& database, const std::string& userId, const std::s
   throw Refusal{{ErrorCode::forbidden, fmt::format("The name \"{}\" has to be claimed first", name)}};
 }
 
+bool AnyoneMayRead(Database& database, const CourseList& courses, const Request& request) {
+  return Rules(database, courses, "", request).Allow();
+}
+
 void CheckAccess(Database& database, const CourseList& courses, const std::string& userId, const Request& request) {
   if (Rules(database, courses, userId, request).Allow()) return;
   Require(!userId.empty(), ErrorCode::notSignedIn, "Nobody is signed in");

@@ -17,7 +17,7 @@ constexpr char kPushSender[] = "Puttergeist";
 
 void Audience::Leave(Session& session) {
   const Member& member = members.at(&session);
-  while (!member.paths.empty()) StopListening(session, member.paths.begin()->first);
+  while (!member.listeners.empty()) StopListening(session, member.listeners.begin()->first);
   pushTokens.erase({member.pushToken, &session});
   members.erase(&session);
 }
@@ -29,26 +29,48 @@ void Audience::SetPushToken(Session& session, const std::string& pushToken) {
   if (!pushToken.empty()) pushTokens.emplace(pushToken, &session);
 }
 
-void Audience::Listen(Session& session, std::int64_t id, const std::string& path, const std::string& token,
-                      std::size_t withoutSignIn) {
+namespace {
+
+bool HasRoom(const std::map<std::string, std::size_t>& counts, const std::string& key, std::size_t limit) {
+  const auto count = counts.find(key);
+  return limit == 0 || count == counts.end() || count->second < limit;
+}
+
+void Uncount(std::map<std::string, std::size_t>& counts, const std::string& key) {
+  const auto count = counts.find(key);
+  if (--count->second == 0) counts.erase(count);
+}
+
+}  // namespace
+
+void Audience::Listen(Session& session, std::int64_t id, Listener listener, const Limits& limits) {
   StopListening(session, id);
   Member& member = members.at(&session);
-  Require(member.paths.size() < kMaxListeners, ErrorCode::tooLarge, "There are too many listeners");
-  Require(!token.empty() || member.withoutSignIn < withoutSignIn, ErrorCode::tooLarge,
+  Require(member.listeners.size() < kMaxListeners, ErrorCode::tooLarge, "There are too many listeners");
+  const bool signedIn = !listener.token.empty();
+  Require(signedIn || member.withoutSignIn < limits.withoutSignIn, ErrorCode::tooLarge,
           "There are too many listeners without a sign-in");
-  member.paths[id] = path;
-  listenersByPath[path][{&session, id}] = token;
-  if (token.empty()) ++member.withoutSignIn;
+  Require(!signedIn || HasRoom(listenersOfAccount, listener.account, limits.ofAccount), ErrorCode::tooLarge,
+          "The account has too many listeners");
+  Require(!listener.anyoneMayRead || HasRoom(publicListenersOfAddress, session.peer, limits.publicOfAddress),
+          ErrorCode::tooLarge, "The network address has too many listeners on nodes that anyone may read");
+  if (signedIn) ++listenersOfAccount[listener.account];
+  if (!signedIn) ++member.withoutSignIn;
+  if (listener.anyoneMayRead) ++publicListenersOfAddress[session.peer];
+  listenersByPath[listener.path][{&session, id}] = listener.token;
+  member.listeners[id] = std::move(listener);
 }
 
 void Audience::StopListening(Session& session, std::int64_t id) {
   Member& member = members.at(&session);
-  const auto path = member.paths.extract(id);
-  if (!path) return;
-  const auto listeners = listenersByPath.find(path.mapped());
-  const auto listener = listeners->second.find({&session, id});
-  if (listener->second.empty()) --member.withoutSignIn;
-  listeners->second.erase(listener);
+  const auto held = member.listeners.extract(id);
+  if (!held) return;
+  const Listener& listener = held.mapped();
+  if (listener.token.empty()) --member.withoutSignIn;
+  if (!listener.token.empty()) Uncount(listenersOfAccount, listener.account);
+  if (listener.anyoneMayRead) Uncount(publicListenersOfAddress, session.peer);
+  const auto listeners = listenersByPath.find(listener.path);
+  listeners->second.erase({&session, id});
   if (listeners->second.empty()) listenersByPath.erase(listeners);
 }
 

@@ -21,10 +21,21 @@ class Audience {
   void Leave(Session& session);
 
   void SetPushToken(Session& session, const std::string& pushToken);
-  // `token` is the sign-in by which the session may read `path`; empty for none, and then the session may hold no more
-  // than `withoutSignIn` such listeners. Replaces a listener with the same id. Throws Refusal.
-  void Listen(Session& session, std::int64_t id, const std::string& path, const std::string& token,
-              std::size_t withoutSignIn);
+  // What the listeners of one session, one account and one network address may be. 0 is no limit, except for
+  // `withoutSignIn`.
+  struct Limits {
+    std::size_t withoutSignIn = 0;    // Of one session, without a sign-in.
+    std::size_t ofAccount = 0;        // Under the sign-in of one account, in all of its sessions.
+    std::size_t publicOfAddress = 0;  // On nodes that anyone may read, of the sessions of one address.
+  };
+  struct Listener {
+    std::string path;
+    std::string token;    // The sign-in by which the session may read `path`; empty for none.
+    std::string account;  // Whose sign-in that is.
+    bool anyoneMayRead = false;
+  };
+  // Replaces a listener with the same id. Throws Refusal.
+  void Listen(Session& session, std::int64_t id, Listener listener, const Limits& limits);
   void StopListening(Session& session, std::int64_t id);
 
   // Works out who hears what about a notice.
@@ -42,7 +53,7 @@ class Audience {
   struct Member {
     std::shared_ptr<Session> session;
     std::string pushToken;
-    std::map<std::int64_t, std::string> paths;
+    std::map<std::int64_t, Listener> listeners;
     std::size_t withoutSignIn = 0;  // Of those listeners.
   };
 
@@ -51,6 +62,8 @@ class Audience {
 
   std::map<Session*, Member> members;
   std::map<std::string, Listeners> listenersByPath;
+  std::map<std::string, std::size_t> listenersOfAccount;
+  std::map<std::string, std::size_t> publicListenersOfAddress;
   std::set<std::pair<std::string, Session*>> pushTokens;
 };
 

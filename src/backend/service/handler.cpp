@@ -181,8 +181,15 @@ void Handler::CompletePasswordReset() {
 }
 
 void Handler::Listen() {
-  state.audience.Listen(session, ListenerId(), request.target, userId.empty() ? std::string() : request.token,
-                        state.options.listenersWithoutSignIn);
+  const ServiceOptions& options = state.options;
+  state.audience.Listen(session, ListenerId(),
+                        {.path = request.target,
+                         .token = userId.empty() ? std::string() : request.token,
+                         .account = userId,
+                         .anyoneMayRead = AnyoneMayRead(database, state.courses, request)},
+                        {.withoutSignIn = options.listenersWithoutSignIn,
+                         .ofAccount = options.listenersPerAccount,
+                         .publicOfAddress = options.publicListenersPerAddress});
   tell(session, {ListenerId(), state.audience.reads.Read(database, request.target, Packet::Kind::children)});
 }
 

@@ -29,6 +29,12 @@ struct ServiceOptions {
   int attemptsPerMinute = 0;
   // What a device may listen to before it signs in, where the game itself listens to nothing.
   std::size_t listenersWithoutSignIn = 8;
+  // What one account may listen to in all of its sessions, where the game listens to about six nodes on each device.
+  // 0 is no limit.
+  std::size_t listenersPerAccount = 256;
+  // What the devices of one network address may listen to of the nodes that anyone may read, where the game listens to
+  // none: a change of such a node costs its writer a message to each. 0 is no limit.
+  std::size_t publicListenersPerAddress = 64;
   // Sets, removals and files of one account. A change of name, the game's largest burst, takes about 60. 0 is no limit.
   int writesPerMinute = 600;
   // Results and new matches that one player sends another. A real game sends about one a minute at most, as each
