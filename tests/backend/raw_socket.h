@@ -18,7 +18,15 @@ namespace pg::backend {
 // A connection to a server on this machine that sends whatever a test likes.
 class RawSocket {
  public:
-  explicit RawSocket(const std::string& serverAddress) {
+  // `source`: a loopback address of IPv4 to come from, as another network would.
+  explicit RawSocket(const std::string& serverAddress, const char* source = nullptr) {
+    if (source) {
+      sockaddr_in from{.sin_family = AF_INET};
+      inet_pton(AF_INET, source, &from.sin_addr);
+      if (bind(socket, reinterpret_cast<const sockaddr*>(&from), sizeof from) != 0) {
+        throw std::runtime_error("Cannot bind");
+      }
+    }
     const auto port = static_cast<std::uint16_t>(std::stoi(ServerAddress::Parse(serverAddress).value().port));
     const sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     if (connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0) {

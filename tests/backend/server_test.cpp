@@ -364,6 +364,26 @@ TEST(BackendServer, AnAccountHoldsAFewConnectionsAndASignOutEndsItsHold) {
   EXPECT_EQ(ask(sockets.front(), {.id = 2, .operation = Operation::hello}).id, 2);
 }
 
+bool SignsInAsGuest(const RawSocket& socket) {
+  if (!socket.Upgrade()) return false;
+  socket.SendMessage(wire::Encode(Request{.id = 1, .operation = Operation::signInAsGuest}));
+  const auto reply = wire::DecodePacket(socket.ReceiveText());
+  return reply && reply->account;
+}
+
+// Where every connection has a sign-in, the address that holds the most makes room for a newcomer from one that holds
+// fewer, and not for one of its own.
+TEST(BackendServer, AFullServerTakesRoomFromTheAddressThatHoldsTheMost) {
+  ServerProcess server({"--connections", "3"});
+  std::list<RawSocket> crowd;
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(SignsInAsGuest(crowd.emplace_back(server.Address(), "127.0.0.2")));
+  const RawSocket newcomer(server.Address(), "127.0.0.3");
+  EXPECT_TRUE(SignsInAsGuest(newcomer));
+  EXPECT_TRUE(IsClosedForWantOfASignIn(crowd.front()));
+  EXPECT_FALSE(SignsInAsGuest(RawSocket(server.Address(), "127.0.0.2")));
+  EXPECT_TRUE(IsHealthy(server));
+}
+
 // The loopback network has one IPv6 address only, so on the wire the count by network shows in the log.
 TEST(BackendServer, AnIpv6AddressCountsByItsNetwork) {
   for (const auto& [address, network] :

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <boost/beast/http.hpp>
 #include <future>
 #include <list>
@@ -68,6 +69,7 @@ struct Site {
   struct Address {
     std::size_t connections = 0;
     std::list<Visitor*> withoutSignIn;  // Oldest first, so that it makes room first.
+    std::list<Visitor*> all;            // Oldest first too.
   };
   std::map<std::string, Address> addresses;
   std::list<Visitor*> withoutSignIn;                    // Of every address.
@@ -104,6 +106,7 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
     ++site.connections;
     Site::Address& address = site.addresses[this->peer];
     ++address.connections;
+    placeAmongAll = address.all.insert(address.all.end(), this);
     JoinQueue();
   }
 
@@ -468,6 +471,7 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
     LeaveAccount();
     --site.connections;
     const auto address = site.addresses.find(peer);
+    address->second.all.erase(placeAmongAll);
     if (--address->second.connections == 0) site.addresses.erase(address);
   }
 
@@ -523,7 +527,8 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
   bool released = false;
   bool queued = false;  // Among those without a sign-in, at these places:
   std::list<Visitor*>::iterator placeInAll, placeInAddress;
-  std::string account;  // Which it is signed in to, at this place among its connections.
+  std::list<Visitor*>::iterator placeAmongAll;  // Of its address.
+  std::string account;                          // Which it is signed in to, at this place among its connections.
   std::list<Visitor*>::iterator placeInAccount;
 };
 
@@ -593,11 +598,12 @@ class Server::Core {
     std::string peer = NetworkOf(socket.remote_endpoint(ignored).address().to_string());
     const auto& options = site.options;
     const auto same = site.addresses.find(peer);
+    const std::size_t ofSame = same == site.addresses.end() ? 0 : same->second.connections;
     const bool crowded = options.connectionsPerAddress != 0 && same != site.addresses.end() &&
                          same->second.connections >= options.connectionsPerAddress;
     bool room = !crowded || MakeRoom(same->second.withoutSignIn);
     if (room && options.connections != 0 && site.connections >= options.connections) {
-      room = MakeRoom(site.withoutSignIn);
+      room = MakeRoom(site.withoutSignIn) || MakeRoomAtLargest(ofSame);
     }
     if (room || site.pageGuests < kPageRoom) {
       const auto visitor = std::make_shared<Visitor>(site, std::move(socket), std::move(peer), !room);
@@ -607,6 +613,16 @@ class Server::Core {
     socket.close(ignored);
     const char* const reason = crowded ? "that address has as many as it may" : "the server has as many as it takes";
     site.log.Write(LogLevel::warning, reason, fmt::format("Refused a connection from {}: {}", peer, reason));
+  }
+
+  // Where every connection has a sign-in, the address that holds the most gives up its oldest, as long as it holds more
+  // than the newcomer's would then, so that many addresses together cannot crowd out one that holds a few.
+  bool MakeRoomAtLargest(std::size_t ofNewcomer) {
+    const auto largest =
+        std::ranges::max_element(site.addresses, {}, [](const auto& address) { return address.second.connections; });
+    if (largest == site.addresses.end() || largest->second.connections <= ofNewcomer + 1) return false;
+    largest->second.all.front()->MakeRoom();
+    return true;
   }
 
   static bool MakeRoom(const std::list<Visitor*>& withoutSignIn) {
