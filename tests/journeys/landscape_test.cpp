@@ -284,6 +284,48 @@ TEST(JourneyLandscape, TheLessonsEndWithTheirResultAndItsButtonInSight) {
   EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
 }
 
+// The pixels that the object of that name shows of itself and of what is under it, or an empty area.
+ui::Area ShownArea(std::string_view name) {
+  std::optional<ui::Area> shown;
+  const ui::Snapshot snapshot;
+  for (const ui::Item& item : snapshot.Items()) {
+    const ui::Area area = item.ScreenArea().Within(item.state.clip);
+    if (item.state.tint.a <= 0 || area.Empty()) continue;
+    for (const Object* up = &item.element->Owner(); up; up = up->Parent()) {
+      if (up->name != name) continue;
+      shown = shown ? ui::Area{glm::min(shown->min, area.min), glm::max(shown->max, area.max)} : area;
+      break;
+    }
+  }
+  return shown.value_or(ui::Area{});
+}
+
+TEST(JourneyLandscape, TheLessonsShowHowToAimInTheWindowAndClearOfTheirInstruction) {
+  for (const Vec2 shape : {kLandscape, kPortrait}) {
+    SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+    GameHarness game;
+    game.Resize(shape);
+    Pupil pupil(game);
+    const ui::Area window{{0, 0}, shape};
+    int looked = 0;
+    pupil.look = [&](const std::string& sight) {
+      if (sight != "03_aim" && sight != "08_aim_rough") return;
+      SCOPED_TRACE(sight);
+      ++looked;
+      const ui::Area hand = ShownArea("Drag");
+      ASSERT_FALSE(hand.Empty()) << "the hand that shows the drag is out of the window";
+      EXPECT_EQ(hand.Within(window), hand) << "the hand that shows the drag is cut at the window's edge";
+      if (sight != "08_aim_rough") return;
+      const ui::Area sign = ShownArea("Signpost");
+      ASSERT_FALSE(sign.Empty()) << "the cup is out of view at first";
+      EXPECT_FALSE(sign.Overlaps(ShownArea("Instruction"))) << "the way to the cup covers the instruction";
+      EXPECT_EQ(sign.Within(window), sign);
+    };
+    pupil.TakeAllLessons();
+    EXPECT_EQ(looked, 2);
+  }
+}
+
 TEST(JourneyLandscape, TheMenusKeepTheirPortraitTextSizeAndReachWhatIsBelowTheWindowByDrag) {
   GameHarness game;
   RegisterByEmail(game, "Robin");

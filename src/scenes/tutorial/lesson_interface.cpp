@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
+#include "engine/ui/snapshot.h"
 #include "game/play/control_cam.h"
 #include "game/play/player.h"
 #include "game/play/tutorial/lesson_popups.h"
@@ -48,13 +49,24 @@ void PointTowards(Object& hint, Ref<Object> target) {
 }
 
 // At the side of the screen beyond which the target lies, for as long as it does.
-void AddSignpost(const Widget& mirror, Ref<Object> target) {
+Widget AddSignpost(const Widget& mirror, Ref<Object> target) {
   constexpr float kOutOfView = 22;  // Degrees.
-  const Widget sign = mirror.Row(0).Size(220, 130).At(Anchor::kRight, {-style::kEdge, 330});
+  const Widget sign = mirror.Row(0).Named("Signpost").Size(220, 130);
   sign.Background(style::kPill);
   for (const char* icon : {"gps_fixed", "chevron_right"}) sign.Icon(icon, 92).Tint(style::color::kGold);
   sign.Add<UiEffectWiggleHorizontal>().time = 0.4f;
   mirror.Add<LookSync>([sign, target] { sign.Hidden(std::abs(DegreesTo(*target)) < kOutOfView); });
+  return sign;
+}
+
+// Beside and under the ball, clear of the instruction. A landscape window is only as tall as the canvas is wide
+// upright, so there they come nearer to its middle, where they stay in sight and off the instruction.
+void PlaceAimingHints(const Widget& help, const Widget& sign, const Widget& drag) {
+  help.Add<LookSync>([sign, drag] {
+    const bool landscape = ui::LandscapeWidth(Service<Input>().ScreenSize()) > 0;
+    sign.At(Anchor::kRight, {-style::kEdge, landscape ? 0 : 330});
+    drag.At(Anchor::kCenter, {240, landscape ? -340 : -600});
+  });
 }
 
 Wording FineTuning() {
@@ -112,9 +124,10 @@ Template AimingGoal(std::string name, Goal goal, Ref<Object> target) {
             const Widget help = Widget(root).Box("Help").Width(ui::kCanvasWidth).Untouchable();
             const Widget mirror = help.Box("Mirror");
             PointTowards(mirror, target);
-            AddSignpost(mirror, target);
-            const Widget drag = mirror.Box("Drag").Size(0).At(Anchor::kCenter, {240, -600});
+            const Widget sign = AddSignpost(mirror, target);
+            const Widget drag = mirror.Box("Drag").Size(0);
             drag.Add<ClipPlayer>(AddDragHint(drag, 380));
+            PlaceAimingHints(help, sign, drag);
             const Widget how = KeepSaying(AddInstructionPill(help, kUnderTheGoal), [target] {
               return Wording(fmt::format("Hold the mouse button and drag {}", DragFor(*target)),
                              fmt::format("Drag your finger {}", DragFor(*target)));
