@@ -13,10 +13,12 @@
 #include "game/play/match_rules.h"
 #include "game/play/player.h"
 #include "scenes/play/ball.h"
+#include "support/campaign.h"
 #include "support/economy.h"
 #include "support/game_harness.h"
 #include "support/golfer.h"
 #include "support/online_play.h"
+#include "support/par_golfer.h"
 #include "support/pupil.h"
 #include "support/race.h"
 #include "support/sign_in.h"
@@ -265,6 +267,47 @@ TEST(JourneyLandscape, AChestStandsBesideItsContentsWithItsButtonsInReachFromArr
   game.Tap("COLLECT");
   game.WaitFor("home", [&] { return game.CanTap("QUICK PLAY"); });
   EXPECT_TRUE(Profile().myChests.empty());
+  EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
+}
+
+TEST(JourneyLandscape, ACampaignLevelsResultHasItsButtonsInReachWonOrLost) {
+  constexpr Vec2 kSixteenByTen{864, 540};
+  GameHarness game;
+  RegisterByEmail(game, "Robin");
+  game.Tap("Campaign");
+  game.Run(1);
+  StartLevel(game, "Level_1");
+  PlayHoleWell(game, "Level_1");
+  WatchResult(game);
+  game.Run(3);
+  ExpectSpreadInLandscapeAndUprightAgain(game, "won", {"NEXT", "RETRY", "MENU"},
+                                         {"Strokes", "Rank", "Level Highscore"});
+  game.Resize(kSixteenByTen);
+  game.Step(3);
+  for (const char* control : {"NEXT", "RETRY", "MENU"}) EXPECT_TRUE(game.CanTap(control)) << control << " at 16:10";
+  ExpectThePortraitLook(game, "won at 16:10");
+  game.Tap("RETRY");
+  WaitForBall(game);
+
+  WastePoints(game);
+  game.WaitForText("Level failed");
+  game.Run(3);
+  for (const Vec2 window : {kLandscape, kSixteenByTen}) {
+    game.Resize(window);
+    game.Step(3);
+    for (const char* control : {"RETRY", "MENU"}) EXPECT_TRUE(game.CanTap(control)) << control << " when lost";
+  }
+  game.Resize(kLandscape);
+  game.Step(3);
+  ExpectThePortraitLook(game, "lost");
+  game.Tap("RETRY");
+  WaitForBall(game);
+  PlayHoleWell(game, "Level_1");
+  WatchResult(game);
+  game.Run(3);
+  EXPECT_TRUE(game.CanTap("NEXT")) << "a result that opens in landscape";
+  game.Tap("NEXT");
+  game.WaitForScene("Level_2");
   EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
 }
 

@@ -157,6 +157,12 @@ TEST_F(WindowSizePictures, LandscapeCampaignResult) {
   WatchResult(game);
   game.Run(3);
   game.Picture("landscape_campaign_result");
+  game.Tap("RETRY");
+  WaitForBall(game);
+  WastePoints(game);
+  game.WaitForText("Level failed");
+  game.Run(3);
+  game.Picture("landscape_campaign_failed");
 }
 
 TEST_F(WindowSizePictures, Race) {

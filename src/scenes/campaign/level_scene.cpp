@@ -31,7 +31,11 @@ void AddLiveStars(const Hud& hud, GameManagerCampaign& match) {
 }
 
 Widget AddFailureScreen(GameManager& match, ScreenManager& screens) {
-  const Widget root = NewCanvas("Failure Canvas", kFailureOrder).Box("Game Failed Screen");
+  const Widget canvas = NewCanvas("Failure Canvas", kFailureOrder);
+  // A landscape window is as tall as the canvas is wide, which holds the card whole with its buttons in sight.
+  SpanInLandscape(
+      canvas, [] { return ui::kCanvasWidth; }, [](float) {});
+  const Widget root = canvas.Box("Game Failed Screen");
   const CardFrame card(root, "Level failed", style::kAlert);
   card.card.Owner().Parent()->Add<UiEffectScaleUp>();
   StarRow(card, 150, Rgb(0xc3d1ec));

@@ -7,9 +7,14 @@
 #include "scenes/campaign/campaign.h"
 #include "scenes/economy/economy_widgets.h"
 #include "scenes/economy/match_events.h"
+#include "scenes/kit/frames.h"
 
 namespace pg {
 namespace {
+
+// A landscape window at least this wide, 16:10 included, shows the score beside the list and the rewards.
+constexpr float kScoreBesideRewards = 1700;
+constexpr float kScoreWidthBeside = 760;
 
 void AddScore(const Widget& header, UiMatchEventsCampaign& screen) {
   const Widget stage = header.Box("Stage").Height(290);
@@ -50,6 +55,25 @@ void ExplainLock(const Widget& note, UiMatchEventsCampaign& screen) {
   });
 }
 
+// The list and the rewards go into a column of their own, which keeps them one under the other in portrait as they
+// were, and beside the score in a landscape window wide enough for both.
+void ShowScoreBesideRewards(const MatchEventsFrame& parts, UiMatchEventsCampaign& screen) {
+  const Widget body(parts.frame.Content());
+  const Widget side = body.Column(body.Get<ui::Layout>().spacing).Named("List And Rewards").Height(kFit);
+  screen.matchEventsParent->Parent()->SetParent(&side.Owner(), false);
+  screen.rewardsParent->SetParent(&side.Owner(), false);
+  const Widget bar(*screen.userInfoObject);
+  SpanInLandscape(
+      screen.Owner(), [] { return kScoreBesideRewards; },
+      [body, header = parts.header, footer = parts.frame.footer, bar](float width) {
+        const bool beside = width > 0;
+        body.Get<ui::Layout>().kind = beside ? ui::Layout::Kind::kRow : ui::Layout::Kind::kColumn;
+        header.Width(beside ? kScoreWidthBeside : kFill);
+        // The level bar and the buttons keep their upright width.
+        for (const Widget& upright : {footer, bar}) upright.Width(beside ? ui::kCanvasWidth : kFill);
+      });
+}
+
 void BuildResult(Object& root, const std::string& title) {
   auto& screen = root.Add<UiMatchEventsCampaign>();
   const MatchEventsFrame parts(screen, title);
@@ -66,6 +90,7 @@ void BuildResult(Object& root, const std::string& title) {
   parts.frame.footer.Button("RETRY", style::kInfo).OnTap(screen, &UiMatchEventsCampaign::Retry);
   screen.nextLevelButton = parts.frame.footer.Button("NEXT").OnTap(screen, &UiMatchEventsCampaign::NextLevel);
   ExplainLock(parts.frame.footer.Label("", style::kNote).Width(kFill).OneLine().At(Anchor::kTop, {0, 54}), screen);
+  ShowScoreBesideRewards(parts, screen);
 }
 
 }  // namespace
