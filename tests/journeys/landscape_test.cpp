@@ -69,6 +69,25 @@ void ExpectTheSamePlaces(const std::map<std::string, std::pair<Vec2, Vec2>>& bef
   EXPECT_GE(compared, 8);
 }
 
+// The other texts that the window shows where the text that contains `words` stands.
+std::vector<std::string> TextsOver(std::string_view words) {
+  std::vector<std::pair<std::string, ui::Area>> shown;
+  const ui::Snapshot snapshot;
+  for (const ui::Item& item : snapshot.Items()) {
+    auto* text = dynamic_cast<ui::Text*>(item.element);
+    const ui::Area area = item.ScreenArea().Within(item.state.clip);
+    if (text && item.state.tint.a > 0 && !area.Empty()) shown.emplace_back(text->PlainText(), area);
+  }
+  std::vector<std::string> over;
+  for (const auto& [text, area] : shown) {
+    if (text.find(words) == std::string::npos) continue;
+    for (const auto& [other, place] : shown) {
+      if (other != text && place.Overlaps(area)) over.push_back(other);
+    }
+  }
+  return over;
+}
+
 // Drags the page up beside its column, clear of the lists in it, until the control comes within reach, as a player
 // looks for it below the window's edge.
 // `way` is 1 for what is below the window and -1 for what is above it.
@@ -308,6 +327,31 @@ TEST(JourneyLandscape, ACampaignLevelsResultHasItsButtonsInReachWonOrLost) {
   EXPECT_TRUE(game.CanTap("NEXT")) << "a result that opens in landscape";
   game.Tap("NEXT");
   game.WaitForScene("Level_2");
+  EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
+}
+
+TEST(JourneyLandscape, ACampaignLevelsResultSaysWhyTheNextLevelIsShutClearOfTheScore) {
+  GameHarness game;
+  RegisterByEmail(game, "Robin");
+  game.Resize(kLandscape);
+  game.Tap("Campaign");
+  game.Run(1);
+  StartLevel(game, "Level_1");
+  game.WaitFor(
+      "the points to fall below a star", [] { return CampaignMatch().currentLevelPoints < 1500; }, 300);
+  PlayHoleWell(game, "Level_1");
+  WatchResult(game);
+  game.Run(3);
+  const char* note = "Earn a star to open the next level.";
+  EXPECT_TRUE(game.Shows(note));
+  EXPECT_EQ(TextsOver(note), std::vector<std::string>());
+  ExpectThePortraitLook(game, "no star");
+  game.Resize(kPortrait);
+  game.Step(3);
+  EXPECT_TRUE(game.Shows(note));
+  EXPECT_EQ(TextsOver(note), std::vector<std::string>());
+  game.Tap("RETRY");
+  WaitForBall(game);
   EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
 }
 

@@ -149,6 +149,7 @@ TEST_F(WindowSizePictures, LandscapeResults) {
 }
 
 TEST_F(WindowSizePictures, LandscapeCampaignResult) {
+  const Vec2 usual = game.ScreenSize();
   RegisterByEmail(game, "Robin");
   game.Resize({960, 540});
   game.Tap("Campaign");
@@ -157,6 +158,13 @@ TEST_F(WindowSizePictures, LandscapeCampaignResult) {
   WatchResult(game);
   game.Run(3);
   game.Picture("landscape_campaign_result");
+  game.Resize({864, 540});
+  game.Step(3);
+  game.Picture("landscape_campaign_result_16_10");
+  game.Resize(usual);
+  game.Step(3);
+  game.Picture("campaign_result");
+  game.Resize({960, 540});
   game.Tap("RETRY");
   WaitForBall(game);
   WastePoints(game);

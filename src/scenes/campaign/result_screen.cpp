@@ -15,9 +15,11 @@ namespace {
 // A landscape window at least this wide, 16:10 included, shows the score beside the list and the rewards.
 constexpr float kScoreBesideRewards = 1700;
 constexpr float kScoreWidthBeside = 760;
+// The stars are 220 high; beside the list the stage round them is lower, leaving room under the score for the note.
+constexpr float kStageHeight = 290, kStageHeightBeside = 220;
 
 void AddScore(const Widget& header, UiMatchEventsCampaign& screen) {
-  const Widget stage = header.Box("Stage").Height(290);
+  const Widget stage = header.Box("Stage").Height(kStageHeight);
   screen.newBestMarker = AddRays(stage, 440, WithAlpha(style::color::kGold, 0.4f)).Hidden();
   screen.starsFilledParent = StarRow(stage, 220, Rgb(0x111e40)).filled;
   for (Object* star : screen.starsFilledParent->Children()) star->Add<UiEffectScaleUp>();
@@ -56,19 +58,25 @@ void ExplainLock(const Widget& note, UiMatchEventsCampaign& screen) {
 }
 
 // The list and the rewards go into a column of their own, which keeps them one under the other in portrait as they
-// were, and beside the score in a landscape window wide enough for both.
-void ShowScoreBesideRewards(const MatchEventsFrame& parts, UiMatchEventsCampaign& screen) {
+// were, and beside the score in a landscape window wide enough for both. There the note on the next level leaves the
+// footer, whose room above the buttons the list takes, for a line under the score.
+void ShowScoreBesideRewards(const MatchEventsFrame& parts, UiMatchEventsCampaign& screen, const Widget& note,
+                            const Widget& noteBeside) {
   const Widget body(parts.frame.Content());
   const Widget side = body.Column(body.Get<ui::Layout>().spacing).Named("List And Rewards").Height(kFit);
   screen.matchEventsParent->Parent()->SetParent(&side.Owner(), false);
   screen.rewardsParent->SetParent(&side.Owner(), false);
   const Widget bar(*screen.userInfoObject);
+  const Widget stage(*parts.header.Owner().FindChild("Stage"));
   SpanInLandscape(
       screen.Owner(), [] { return kScoreBesideRewards; },
-      [body, header = parts.header, footer = parts.frame.footer, bar](float width) {
+      [body, header = parts.header, footer = parts.frame.footer, bar, stage, note, noteBeside](float width) {
         const bool beside = width > 0;
         body.Get<ui::Layout>().kind = beside ? ui::Layout::Kind::kRow : ui::Layout::Kind::kColumn;
         header.Width(beside ? kScoreWidthBeside : kFill);
+        stage.Height(beside ? kStageHeightBeside : kStageHeight);
+        note.Hidden(beside);
+        noteBeside.Hidden(!beside);
         // The level bar and the buttons keep their upright width.
         for (const Widget& upright : {footer, bar}) upright.Width(beside ? ui::kCanvasWidth : kFill);
       });
@@ -89,8 +97,11 @@ void BuildResult(Object& root, const std::string& title) {
   parts.finish.Named("MENU").Background(style::kNavy).Get<ui::Text>().text = "MENU";
   parts.frame.footer.Button("RETRY", style::kInfo).OnTap(screen, &UiMatchEventsCampaign::Retry);
   screen.nextLevelButton = parts.frame.footer.Button("NEXT").OnTap(screen, &UiMatchEventsCampaign::NextLevel);
-  ExplainLock(parts.frame.footer.Label("", style::kNote).Width(kFill).OneLine().At(Anchor::kTop, {0, 54}), screen);
-  ShowScoreBesideRewards(parts, screen);
+  const Widget note = parts.frame.footer.Label("", style::kNote).Width(kFill).OneLine().At(Anchor::kTop, {0, 54});
+  ExplainLock(note, screen);
+  const Widget noteBeside = parts.header.Label("", style::kNote).OneLine().Margin({0, 16, 0, 0}).Hidden();
+  ExplainLock(noteBeside, screen);
+  ShowScoreBesideRewards(parts, screen, note, noteBeside);
 }
 
 }  // namespace
