@@ -445,6 +445,35 @@ TEST(JourneyAccounts, TheAccountPopupShowsWhoPlaysAndHowTheyStandAndLeadsAGuestT
   EXPECT_FALSE(game.CanTap("Save progress"));
 }
 
+// A guest who asks for the friend matches is asked for an account first, in either way, and then finds them.
+TEST(JourneyAccounts, AGuestWhoTakesAnAccountOnTheWayToTheFriendMatchesArrivesThere) {
+  for (const char* way : {"With game platform", "With e-mail"}) {
+    SCOPED_TRACE(way);
+    GameHarness game;
+    SignInAsGuest(game);
+    game.Tap("Friend Matches");
+    if (std::string_view(way) == "With e-mail") {
+      FillRegistration(game, "Robin");
+      game.Tap("Register");
+    } else {
+      ChooseUsername(game, "Robin");
+      game.Tap(way);
+    }
+    game.WaitFor("the account", [] { return !BackendManager::singleton->IsGuest(); });
+    game.Run(1.5f);
+    EXPECT_TRUE(game.Shows("Friend matches"));
+    EXPECT_TRUE(game.CanTap("New match"));
+    EXPECT_FALSE(game.CanTap("QUICK PLAY"));
+
+    // Once an account, the way there is straight.
+    game.Press(Key::Back);
+    game.WaitFor("home", [&] { return game.CanTap("QUICK PLAY"); });
+    game.Tap("Friend Matches");
+    game.WaitFor("the friend matches", [&] { return game.CanTap("New match"); });
+    EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
+  }
+}
+
 TEST(JourneyAccounts, AGuestWhoseNameIsTakenMeanwhileStaysAsItWas) {
   GameHarness game;
   SignInAsGuest(game);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/ui/popup.h"
@@ -20,8 +22,17 @@ void UiDisableIfUserAnonym::OnUpdate() {
     Get<ui::Popup>()->Close();
     return;
   }
+  BackendManager::singleton->registertedEvent.Listen(*this, &UiDisableIfUserAnonym::ShowOnceRegistered);
   for (Object* object : enableInstead) object->SetActive(true);
   SetActive(false);
+}
+
+// The player asked for this screen, so it opens once they have an account, unless they went elsewhere meanwhile.
+void UiDisableIfUserAnonym::ShowOnceRegistered() {
+  BackendManager::singleton->registertedEvent.Remove(*this);
+  const bool stillThere =
+      std::ranges::all_of(enableInstead, [](const Ref<Object>& object) { return object && object->IsActive(); });
+  if (stillThere) ScreenManager::ShowScreen(Owner());
 }
 
 void ScreenRegisterRewardButton::OnStart() {

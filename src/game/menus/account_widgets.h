@@ -10,7 +10,7 @@ namespace ui {
 class Text;
 }
 
-// Sends a guest to the username popup, away from what needs a real account.
+// Sends a guest to the username popup, away from what needs a real account, and back to it once they have one.
 class UiDisableIfUserAnonym : public Component {
  public:
   bool closePopup = false;
@@ -20,6 +20,7 @@ class UiDisableIfUserAnonym : public Component {
   // A screen is started only once, but may be opened again.
   void OnEnable() override { due = true; }
   void OnUpdate() override;
+  void ShowOnceRegistered();
 
   bool due = false;
 };
