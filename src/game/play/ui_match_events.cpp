@@ -1,5 +1,7 @@
 #include "game/play/ui_match_events.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/assets.h"
 #include "engine/core/save_store.h"
 #include "engine/render/image.h"
