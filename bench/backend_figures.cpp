@@ -248,7 +248,9 @@ Figures Fanout() {
   const std::string boards = "Highscore";
 
   AllowManyFiles();
-  hosting::ServerProcess server({"--attempts-per-minute", "0", "--connections-per-address", "0"});
+  // Every player here comes from loopback, one address: the limits of an address would refuse the crowd.
+  hosting::ServerProcess server(
+      {"--attempts-per-minute", "0", "--connections-per-address", "0", "--public-listeners-per-address", "0"});
   const auto thread = StartNetworkThread();
   std::deque<Line> listeners;
   for (int i = 0; i < kListeningPlayers; ++i) {
