@@ -13,6 +13,7 @@
 #include "game/play/ghosts/ghost_file.h"
 #include "game/play/ghosts/highscore_ball.h"
 #include "game/play/ghosts/player_name.h"
+#include "game/play/match_screens.h"
 #include "game/play/player.h"
 #include "game/play/score_screen.h"
 #include "game/profile/big_manager.h"
@@ -363,6 +364,45 @@ TEST_F(JourneyOnlineQuickPlay, TheGhostsNameTagIsNeverCutAtTheScreensEdge) {
         << "turn " << turn << ": from " << area.min.x << " to " << area.max.x;
   }
   EXPECT_GT(nearEdge, 0) << "the ghost came near an edge";
+}
+
+// The aiming hint, the plates and the buttons of the match stay readable over a ghost's name, and so does the name.
+TEST_F(JourneyOnlineQuickPlay, TheGhostsNameTagFadesWhereTheMatchsControlsCoverIt) {
+  StartAgainst({.name = "Bot Divot", .seconds = 20});
+  game.Run(12);
+  const Object& controls = FindAll<CanvasGameplay>().front()->Owner();
+  const auto* tag = FindAll<PlayerName>().front()->Owner().Child(0).GetInChildren<ui::Panel>();
+  ASSERT_TRUE(tag);
+  for (const Vec2 window : {Vec2(540, 960), Vec2(960, 540)}) {
+    SCOPED_TRACE(window.x);
+    game.Resize(window);
+    int covered = 0, clear = 0;
+    for (int turn = 0; turn < 24; ++turn) {
+      game.Tap("rotate_right");
+      game.Run(0.3f);
+      const Camera& camera = *Camera::Main();
+      const Vec2 screen = game.ScreenSize();
+      const Mat4 worldToClip = camera.Projection(screen.x / screen.y) * camera.View();
+      const ui::Snapshot snapshot(&worldToClip);
+      const ui::Item* shown = snapshot.Find(*tag);
+      if (!shown) continue;
+      const ui::Area area = shown->ScreenArea();
+      const bool underControls =
+          std::any_of(snapshot.Items().begin(), snapshot.Items().end(), [&](const ui::Item& item) {
+            const bool ofMatch = item.element->Owner().IsWithin(controls);
+            return ofMatch && dynamic_cast<const ui::Panel*>(item.element) && item.state.tint.a > 0 &&
+                   item.ScreenArea().Overlaps(area);
+          });
+      if (!underControls) {
+        clear += shown->state.tint.a == 1;
+        continue;
+      }
+      ++covered;
+      EXPECT_LT(shown->state.tint.a, 0.5f) << "turn " << turn;
+    }
+    EXPECT_GT(covered, 0) << "the name came under the controls";
+    EXPECT_GT(clear, 0) << "and stood whole beside them";
+  }
 }
 
 TEST_F(JourneyOnlineQuickPlay, ClosingTheWindowAsksFirstAndASecondRequestClosesIt) {

@@ -107,6 +107,10 @@ Snapshot::Snapshot(const Mat4* worldToClip) : window{{0, 0}, Service<Input>().Sc
   }
 }
 
+Snapshot::Snapshot(const Canvas& screenCanvas) : window{{0, 0}, Service<Input>().ScreenSize()} {
+  if (screenCanvas.Owner().IsActive()) Collect(screenCanvas.Owner(), {.state = OnScreen(screenCanvas, window)});
+}
+
 void Snapshot::Collect(Object& object, Item inherited) {
   const Rect* rect = object.Get<Rect>();
   if (rect) inherited.area = rect->LocalArea();

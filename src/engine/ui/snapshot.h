@@ -29,6 +29,8 @@ class Snapshot {
  public:
   // Canvases in the world are included when the scene's view-projection is given.
   explicit Snapshot(const Mat4* worldToClip = nullptr);
+  // Only the elements of that canvas on the screen.
+  explicit Snapshot(const Canvas& screenCanvas);
 
   const std::vector<Item>& Items() const { return items; }
   const Item* Find(const Element& element) const;
