@@ -371,6 +371,28 @@ TEST(JourneyLandscape, TheLessonsEndWithTheirResultAndItsButtonInSight) {
   EXPECT_EQ(game.LoggedErrors(), std::vector<std::string>());
 }
 
+// The sign-in popup of a first start asks for no drag: its card stands whole in the window, its top to its lower edge.
+TEST(JourneyLandscape, TheSignInPopupShowsWholeWithItsTermsInReach) {
+  GameHarness game;
+  StartAtMainMenu(game);
+  game.Resize(kLandscape);
+  game.WaitFor("the sign-in popup", [] { return FindObject("AuthenticateUserPopup(Clone)") != nullptr; });
+  game.Run(1);
+  const Object& stack = *FindObject("AuthenticateUserPopup(Clone)")->FindChild("Stack");
+  const ui::Area window{{0, 0}, kLandscape};
+  const ui::Snapshot snapshot;
+  int parts = 0;
+  for (const ui::Item& item : snapshot.Items()) {
+    if (!item.element->Owner().IsWithin(stack) || item.state.tint.a <= 0) continue;
+    ++parts;
+    const ui::Area area = item.ScreenArea();
+    EXPECT_EQ(area.Within(window.Inset(-0.5f)), area) << item.element->Owner().name << " reaches out of the window";
+  }
+  EXPECT_GT(parts, 5);
+  EXPECT_TRUE(game.CanTap("Terms and conditions"));
+  ExpectThePortraitLook(game, "sign-in popup");
+}
+
 // The pixels that the object of that name shows of itself and of what is under it, or an empty area.
 ui::Area ShownArea(std::string_view name) {
   std::optional<ui::Area> shown;

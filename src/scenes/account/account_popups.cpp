@@ -1,6 +1,8 @@
 #include "scenes/account/account_popups.h"
 
 #include "engine/core/platform.h"
+#include "engine/input/input.h"
+#include "engine/ui/snapshot.h"
 #include "game/menus/account_popups.h"
 #include "game/menus/account_widgets.h"
 #include "game/shell/deployment_settings.h"
@@ -20,6 +22,9 @@ class HiddenByNextStep : public Component {
     for (Object* child : Owner().Children()) child->SetActive(!covered);
   }
 };
+
+constexpr float kWelcomeIconSize = 170;
+constexpr float kWelcomeIconSizeInLandscape = 90;
 
 CardFrame StepCard(Object& root, std::string title, Closing closing = Closing::kByPlayer) {
   root.Add<HiddenByNextStep>();
@@ -151,7 +156,11 @@ void BuildAuthentication(Object& root) {
   popup.termsAndConditionsUrl = Service<DeploymentSettings>().termsAddress;
 
   const CardFrame card = StepCard(root, "Welcome!", Closing::kByGame);
-  card.Icon("golf_course", 170).Tint(style::color::kGo);
+  const Widget icon = card.Icon("golf_course", kWelcomeIconSize).Tint(style::color::kGo);
+  // A landscape window is only as tall as the column is wide; a smaller flag there keeps the card whole in it.
+  root.Add<LookSync>([icon] {
+    icon.Size(ui::LandscapeWidth(Service<Input>().ScreenSize()) > 0 ? kWelcomeIconSizeInLandscape : kWelcomeIconSize);
+  });
   card.Label("Who is on the tee?", style::kHeading);
   popup.errorText = MessageLine(card);
   card.Button("Play as guest", style::kMain).OnTap(popup, &PopupAuthenticatePlayer::RegisterAsGuest);
