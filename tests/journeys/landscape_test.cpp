@@ -12,6 +12,7 @@
 #include "game/play/game_manager.h"
 #include "game/play/match_rules.h"
 #include "game/play/player.h"
+#include "game/play/tutorial/lesson_driver.h"
 #include "scenes/play/ball.h"
 #include "support/campaign.h"
 #include "support/economy.h"
@@ -433,6 +434,50 @@ TEST(JourneyLandscape, TheLessonsShowHowToAimInTheWindowAndClearOfTheirInstructi
     pupil.TakeAllLessons();
     EXPECT_EQ(looked, 2);
   }
+}
+
+// Where the arrow over a target is seen on the screen, from its point to the top of its head.
+ui::Area ArrowOnScreen(const Object& arrow, Vec2 window) {
+  const Object& head = *arrow.FindChild("Size/Model/Head");
+  const float tall = 0.4f * arrow.FindChild("Size")->LocalScale().y;
+  ui::Area seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const Vec3 point : {head.Position(), head.Position() + kUp * tall}) {
+    const std::optional<Vec2> pixel = Camera::Main()->ToScreen(point, window);
+    if (!pixel) return {};
+    seen = {glm::min(seen.min, *pixel), glm::max(seen.max, *pixel)};
+  }
+  return seen;
+}
+
+// While the view turns to the cup in a landscape window, the arrow over it stays clear of the instruction that says
+// how, and so does the hand that shows the drag.
+TEST(JourneyLandscape, TheLessonsKeepTheArrowOverTheCupClearOfTheirInstruction) {
+  GameHarness game;
+  game.Resize(kLandscape);
+  Pupil pupil(game);
+  int seen = 0;
+  const auto check = [&](const Object& arrow) {
+    const ui::Area head = ArrowOnScreen(arrow, kLandscape);
+    if (head.Empty() || !head.Overlaps(ui::Area{{0, 0}, kLandscape})) return;
+    ++seen;
+    EXPECT_FALSE(head.Overlaps(ShownArea("Instruction"))) << "the arrow is behind the instruction";
+    EXPECT_FALSE(ShownArea("Drag").Overlaps(ShownArea("Instruction"))) << "the hand that shows the drag covers it";
+  };
+  pupil.look = [&](const std::string& sight) {
+    if (sight != "08_aim_rough") return;
+    const Object& arrow = *TutorialManager1::singleton->aimRoughTarget;
+    Vec2 finger{470, 300};
+    game.TouchDown(finger);
+    for (int step = 0; step < 40 && !TutorialManager1::singleton->aimRough; ++step) {
+      game.TouchMove(finger -= Vec2(10, 0));
+      game.Run(0.05f);
+      check(arrow);
+    }
+    game.TouchUp(finger);
+    game.Run(0.5f);
+  };
+  pupil.TakeAllLessons();
+  EXPECT_GT(seen, 0) << "the arrow came into view";
 }
 
 TEST(JourneyLandscape, TheMenusKeepTheirPortraitTextSizeAndReachWhatIsBelowTheWindowByDrag) {

@@ -59,14 +59,29 @@ Widget AddSignpost(const Widget& mirror, Ref<Object> target) {
   return sign;
 }
 
+bool InLandscape() { return ui::LandscapeWidth(Service<Input>().ScreenSize()) > 0; }
+
 // Beside and under the ball, clear of the instruction. A landscape window is only as tall as the canvas is wide
-// upright, so there they come nearer to its middle, where they stay in sight and off the instruction.
+// upright, so there they come nearer to its middle, the hand beside the ball above the instruction at the lower edge.
 void PlaceAimingHints(const Widget& help, const Widget& sign, const Widget& drag) {
   help.Add<LookSync>([sign, drag] {
-    const bool landscape = ui::LandscapeWidth(Service<Input>().ScreenSize()) > 0;
+    const bool landscape = InLandscape();
     sign.At(Anchor::kRight, {-style::kEdge, landscape ? 0 : 330});
-    drag.At(Anchor::kCenter, {240, landscape ? -340 : -600});
+    drag.At(Anchor::kCenter, landscape ? Vec2(520, -150) : Vec2(240, -600));
   });
+}
+
+// Under the goal; in a landscape window the cup far ahead is seen there, so there it says how from the lower edge.
+Widget AddAimingInstruction(const Widget& parent) {
+  const Widget pill = AddInstructionPill(parent, kUnderTheGoal);
+  pill.Add<LookSync>([pill] {
+    if (InLandscape()) {
+      pill.At(Anchor::kBottom, {0, style::kEdge});
+    } else {
+      pill.At(Anchor::kTop, {0, -kUnderTheGoal});
+    }
+  });
+  return pill;
 }
 
 Wording FineTuning() {
@@ -128,7 +143,7 @@ Template AimingGoal(std::string name, Goal goal, Ref<Object> target) {
             const Widget drag = mirror.Box("Drag").Size(0);
             drag.Add<ClipPlayer>(AddDragHint(drag, 380));
             PlaceAimingHints(help, sign, drag);
-            const Widget how = KeepSaying(AddInstructionPill(help, kUnderTheGoal), [target] {
+            const Widget how = KeepSaying(AddAimingInstruction(help), [target] {
               return Wording(fmt::format("Hold the mouse button and drag {}", DragFor(*target)),
                              fmt::format("Drag your finger {}", DragFor(*target)));
             });
@@ -269,7 +284,7 @@ void BuildLessonInterface(TutorialManager1& driver, const Widget& shootButton) {
       instruction({"Your mouse is the putter. Get ready!", "Hold your phone flat, like a putter's grip"});
   driver.pointDownText = instruction({"Drag down about halfway, and hold", "Point the phone down and hold it there"});
   driver.swingUpText = instruction({"Now let go to swing!", "Now swing the phone up!"});
-  driver.aimPreciseText = KeepSaying(AddInstructionPill(canvas, kUnderTheGoal), FineTuning);
+  driver.aimPreciseText = KeepSaying(AddAimingInstruction(canvas), FineTuning);
   driver.aimPreciseText->SetActive(false);
   driver.loadingAssetsText = instruction("Fetching your rewards...").Hidden();
   const Widget coachsTurn = instruction(fmt::format("{} needs one more...", Coach()));
