@@ -1,3 +1,5 @@
+#include <set>
+
 #include "backend/client/balance_change.h"
 #include "backend/client/crypto.h"
 #include "backend/client/inbox_claim.h"
@@ -322,6 +324,22 @@ TEST_P(BackendContract, AnInboxEntryIsTakenByOneClaimWhichKeepsItsAnswer) {
   EXPECT_FALSE(Admin().Read(season).Exists());
   EXPECT_EQ(Claim(phone, gift, "copied", 1, "coins 500", "t1"), kClaimTaken);
   EXPECT_EQ(Claim(tablet, gift, "copied", 1, "coins 500", "t3"), kClaimGone);
+
+  // Of an account's devices only the last ones heard of keep their answers, however many names its claims bring.
+  for (int device = 0; device < 40; ++device) {
+    clock.Advance(1s);
+    EXPECT_EQ(Claim(phone, gift, fmt::format("copy{}", device).c_str(), 1, "coins 400"), kClaimGone);
+  }
+  std::set<std::string> devices;
+  ASSERT_FALSE(service->Administer([&](Database& database) {
+    for (const Entry& kept : database.RecordsBelow(InboxClaims(tablet.Id()))) {
+      devices.insert(kept.path.substr(0, kept.path.find('/')));
+    }
+  }));
+  EXPECT_LE(devices.size(), 32u);
+  EXPECT_TRUE(devices.contains("copy39"));
+  EXPECT_FALSE(devices.contains("copy0"));
+  EXPECT_EQ(Claim(phone, gift, "copy39", 1, "coins 500"), kClaimGone);
 }
 
 }  // namespace

@@ -6,15 +6,12 @@
 
 #include "backend/client/balance_change.h"
 #include "backend/service/database.h"
+#include "backend/service/device_records.h"
 #include "backend/service/refusal.h"
 #include "base/text.h"
 
 namespace pg::backend {
 namespace {
-
-// The devices of one account that the service keeps apart. A device takes a new name only when it finds that it shares
-// its name, so a player has a few; the one heard of least recently makes room for a newcomer.
-constexpr std::size_t kDevicesPerAccount = 32;
 
 constexpr char kTokens[] = "/tokens";
 
@@ -71,22 +68,6 @@ bool IsResent(Database& database, const std::string& record, const BalanceChange
   return token != known->tokens.end() && token->second == change.token;
 }
 
-// Forgets the device heard of least recently when the account has as many as it may keep.
-void MakeRoomForADevice(Database& database, const std::string& userId) {
-  std::map<std::string, std::int64_t> heard;
-  for (const Entry& entry : database.RecordsBelow(AppliedBalanceChanges(userId))) {
-    const size_t slash = entry.path.find('/');
-    const std::string device = entry.path.substr(0, slash);
-    std::int64_t& last = heard[device];
-    if (slash == std::string::npos) continue;
-    const auto known = KnownChanges::Parse(ToText(entry.value));
-    if (known) last = known->heard;
-  }
-  if (heard.size() < kDevicesPerAccount) return;
-  const auto oldest = std::ranges::min_element(heard, {}, [](const auto& device) { return device.second; });
-  database.EraseRecord(DeviceRecord(userId, oldest->first));
-}
-
 void Remember(Database& database, const std::string& record, const BalanceChange& change, std::int64_t lastBefore) {
   if (change.token.empty()) return;
   // A device of before is known from here on.
@@ -124,7 +105,14 @@ std::int64_t AddToBalance(Database& database, const std::string& userId, const s
   if (__builtin_add_overflow(balance, change->amount, &sum)) sum = change->amount > 0 ? Limits::max() : Limits::min();
   // Nor below what it was, for a balance that a client of before has left below zero.
   if (change->amount < 0) sum = std::max(sum, std::min<std::int64_t>(balance, 0));
-  if (lastText.empty()) MakeRoomForADevice(database, userId);
+  if (lastText.empty()) {
+    MakeRoomForADevice(database, AppliedBalanceChanges(userId), [](const Entry& entry) -> std::optional<std::int64_t> {
+      const auto known =
+          entry.path.find('/') != std::string::npos ? KnownChanges::Parse(ToText(entry.value)) : std::nullopt;
+      if (!known) return std::nullopt;
+      return known->heard;
+    });
+  }
   database.Set(change->path, sum);
   database.PutRecord(record, change->number);
   Remember(database, record, *change, last);

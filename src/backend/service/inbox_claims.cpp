@@ -3,6 +3,7 @@
 #include "backend/client/inbox_claim.h"
 #include "backend/client/paths.h"
 #include "backend/service/database.h"
+#include "backend/service/device_records.h"
 #include "backend/service/refusal.h"
 #include "base/text.h"
 
@@ -11,6 +12,16 @@ namespace {
 
 // A device sends its claims one at a time, so only the latest few can come again.
 constexpr std::int64_t kKeptAnswers = 16;
+
+// An answer is kept as "<answer> <time>", the time in Unix milliseconds, so that the device heard of least recently can
+// make room for a newcomer.
+std::string AnswerOf(const std::string& kept) { return kept.substr(0, kept.find(' ')); }
+
+std::optional<std::int64_t> TimeOf(const Entry& kept) {
+  const std::string text = ToText(kept.value);
+  const std::size_t space = text.find(' ');
+  return space == std::string::npos ? std::nullopt : ParseInt64(std::string_view(text).substr(space + 1));
+}
 
 }  // namespace
 
@@ -27,13 +38,14 @@ std::string ClaimInboxEntry(Database& database, const std::string& userId, const
   // Below the number, by token: another claim of that number is another claim.
   std::string answer = answers + '/' + std::to_string(claim->number);
   if (!claim->token.empty()) answer += '/' + claim->token;
-  if (std::string given = database.Record(answer); !given.empty()) return given;
+  if (const std::string given = database.Record(answer); !given.empty()) return AnswerOf(given);
+  if (database.RecordsBelow(answers).empty()) MakeRoomForADevice(database, InboxClaims(userId), TimeOf);
 
   const std::optional<Value> entry = database.ValueAt(claim->path);
   const bool taken = entry && ToText(*entry) == claim->entry;
   if (taken) database.Remove(claim->path);
   const std::string_view result = taken ? kClaimTaken : kClaimGone;
-  database.PutRecord(answer, std::string(result));
+  database.PutRecord(answer, fmt::format("{} {}", result, ToUnixMilliseconds(database.Now())));
   for (const Entry& kept : database.RecordsBelow(answers)) {
     const std::string number = kept.path.substr(0, kept.path.find('/'));
     const std::optional<std::int64_t> value = ParseInt64(number);
